@@ -9,7 +9,7 @@ WW_PACKAGES=(
   libglm-dev nlohmann-json3-dev libcurl4-openssl-dev libbullet-dev
   libimgui-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core libpng-dev
 )
 if [[ "${WW_WITH_FUZZ:-0}" == 1 ]]; then
   WW_PACKAGES+=(clang-14 libclang-rt-14-dev)
