@@ -1,0 +1,29 @@
+#include "combat/areas/GameAreaConfigContainer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "frame/logging/CustomLogger.h"
+
+std::shared_ptr<GameAreaConfig> GameAreaConfigContainer::GetAreaConfig(int playerAreaIndex) const {
+    if (GameAreasConfig.empty()) {
+        CustomLogger::LogError("ERROR! Unsupported game-area-config");
+        return nullptr;
+    }
+    if (playerAreaIndex < 0 || playerAreaIndex >= static_cast<int>(GameAreasConfig.size())) {
+        CustomLogger::LogError("ERROR! Player area index is out of bounds");
+        return nullptr;
+    }
+    return GameAreasConfig[static_cast<size_t>(playerAreaIndex)];
+}
+
+std::shared_ptr<GameAreaConfigContainer> GameAreaConfigContainer::FromJson(const nlohmann::json& json) {
+    auto container = std::make_shared<GameAreaConfigContainer>();
+    if (auto areas = json.find("GameAreasConfig"); areas != json.end() && areas->is_array()) {
+        for (const nlohmann::json& entry : *areas) {
+            auto area = std::make_shared<GameAreaConfig>();
+            GameAreaConfig::FromJson(entry, *area);
+            container->GameAreasConfig.push_back(area);
+        }
+    }
+    return container;
+}

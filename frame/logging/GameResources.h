@@ -1,0 +1,6 @@
+#pragma once
+
+class GameResources {
+public:
+    GameResources() = default;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+class ObjectTags {
+public:
+    ObjectTags() = default;
+
+    static constexpr const char* Player = "Player";
+};
