@@ -1,0 +1,56 @@
+#include "engine/io/WebClient.h"
+
+#include <curl/curl.h>
+
+#include <vector>
+
+#include "engine/io/WebRequest.h"
+
+namespace eng {
+
+WebClient& WebClient::Instance() {
+    // Never destroyed: requests held in statics may outlive any exit order.
+    static WebClient* client = new WebClient();
+    return *client;
+}
+
+WebClient::WebClient() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    _multi = curl_multi_init();
+}
+
+bool WebClient::Start(WebRequest& request) {
+    if (!_multi) return false;
+    if (curl_multi_add_handle(static_cast<CURLM*>(_multi), static_cast<CURL*>(request._easy)) != CURLM_OK) {
+        return false;
+    }
+    _active[request._easy] = &request;
+    return true;
+}
+
+void WebClient::Remove(WebRequest& request) {
+    auto it = _active.find(request._easy);
+    if (it == _active.end()) return;
+    curl_multi_remove_handle(static_cast<CURLM*>(_multi), it->first);
+    _active.erase(it);
+}
+
+void WebClient::Poll() {
+    if (!_multi || _active.empty()) return;
+    auto* multi = static_cast<CURLM*>(_multi);
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        auto it = _active.find(message->easy_handle);
+        if (it == _active.end()) continue;
+        WebRequest* request = it->second;
+        int result = message->data.result;  // read before the message is invalidated
+        curl_multi_remove_handle(multi, it->first);
+        _active.erase(it);
+        request->Finish(result);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+
+namespace eng {
+
+class WebRequest;
+
+/// Runs the sent web requests on one libcurl multi handle. `Poll` moves every transfer on as far
+/// as it can without waiting and marks the finished ones done; the application calls it once a
+/// frame (tests may call it themselves). Main thread only.
+class WebClient {
+public:
+    /// The one client of the process.
+    static WebClient& Instance();
+    /// Drives the running transfers without blocking; finished requests become done here.
+    void Poll();
+    /// Number of requests still running.
+    std::size_t ActiveCount() const { return _active.size(); }
+
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+
+private:
+    friend class WebRequest;
+    WebClient();
+    bool Start(WebRequest& request);
+    void Remove(WebRequest& request);
+
+    void* _multi = nullptr;
+    std::unordered_map<void*, WebRequest*> _active;
+};
+
+}  // namespace eng

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/io/WebClient.h"
+#include "engine/io/WebRequest.h"
+#include "engine/io/WebUrl.h"
+#include "support/TestHttpServer.h"
+
+using eng::WebRequest;
+using eng::WebRequestResult;
+
+namespace {
+
+// Polls as a frame loop would (one poll per "frame") until the request ends or time runs out.
+int RunUntilDone(WebRequest& request, double maxSeconds = 15) {
+    auto start = std::chrono::steady_clock::now();
+    int frames = 0;
+    while (!request.IsDone() &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < maxSeconds) {
+        eng::WebClient::Instance().Poll();
+        ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return frames;
+}
+
+class WebRequestTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = std::filesystem::temp_directory_path() / ("ww_web_" + std::to_string(::getpid()));
+        trusted = testsupport::TestCertificate::Make(dir, "trusted");
+        untrusted = testsupport::TestCertificate::Make(dir, "untrusted");
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(dir); }
+    void SetUp() override { WebRequest::SetDefaultCaFile(trusted.CertFile); }
+    void TearDown() override { WebRequest::SetDefaultCaFile(""); }
+
+    static void Routes(testsupport::TestHttpServer& server) {
+        server.Server().Get("/hello", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_header("X-Echo", req.get_header_value("X-Token"));
+            res.set_content("hello body", "text/plain");
+        });
+        server.Server().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("nope", "text/plain");
+        });
+        server.Server().Get("/moved", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/hello");
+        });
+    }
+
+    static inline std::filesystem::path dir;
+    static inline testsupport::TestCertificate trusted;
+    static inline testsupport::TestCertificate untrusted;
+};
+
+}  // namespace
+
+TEST_F(WebRequestTest, GetOverHttpsReturnsBodyStatusAndHeaders) {
+    testsupport::TestHttpServer server(trusted);
+    Routes(server);
+    server.Start();
+    auto request = WebRequest::Get(server.BaseUrl() + "/hello");
+    request->SetRequestHeader("X-Token", "abc");
+    request->Send();
+    EXPECT_FALSE(request->IsDone());  // Send never waits for the exchange
+    int frames = RunUntilDone(*request);
+    EXPECT_GT(frames, 0);
+    ASSERT_EQ(request->Result(), WebRequestResult::Success) << request->Error();
+    EXPECT_EQ(request->ResponseCode(), 200);
+    EXPECT_EQ(request->Text(), "hello body");
+    EXPECT_EQ(request->GetResponseHeader("x-echo"), "abc");
+    EXPECT_EQ(request->Error(), "");
+}
+
+TEST_F(WebRequestTest, HeadAndRedirectAndErrorStatus) {
+    testsupport::TestHttpServer server;
+    Routes(server);
+    server.Start();
+    auto head = WebRequest::Head(server.BaseUrl() + "/hello");
+    auto moved = WebRequest::Get(server.BaseUrl() + "/moved");
+    auto missing = WebRequest::Get(server.BaseUrl() + "/missing");
+    for (auto* r : {head.get(), moved.get(), missing.get()}) r->Send();
+    for (auto* r : {head.get(), moved.get(), missing.get()}) RunUntilDone(*r);
+    EXPECT_EQ(head->Result(), WebRequestResult::Success);
+    EXPECT_EQ(head->Text(), "");
+    EXPECT_EQ(moved->Text(), "hello body");
+    EXPECT_EQ(missing->Result(), WebRequestResult::ProtocolError);
+    EXPECT_EQ(missing->ResponseCode(), 404);
+    EXPECT_EQ(missing->Text(), "nope");
+    auto requests = server.Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0].Method, "HEAD");
+}
+
+TEST_F(WebRequestTest, UntrustedCertificateIsAConnectionError) {
+    testsupport::TestHttpServer server(untrusted);
+    Routes(server);
+    server.Start();
+    auto request = WebRequest::Get(server.BaseUrl() + "/hello");
+    request->Send();
+    RunUntilDone(*request);
+    EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(request->ResponseCode(), 0);
+    EXPECT_NE(request->Error(), "");
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(WebRequestTest, HostNameIsVerified) {
+    // The certificate names 127.0.0.1 and localhost; reached by another loopback address it fails.
+    testsupport::TestHttpServer server(trusted);
+    Routes(server);
+    server.Start();
+    auto request = WebRequest::Get("https://127.0.0.2:" + std::to_string(server.Port()) + "/hello");
+    request->Send();
+    RunUntilDone(*request);
+    EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+}
+
+TEST_F(WebRequestTest, ClosedPortAndTimeoutAndAbort) {
+    auto refused = WebRequest::Get("http://127.0.0.1:" + std::to_string(testsupport::ClosedPort()) + "/x");
+    refused->Send();
+    RunUntilDone(*refused);
+    EXPECT_EQ(refused->Result(), WebRequestResult::ConnectionError);
+
+    testsupport::SilentServer silent;
+    auto hung = WebRequest::Get(silent.BaseUrl() + "/x");
+    hung->SetTimeout(1);
+    auto start = std::chrono::steady_clock::now();
+    hung->Send();
+    RunUntilDone(*hung);
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(hung->Result(), WebRequestResult::ConnectionError);
+    EXPECT_GT(took, 0.9);
+    EXPECT_LT(took, 3.0);
+
+    auto aborted = WebRequest::Get(silent.BaseUrl() + "/y");
+    aborted->Send();
+    eng::WebClient::Instance().Poll();
+    aborted->Abort();
+    EXPECT_TRUE(aborted->IsDone());
+    EXPECT_EQ(aborted->Error(), "Request aborted");
+    EXPECT_EQ(eng::WebClient::Instance().ActiveCount(), 0u);
+}
+
+TEST_F(WebRequestTest, OnlyHttpAndHttpsAreSpoken) {
+    auto request = WebRequest::Get("file:///etc/hostname");
+    request->Send();
+    RunUntilDone(*request);
+    EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(request->Text(), "");
+}
+
+TEST(WebUrl, EscapeWithoutQueryAndSecureOrLoopback) {
+    EXPECT_EQ(eng::WebUrl::Escape("00000000-0000-aB~_."), "00000000-0000-aB~_.");
+    EXPECT_EQ(eng::WebUrl::Escape("a b&c=d/e?"), "a%20b%26c%3Dd%2Fe%3F");
+    EXPECT_EQ(eng::WebUrl::WithoutQuery("https://h/p/q?device_id=1&x=2"), "https://h/p/q");
+    EXPECT_EQ(eng::WebUrl::WithoutQuery("https://h/p#frag"), "https://h/p");
+    struct Case {
+        const char* url;
+        bool ok;
+    };
+    for (auto [url, ok] : {Case{"https://cdn.example.org/c.json", true}, Case{"HTTPS://x.org/", true},
+                           Case{"http://cdn.example.org/c.json", false}, Case{"http://127.0.0.1:8080/c", true},
+                           Case{"http://127.1.2.3/c", true}, Case{"http://localhost/c", true},
+                           Case{"http://[::1]:9/c", true}, Case{"http://127.0.0.1.evil.org/c", false},
+                           Case{"http://128.0.0.1/c", false}, Case{"file:///etc/passwd", false},
+                           Case{"ftp://127.0.0.1/c", false}, Case{"", false}, Case{"not a url", false}}) {
+        EXPECT_EQ(eng::WebUrl::IsSecureOrLoopback(url), ok) << url;
+    }
+}
