@@ -1,0 +1,368 @@
+#include "engine/render/GlesRenderBackend.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/render/UiBatch.h"
+#include "engine/render/Window.h"
+
+namespace eng {
+
+namespace {
+
+const char* LIT_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vLocal;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vLocal = aPosition;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* LIT_FRAGMENT = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vLocal;
+uniform vec4 _Color;
+uniform vec4 _EmissionColor;
+uniform vec4 _Emission;
+uniform float _Arc1;
+uniform float _Bang_Value;
+uniform int uMode;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightVector[4];
+uniform vec4 uLightColor[4];
+out vec4 outColor;
+float Hash(vec3 p) {
+    p = fract(p * 0.3183099 + 0.1) * 17.0;
+    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+void main() {
+    // Dissolve: "_Bang_Value" 1 is fully gone, 0 fully present.
+    if (uMode == 2 && Hash(floor(vLocal * 8.0) + 0.5) < _Bang_Value) discard;
+    // Arc: the first "_Arc1" degrees, clockwise from the top, are cut away.
+    if (uMode == 3) {
+        float angle = mod(degrees(atan(vLocal.x, vLocal.y)) + 360.0, 360.0);
+        if (angle < _Arc1) discard;
+    }
+    vec3 emission = _EmissionColor.rgb + _Emission.rgb;
+    if (uMode == 1 || uMode == 3) {
+        outColor = vec4(_Color.rgb + emission, _Color.a);
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uLightCount) break;
+        vec3 toLight;
+        float attenuation = 1.0;
+        if (uLightVector[i].w == 0.0) {
+            toLight = normalize(uLightVector[i].xyz);
+        } else {
+            vec3 d = uLightVector[i].xyz - vWorld;
+            float dist = length(d);
+            toLight = d / max(dist, 1e-4);
+            attenuation = clamp(1.0 - dist / uLightColor[i].a, 0.0, 1.0);
+            attenuation *= attenuation;
+        }
+        light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * attenuation;
+    }
+    outColor = vec4(_Color.rgb * light + emission, _Color.a);
+}
+)";
+
+const char* UI_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* UI_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 outColor;
+void main() { outColor = texture(uAtlas, vUv) * vColor; }
+)";
+
+unsigned Compile(GLenum type, const char* source, std::string& error) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        error = std::string("shader: ") + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+unsigned Link(const char* vertex, const char* fragment, std::string& error) {
+    const unsigned vs = Compile(GL_VERTEX_SHADER, vertex, error);
+    const unsigned fs = vs ? Compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
+        error = std::string("link: ") + log;
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+int ShaderMode(const std::string& shader) {
+    if (shader == "Unlit") return 1;
+    if (shader == "Dissolve") return 2;
+    if (shader == "Arc") return 3;
+    return 0;
+}
+
+}  // namespace
+
+GlesRenderBackend::GlesRenderBackend(Window& window) : _window(window) {
+    _litProgram = Link(LIT_VERTEX, LIT_FRAGMENT, _error);
+    _uiProgram = _litProgram ? Link(UI_VERTEX, UI_FRAGMENT, _error) : 0;
+    if (!_litProgram || !_uiProgram) return;
+    glGenVertexArrays(1, &_uiVao);
+    glGenBuffers(1, &_uiVbo);
+    glGenBuffers(1, &_uiIbo);
+    glBindVertexArray(_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiIbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, Position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, Uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, Color)));
+    glBindVertexArray(0);
+    glGenTextures(1, &_atlasTexture);
+    _ready = true;
+}
+
+GlesRenderBackend::~GlesRenderBackend() {
+    for (auto& [id, mesh] : _meshes) {
+        glDeleteVertexArrays(1, &mesh.Vao);
+        glDeleteBuffers(1, &mesh.Vbo);
+        glDeleteBuffers(1, &mesh.Ibo);
+    }
+    if (_uiVao) glDeleteVertexArrays(1, &_uiVao);
+    if (_uiVbo) glDeleteBuffers(1, &_uiVbo);
+    if (_uiIbo) glDeleteBuffers(1, &_uiIbo);
+    if (_atlasTexture) glDeleteTextures(1, &_atlasTexture);
+    if (_litProgram) glDeleteProgram(_litProgram);
+    if (_uiProgram) glDeleteProgram(_uiProgram);
+}
+
+int GlesRenderBackend::Uniform(unsigned program, const char* name) {
+    std::string key = std::to_string(program) + ':' + name;
+    auto it = _uniforms.find(key);
+    if (it != _uniforms.end()) return it->second;
+    const int location = glGetUniformLocation(program, name);
+    _uniforms[key] = location;
+    return location;
+}
+
+void GlesRenderBackend::BeginFrame(int width, int height) {
+    _width = width;
+    _height = height;
+    _drawCalls = 0;
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+const GlesRenderBackend::GpuMesh& GlesRenderBackend::Upload(const Mesh& mesh) {
+    auto it = _meshes.find(mesh.Id());
+    if (it != _meshes.end()) return it->second;
+    GpuMesh gpu;
+    std::vector<float> interleaved;
+    interleaved.reserve(mesh.Positions.size() * 6);
+    for (size_t i = 0; i < mesh.Positions.size(); ++i) {
+        const glm::vec3 n = i < mesh.Normals.size() ? mesh.Normals[i] : glm::vec3(0, 1, 0);
+        interleaved.insert(interleaved.end(), {mesh.Positions[i].x, mesh.Positions[i].y, mesh.Positions[i].z, n.x, n.y, n.z});
+    }
+    glGenVertexArrays(1, &gpu.Vao);
+    glGenBuffers(1, &gpu.Vbo);
+    glGenBuffers(1, &gpu.Ibo);
+    glBindVertexArray(gpu.Vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.Vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.Ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices.size() * sizeof(uint32_t)),
+                 mesh.Indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    gpu.Count = static_cast<int>(mesh.Indices.size());
+    return _meshes[mesh.Id()] = gpu;
+}
+
+void GlesRenderBackend::DrawMeshes(const CameraView& camera, const FrameLighting& lighting,
+                                   const std::vector<MeshDraw>& draws) {
+    if (!_ready) return;
+    glDepthMask(GL_TRUE);
+    if (camera.ClearColorBuffer) {
+        glClearColor(camera.ClearColor.r, camera.ClearColor.g, camera.ClearColor.b, camera.ClearColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (draws.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_litProgram);
+    const glm::mat4 viewProjection = camera.Projection * camera.View;
+    glUniformMatrix4fv(Uniform(_litProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(Uniform(_litProgram, "uAmbient"), 1, glm::value_ptr(lighting.Ambient));
+    const int count = std::min<int>(static_cast<int>(lighting.Lights.size()), FrameLighting::MAX_LIGHTS);
+    glm::vec4 vectors[FrameLighting::MAX_LIGHTS]{}, colors[FrameLighting::MAX_LIGHTS]{};
+    for (int i = 0; i < count; ++i) {
+        const LightData& l = lighting.Lights[i];
+        vectors[i] = l.Type == LightType::Directional ? glm::vec4(-l.Direction, 0.0f) : glm::vec4(l.Position, 1.0f);
+        colors[i] = glm::vec4(l.Color * l.Intensity, std::max(l.Range, 1e-3f));
+    }
+    glUniform1i(Uniform(_litProgram, "uLightCount"), count);
+    glUniform4fv(Uniform(_litProgram, "uLightVector"), FrameLighting::MAX_LIGHTS, glm::value_ptr(vectors[0]));
+    glUniform4fv(Uniform(_litProgram, "uLightColor"), FrameLighting::MAX_LIGHTS, glm::value_ptr(colors[0]));
+    for (const MeshDraw& draw : draws) {
+        if (!draw.MeshData || !draw.MaterialData || draw.MeshData->Indices.empty()) continue;
+        const GpuMesh& gpu = Upload(*draw.MeshData);
+        const Material& m = *draw.MaterialData;
+        glUniformMatrix4fv(Uniform(_litProgram, "uModel"), 1, GL_FALSE, glm::value_ptr(draw.Model));
+        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(draw.Model));
+        glUniformMatrix3fv(Uniform(_litProgram, "uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4fv(Uniform(_litProgram, "_Color"), 1, glm::value_ptr(m.GetColor("_Color")));
+        glUniform4fv(Uniform(_litProgram, "_EmissionColor"), 1, glm::value_ptr(m.GetColor("_EmissionColor")));
+        const glm::vec4 emission = m.HasProperty("_Emission") ? m.GetColor("_Emission") : glm::vec4(0.0f);
+        glUniform4fv(Uniform(_litProgram, "_Emission"), 1, glm::value_ptr(emission));
+        glUniform1f(Uniform(_litProgram, "_Arc1"), m.GetFloat("_Arc1"));
+        glUniform1f(Uniform(_litProgram, "_Bang_Value"), m.GetFloat("_Bang_Value"));
+        glUniform1i(Uniform(_litProgram, "uMode"), ShaderMode(m.Shader()));
+        glBindVertexArray(gpu.Vao);
+        glDrawElements(GL_TRIANGLES, gpu.Count, GL_UNSIGNED_INT, nullptr);
+        ++_drawCalls;
+    }
+    glBindVertexArray(0);
+}
+
+void GlesRenderBackend::UploadAtlas(TextureAtlas& atlas) {
+    glBindTexture(GL_TEXTURE_2D, _atlasTexture);
+    if (_atlasSize != atlas.Size()) {
+        _atlasSize = atlas.Size();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _atlasSize, _atlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas.Pixels().data());
+        _atlasVersion = atlas.Version();
+        atlas.ClearDirty();
+        return;
+    }
+    if (_atlasVersion == atlas.Version()) return;
+    const int first = atlas.DirtyFirstRow();
+    const int last = atlas.DirtyLastRow();
+    if (last > first) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, _atlasSize, last - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                        atlas.Pixels().data() + static_cast<size_t>(first) * _atlasSize * 4);
+    }
+    _atlasVersion = atlas.Version();
+    atlas.ClearDirty();
+}
+
+void GlesRenderBackend::DrawUi(const UiBatch& batch, TextureAtlas& atlas) {
+    if (!_ready || batch.Indices().empty()) return;
+    glActiveTexture(GL_TEXTURE0);
+    UploadAtlas(atlas);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_uiProgram);
+    glUniform1i(Uniform(_uiProgram, "uAtlas"), 0);
+    glBindVertexArray(_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Vertices().size() * sizeof(UiVertex)),
+                 batch.Vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Indices().size() * sizeof(uint32_t)),
+                 batch.Indices().data(), GL_STREAM_DRAW);
+    for (const UiDrawCommand& command : batch.Commands()) {
+        if (command.IndexCount == 0) continue;
+        glUniformMatrix4fv(Uniform(_uiProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(command.ViewProjection));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.IndexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(command.FirstIndex) * sizeof(uint32_t)));
+        ++_drawCalls;
+    }
+    glBindVertexArray(0);
+}
+
+bool GlesRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    if (!_ready || _width <= 0 || _height <= 0) return false;
+    width = _width;
+    height = _height;
+    std::vector<uint8_t> flipped(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    rgba.resize(flipped.size());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&rgba[static_cast<size_t>(y) * row], &flipped[static_cast<size_t>(height - 1 - y) * row], row);
+        // The window is opaque; the alpha left by blending is not part of the picture.
+        for (size_t x = 3; x < row; x += 4) rgba[static_cast<size_t>(y) * row + x] = 255;
+    }
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlesRenderBackend::EndFrame() { _window.Swap(); }
+
+}  // namespace eng

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/IRenderBackend.h"
+
+namespace eng {
+
+class Window;
+
+/// Draws with OpenGL ES 3.0 into a window's context: one lit shader for meshes (with the
+/// unlit, dissolve and arc variants as a mode switch) and one batched pass for the UI.
+class GlesRenderBackend : public IRenderBackend {
+public:
+    /// Compiles the shaders in `window`'s context; check Ready() afterwards.
+    explicit GlesRenderBackend(Window& window);
+    ~GlesRenderBackend() override;
+
+    /// False when a shader failed to build; Error() says why.
+    bool Ready() const { return _ready; }
+    /// Why the backend is not ready.
+    const std::string& Error() const { return _error; }
+
+    void BeginFrame(int width, int height) override;
+    void DrawMeshes(const CameraView& camera, const FrameLighting& lighting, const std::vector<MeshDraw>& draws) override;
+    void DrawUi(const UiBatch& batch, TextureAtlas& atlas) override;
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+    void EndFrame() override;
+    int DrawCalls() const override { return _drawCalls; }
+
+private:
+    struct GpuMesh {
+        unsigned Vao = 0, Vbo = 0, Ibo = 0;
+        int Count = 0;
+    };
+    const GpuMesh& Upload(const Mesh& mesh);
+    void UploadAtlas(TextureAtlas& atlas);
+
+    Window& _window;
+    bool _ready = false;
+    std::string _error;
+    int _width = 0, _height = 0;
+    int _drawCalls = 0;
+    unsigned _litProgram = 0, _uiProgram = 0;
+    unsigned _uiVao = 0, _uiVbo = 0, _uiIbo = 0;
+    unsigned _atlasTexture = 0;
+    uint64_t _atlasVersion = 0;
+    int _atlasSize = 0;
+    std::unordered_map<uint64_t, GpuMesh> _meshes;
+    std::unordered_map<std::string, int> _uniforms;
+    int Uniform(unsigned program, const char* name);
+};
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <glm/vec4.hpp>
+
+namespace eng {
+
+/// Surface settings of a mesh: a shader name and named colour and float properties,
+/// read by the shader under the same names ("_Color", "_EmissionColor", "_Emission",
+/// "_Arc1", "_Bang_Value", ...).
+class Material {
+public:
+    /// Makes a material for `shader` ("Lit", "Unlit", "Dissolve" or "Arc") with a white "_Color".
+    explicit Material(std::string shader = "Lit");
+
+    /// The main colour ("_Color").
+    glm::vec4 GetColor() const { return GetColor("_Color"); }
+    /// Sets the main colour ("_Color").
+    void SetColor(const glm::vec4& color) { SetColor("_Color", color); }
+    /// A named colour; black when the material has none under that name.
+    glm::vec4 GetColor(const std::string& name) const;
+    /// Sets (or adds) a named colour.
+    void SetColor(const std::string& name, const glm::vec4& color);
+    /// A named float; 0 when the material has none under that name.
+    float GetFloat(const std::string& name) const;
+    /// Sets (or adds) a named float.
+    void SetFloat(const std::string& name, float value);
+    /// True when a colour or float of that name was set or comes with the shader.
+    bool HasProperty(const std::string& name) const;
+    /// The shader's name.
+    const std::string& Shader() const { return _shader; }
+    /// A separate copy (renderers give each object its own when it is edited).
+    std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+
+private:
+    std::string _shader;
+    std::map<std::string, glm::vec4> _colors;
+    std::map<std::string, float> _floats;
+};
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+#include "engine/render/QualityResolution.h"
+
+#include <algorithm>
+
+#include "engine/render/QualitySettings.h"
+
+namespace eng {
+
+namespace {
+
+struct ResolutionState {
+    int DisplayWidth = 1080;
+    int DisplayHeight = 1920;
+    int RefreshRate = 60;
+    bool HasResolution = false;
+    int Width = 0;
+    int Height = 0;
+    bool FullScreen = true;
+    std::uint64_t Revision = 0;
+};
+
+ResolutionState& State() {
+    static ResolutionState state;
+    return state;
+}
+
+}  // namespace
+
+void QualityResolution::SetDisplay(int width, int height, int refreshRate) {
+    ResolutionState& s = State();
+    s.DisplayWidth = std::max(width, 0);
+    s.DisplayHeight = std::max(height, 0);
+    s.RefreshRate = refreshRate > 0 ? refreshRate : 60;
+    ++s.Revision;
+}
+
+int QualityResolution::DisplayWidth() { return State().DisplayWidth; }
+int QualityResolution::DisplayHeight() { return State().DisplayHeight; }
+int QualityResolution::RefreshRate() { return State().RefreshRate; }
+
+void QualityResolution::SetResolution(int width, int height, bool fullScreen) {
+    ResolutionState& s = State();
+    s.HasResolution = true;
+    s.Width = std::max(width, 1);
+    s.Height = std::max(height, 1);
+    s.FullScreen = fullScreen;
+    ++s.Revision;
+}
+
+int QualityResolution::Width() { return State().HasResolution ? State().Width : State().DisplayWidth; }
+int QualityResolution::Height() { return State().HasResolution ? State().Height : State().DisplayHeight; }
+bool QualityResolution::FullScreen() { return State().FullScreen; }
+
+float QualityResolution::ScaleX() {
+    const ResolutionState& s = State();
+    const float scale = s.HasResolution && s.DisplayWidth > 0 ? static_cast<float>(s.Width) / s.DisplayWidth : 1.0f;
+    return std::clamp(scale * QualitySettings::ResolutionScalingFixedDPIFactor(), 0.05f, 1.0f);
+}
+
+float QualityResolution::ScaleY() {
+    const ResolutionState& s = State();
+    const float scale = s.HasResolution && s.DisplayHeight > 0 ? static_cast<float>(s.Height) / s.DisplayHeight : 1.0f;
+    return std::clamp(scale * QualitySettings::ResolutionScalingFixedDPIFactor(), 0.05f, 1.0f);
+}
+
+std::uint64_t QualityResolution::Revision() { return State().Revision; }
+
+void QualityResolution::Reset() {
+    const std::uint64_t revision = State().Revision + 1;
+    State() = ResolutionState{};
+    State().Revision = revision;
+}
+
+}  // namespace eng
