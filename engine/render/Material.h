@@ -28,6 +28,10 @@ public:
     float GetFloat(const std::string& name) const;
     /// Sets (or adds) a named float.
     void SetFloat(const std::string& name, float value);
+    /// A named integer (kept as a float, as shaders take it); 0 when absent.
+    int GetInt(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
+    /// Sets (or adds) a named integer.
+    void SetInt(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
     /// True when a colour or float of that name was set or comes with the shader.
     bool HasProperty(const std::string& name) const;
     /// The shader's name.

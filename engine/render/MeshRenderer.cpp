@@ -1,0 +1,78 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+
+std::vector<MeshRenderer*>& Registry() {
+    static std::vector<MeshRenderer*> renderers;
+    return renderers;
+}
+
+const std::shared_ptr<Material>& NoMaterial() {
+    static const std::shared_ptr<Material> none;
+    return none;
+}
+
+}  // namespace
+
+MeshRenderer* MeshRenderer::AddPrimitive(GameObject& object, PrimitiveType type, const glm::vec4& color) {
+    static std::shared_ptr<Mesh> meshes[5];
+    auto& mesh = meshes[static_cast<int>(type)];
+    if (!mesh) mesh = Mesh::CreatePrimitive(type);
+    auto* renderer = object.AddComponent<MeshRenderer>();
+    renderer->SharedMesh = mesh;
+    auto material = std::make_shared<Material>("Lit");
+    material->SetColor(color);
+    renderer->SetSharedMaterial(material);
+    return renderer;
+}
+
+Material* MeshRenderer::GetMaterial() {
+    if (_materials.empty()) return nullptr;
+    if (!_owned[0] && _materials[0]) {
+        _materials[0] = _materials[0]->Clone();
+        _owned[0] = true;
+    }
+    return _materials[0].get();
+}
+
+std::vector<Material*> MeshRenderer::GetMaterials() {
+    std::vector<Material*> result;
+    for (size_t i = 0; i < _materials.size(); ++i) {
+        if (!_owned[i] && _materials[i]) {
+            _materials[i] = _materials[i]->Clone();
+            _owned[i] = true;
+        }
+        result.push_back(_materials[i].get());
+    }
+    return result;
+}
+
+const std::shared_ptr<Material>& MeshRenderer::GetSharedMaterial() const {
+    return _materials.empty() ? NoMaterial() : _materials[0];
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) { SetSharedMaterials({std::move(material)}); }
+
+void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    _materials = std::move(materials);
+    _owned.assign(_materials.size(), false);
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::AllRenderers() { return Registry(); }
+
+void MeshRenderer::OnEnable() {
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+}
+
+void MeshRenderer::OnDisable() {
+    auto& renderers = Registry();
+    renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
+}
+
+void MeshRenderer::OnDestroy() { OnDisable(); }
+
+}  // namespace eng

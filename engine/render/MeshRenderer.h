@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace eng {
+
+/// Draws a mesh at its transform with its materials (the first one shades the mesh).
+class MeshRenderer : public Component {
+public:
+    /// The mesh drawn (shared between renderers).
+    std::shared_ptr<Mesh> SharedMesh;
+
+    /// Makes a renderer of a primitive with a new lit material.
+    static MeshRenderer* AddPrimitive(class GameObject& object, PrimitiveType type, const glm::vec4& color);
+
+    /// The first material, copied for this renderer on first use so that edits stay local.
+    Material* GetMaterial();
+    /// The renderer's materials, each copied on first use.
+    std::vector<Material*> GetMaterials();
+    /// The first material as assigned (shared with other renderers).
+    const std::shared_ptr<Material>& GetSharedMaterial() const;
+    /// Replaces every material with `material` (shared).
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    /// Replaces the material list (shared).
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    /// Draws only while true.
+    bool Visible = true;
+
+    /// Every enabled renderer.
+    static const std::vector<MeshRenderer*>& AllRenderers();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    std::vector<std::shared_ptr<Material>> _materials;
+    std::vector<bool> _owned;
+};
+
+}  // namespace eng
