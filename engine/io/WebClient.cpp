@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/io/WebRequest.h"
 
 namespace eng {
@@ -19,8 +20,19 @@ WebClient::WebClient() {
     _multi = curl_multi_init();
 }
 
+void WebClient::EnsurePolled() {
+    // Polled in the platform-events phase, so routines and tasks see a finished request in the
+    // same frame. The hook dies with its application; the quit hook lets the next one hook again.
+    if (_hooked || !Application::Exists()) return;
+    Application& app = Application::Current();
+    app.AddPhaseHook(FramePhase::PlatformEvents, [this] { Poll(); });
+    app.AddQuitHook([this] { _hooked = false; });
+    _hooked = true;
+}
+
 bool WebClient::Start(WebRequest& request) {
     if (!_multi) return false;
+    EnsurePolled();
     if (curl_multi_add_handle(static_cast<CURLM*>(_multi), static_cast<CURL*>(request._easy)) != CURLM_OK) {
         return false;
     }

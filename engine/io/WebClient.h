@@ -8,8 +8,9 @@ namespace eng {
 class WebRequest;
 
 /// Runs the sent web requests on one libcurl multi handle. `Poll` moves every transfer on as far
-/// as it can without waiting and marks the finished ones done; the application calls it once a
-/// frame (tests may call it themselves). Main thread only.
+/// as it can without waiting and marks the finished ones done. The first request sent while an
+/// Application exists hooks Poll into its platform-events phase, so it runs once a frame; without
+/// an Application the caller polls. Main thread only.
 class WebClient {
 public:
     /// The one client of the process.
@@ -27,8 +28,10 @@ private:
     WebClient();
     bool Start(WebRequest& request);
     void Remove(WebRequest& request);
+    void EnsurePolled();
 
     void* _multi = nullptr;
+    bool _hooked = false;
     std::unordered_map<void*, WebRequest*> _active;
 };
 

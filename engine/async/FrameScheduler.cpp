@@ -1,0 +1,92 @@
+#include "engine/async/FrameScheduler.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+namespace {
+// Sums of frame deltas are not exact; a due time within this margin counts as reached.
+constexpr double TIME_EPSILON = 1e-6;
+}  // namespace
+
+FrameScheduler& FrameScheduler::Main() {
+    static FrameScheduler scheduler;
+    return scheduler;
+}
+
+FrameScheduler::WaitId FrameScheduler::Schedule(WaitKind kind, double dueTime, std::coroutine_handle<> handle) {
+    WaitId id = _nextId++;
+    _entries.push_back(Entry{id, Time::FrameCount(), kind, dueTime, handle, {}});
+    return id;
+}
+
+FrameScheduler::WaitId FrameScheduler::Schedule(WaitKind kind, double dueTime, std::function<void()> callback) {
+    WaitId id = _nextId++;
+    _entries.push_back(Entry{id, Time::FrameCount(), kind, dueTime, {}, std::move(callback)});
+    return id;
+}
+
+void FrameScheduler::Cancel(WaitId id) { _cancelled.insert(id); }
+
+bool FrameScheduler::IsDue(const Entry& e, std::int64_t frame) const {
+    if (e.Frame >= frame) return false;
+    switch (e.Kind) {
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::ScaledTime:
+            return Time::ScaledTime() + TIME_EPSILON >= e.Due;
+        case WaitKind::RealTime:
+            return Time::UnscaledTime() + TIME_EPSILON >= e.Due;
+    }
+    return false;
+}
+
+void FrameScheduler::RunDue() {
+    std::int64_t frame = Time::FrameCount();
+    // New waits scheduled while this pass runs go to _entries and wait for a later pass.
+    _running.swap(_entries);
+    std::vector<Entry> kept;
+    kept.reserve(_running.size());
+    for (std::size_t i = 0; i < _running.size(); ++i) {
+        Entry& e = _running[i];
+        if (!_cancelled.empty() && _cancelled.erase(e.Id)) continue;
+        if (!IsDue(e, frame)) {
+            kept.push_back(std::move(e));
+            continue;
+        }
+        if (e.Handle) {
+            e.Handle.resume();
+        } else if (e.Callback) {
+            auto callback = std::move(e.Callback);
+            try {
+                callback();
+            } catch (const std::exception& ex) {
+                Log::Error(std::string("Exception in a scheduled callback: ") + ex.what());
+            }
+        }
+    }
+    _running.clear();
+    if (!_entries.empty()) {
+        for (Entry& e : _entries) kept.push_back(std::move(e));
+    }
+    _entries.swap(kept);
+}
+
+void FrameScheduler::Clear() {
+    std::vector<Entry> entries;
+    entries.swap(_entries);
+    for (Entry& e : entries) {
+        if (_cancelled.erase(e.Id)) continue;
+        if (e.Handle) e.Handle.destroy();
+    }
+    entries.clear();
+    _cancelled.clear();
+    // Destroying coroutines may have scheduled or cancelled more; drop those too.
+    if (!_entries.empty()) Clear();
+}
+
+}  // namespace eng

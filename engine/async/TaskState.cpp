@@ -1,0 +1,68 @@
+#include "engine/async/TaskState.h"
+
+#include <string>
+
+#include "engine/async/OperationCanceledException.h"
+#include "engine/core/Log.h"
+
+namespace eng::detail {
+
+namespace {
+std::string Describe(const std::exception_ptr& exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+}  // namespace
+
+TaskStateBase::~TaskStateBase() {
+    if (Exception && !Observed && !Canceled && !Forgotten)
+        Log::Error("Unobserved task exception: " + Describe(Exception));
+}
+
+void TaskStateBase::SetException(std::exception_ptr exception) {
+    Exception = std::move(exception);
+    try {
+        std::rethrow_exception(Exception);
+    } catch (const OperationCanceledException&) {
+        Canceled = true;
+    } catch (...) {
+    }
+}
+
+std::vector<TaskStateBase::Waiter> TaskStateBase::MarkCompleted() {
+    Completed = true;
+    std::vector<Waiter> waiters = std::move(Waiters);
+    Waiters.clear();
+    if (waiters.empty()) ReportIfUnobserved();
+    return waiters;
+}
+
+void TaskStateBase::RunContinuations(std::vector<Waiter> waiters) {
+    for (Waiter& w : waiters) {
+        if (w.Handle)
+            w.Handle.resume();
+        else if (w.Callback)
+            w.Callback();
+    }
+}
+
+void TaskStateBase::Abandon() {
+    std::vector<Waiter> waiters = std::move(Waiters);
+    Waiters.clear();
+    for (Waiter& w : waiters)
+        if (w.Handle) w.Handle.destroy();
+}
+
+void TaskStateBase::ReportIfUnobserved() {
+    if (Forgotten && Exception && !Observed && !Canceled) {
+        Observed = true;
+        Log::Error("Unobserved task exception: " + Describe(Exception));
+    }
+}
+
+}  // namespace eng::detail

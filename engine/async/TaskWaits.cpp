@@ -1,0 +1,54 @@
+#include "engine/async/TaskWaits.h"
+
+#include "engine/async/OperationCanceledException.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+void FrameWaitAwaiter::await_suspend(std::coroutine_handle<> handle) {
+    FrameScheduler& scheduler = FrameScheduler::Main();
+    _waitId = scheduler.Schedule(_kind, _due, handle);
+    if (_token.CanBeCanceled()) {
+        _registration = _token.Register([this, handle] {
+            FrameScheduler::Main().Cancel(_waitId);
+            _canceled = true;
+            handle.resume();
+        });
+    }
+}
+
+void FrameWaitAwaiter::await_resume() {
+    _registration.Dispose();
+    if (_canceled || _token.IsCancellationRequested()) throw OperationCanceledException();
+}
+
+Task<> Yield(CancellationToken token) {
+    co_await FrameWaitAwaiter(FrameScheduler::WaitKind::NextFrame, 0, std::move(token));
+}
+
+Task<> Delay(float seconds, bool realTime, CancellationToken token) {
+    if (realTime)
+        co_await FrameWaitAwaiter(FrameScheduler::WaitKind::RealTime, Time::UnscaledTime() + seconds,
+                                  std::move(token));
+    else
+        co_await FrameWaitAwaiter(FrameScheduler::WaitKind::ScaledTime, Time::ScaledTime() + seconds,
+                                  std::move(token));
+}
+
+Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
+    while (!predicate()) co_await FrameWaitAwaiter(FrameScheduler::WaitKind::NextFrame, 0, token);
+}
+
+Task<> WhenAll(std::vector<Task<>> tasks) {
+    std::exception_ptr first;
+    for (auto& task : tasks) {
+        try {
+            co_await task;
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+    }
+    if (first) std::rethrow_exception(first);
+}
+
+}  // namespace eng

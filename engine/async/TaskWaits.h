@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/async/CancellationToken.h"
+#include "engine/async/FrameScheduler.h"
+#include "engine/async/Task.h"
+
+namespace eng {
+
+/// Awaitable that resumes the awaiting coroutine in the task pass of a later frame (or once a scaled or
+/// real due time has been reached). A cancelled token resumes it at once with OperationCanceledException.
+class FrameWaitAwaiter {
+public:
+    FrameWaitAwaiter(FrameScheduler::WaitKind kind, double due, CancellationToken token = {})
+        : _kind(kind), _due(due), _token(std::move(token)) {}
+    bool await_ready() const noexcept { return _token.IsCancellationRequested(); }
+    void await_suspend(std::coroutine_handle<> handle);
+    void await_resume();
+
+private:
+    FrameScheduler::WaitKind _kind;
+    double _due;
+    CancellationToken _token;
+    CancellationRegistration _registration;
+    FrameScheduler::WaitId _waitId = 0;
+    bool _canceled = false;
+};
+
+/// Completes in the task pass of the next frame.
+Task<> Yield(CancellationToken token = {});
+/// Completes once `seconds` have passed, in scaled time or (with `realTime`) in unscaled time; checked in
+/// the task pass of each later frame. A cancelled token ends it with OperationCanceledException.
+Task<> Delay(float seconds, bool realTime = false, CancellationToken token = {});
+/// Completes as soon as `predicate` is true: tested at once, then in the task pass of every later frame.
+Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
+/// Completes once every task has completed; then rethrows the first fault, if any.
+Task<> WhenAll(std::vector<Task<>> tasks);
+
+/// Completes once every task has completed, with their results in order; rethrows the first fault.
+template <typename T>
+Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
+    std::exception_ptr first;
+    for (auto& task : tasks) {
+        try {
+            co_await task;
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+    }
+    if (first) std::rethrow_exception(first);
+    std::vector<T> results;
+    results.reserve(tasks.size());
+    for (auto& task : tasks) results.push_back(task.Result());
+    co_return results;
+}
+
+/// Completes once every task has completed (any mix of result types).
+template <typename... Ts>
+Task<> WhenAll(Task<Ts>... tasks) {
+    std::vector<Task<>> all;
+    (all.push_back([](Task<Ts> t) -> Task<> { co_await t; }(std::move(tasks))), ...);
+    co_await WhenAll(std::move(all));
+}
+
+}  // namespace eng

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/FramePhase.h"
+#include "engine/core/IPlatform.h"
+#include "engine/core/LaunchOptions.h"
+
+namespace eng {
+
+/// When a start-up hook runs.
+enum class StartupStage {
+    BeforeFirstSceneLoad,  ///< before build scene 0 is built
+    AfterFirstSceneLoad,   ///< after build scene 0 is built (its objects have woken), before the first frame
+};
+
+/// The application: owns the frame loop (in FramePhase order), the platform, time, and start-up and
+/// shut-down. One exists at a time; its static accessors read the current one. Main thread only.
+class Application {
+public:
+    using Hook = std::function<void()>;
+    using HookId = std::uint64_t;
+
+    /// Sets up the engine for a run with `options`; the platform is headless when options.Headless, else
+    /// the realtime platform (replace it with SetPlatform before Boot). Seeds Random, opens the log file,
+    /// picks the persistent-data and content folders, opens the preferences. Throws std::logic_error when
+    /// another Application exists.
+    explicit Application(LaunchOptions options = HeadlessOptions());
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Options for a headless run (tests): fixed 1/60 s step, seed 0.
+    static LaunchOptions HeadlessOptions();
+    /// The current application; throws std::logic_error when none exists.
+    static Application& Current();
+    /// True when an application exists.
+    static bool Exists();
+
+    /// The parsed command line.
+    const LaunchOptions& Options() const { return _options; }
+    /// Replaces the platform (before Boot).
+    void SetPlatform(std::unique_ptr<IPlatform> platform);
+    /// The platform.
+    IPlatform& Platform() const { return *_platform; }
+
+    /// Adds a hook run in `phase` of every frame after the engine's own work of that phase (Physics hooks run
+    /// once per fixed step, after FixedUpdate). Hooks of one phase run in the order they were added; a hook
+    /// added or removed while its phase runs takes effect from the next frame.
+    HookId AddPhaseHook(FramePhase phase, Hook hook);
+    /// Removes a phase hook; unknown ids are ignored.
+    void RemovePhaseHook(HookId id);
+    /// Adds a start-up hook (run once by Boot, in the order added).
+    void AddStartupHook(StartupStage stage, Hook hook);
+    /// Adds a hook run once at shut-down, before the scenes are destroyed (in the order added).
+    void AddQuitHook(Hook hook);
+
+    /// Start-up: BeforeFirstSceneLoad hooks, build scene 0 (when registered), AfterFirstSceneLoad hooks.
+    void Boot();
+    /// Runs one frame, all phases in order.
+    void RunFrame();
+    /// Runs `count` frames (or fewer when Quit is called).
+    void RunFrames(long long count);
+    /// Boots, runs frames until Quit or the --frames/--seconds limit, shuts down; returns the exit code (0).
+    int Run();
+    /// Quit hooks, preferences saved, every scene destroyed, pending tasks dropped. Called by Run and by the
+    /// destructor when not done yet.
+    void Shutdown();
+
+    /// Asks the loop to stop after the current frame.
+    static void Quit();
+    /// True once Quit was called.
+    static bool IsQuitting();
+    /// The phase running now (EndOfFrame between frames).
+    static FramePhase CurrentPhase();
+
+    /// Target frames per second for the realtime platform (<= 0: unlimited; default 60).
+    static int TargetFrameRate();
+    /// Sets the target frame rate.
+    static void SetTargetFrameRate(int fps);
+    /// The application's version text.
+    static const std::string& Version();
+    /// Sets the version text.
+    static void SetVersion(std::string version);
+    /// The persistent-data folder (created at start-up): --data-dir, else $XDG_DATA_HOME/wallwatch/, else
+    /// ~/.local/share/wallwatch/.
+    static const std::filesystem::path& PersistentDataPath();
+    /// The content folder: --content, else content/ beside the executable, else the source tree's.
+    static const std::filesystem::path& ContentPath();
+    /// True when running headless.
+    static bool IsHeadless();
+
+    /// True while the application has focus.
+    static bool IsFocused();
+    /// True while the application is paused.
+    static bool IsPaused();
+    /// Platform side: focus changed; components get OnApplicationFocus (only on a change).
+    static void SetFocus(bool focused);
+    /// Platform side: paused or resumed; components get OnApplicationPause (only on a change).
+    static void SetPaused(bool paused);
+
+private:
+    struct PhaseHook {
+        HookId Id;
+        Hook Call;
+    };
+    void RunHooks(FramePhase phase);
+    void RunPhysics();
+
+    LaunchOptions _options;
+    std::unique_ptr<IPlatform> _platform;
+    std::array<std::vector<PhaseHook>, FRAME_PHASE_COUNT> _hooks;
+    std::vector<Hook> _beforeSceneLoad;
+    std::vector<Hook> _afterSceneLoad;
+    std::vector<Hook> _quitHooks;
+    HookId _nextHookId = 1;
+    bool _booted = false;
+    bool _shutDown = false;
+    bool _quitting = false;
+    bool _focused = true;
+    bool _paused = false;
+    int _targetFrameRate = 60;
+    double _fixedAccumulator = 0;
+    FramePhase _phase = FramePhase::EndOfFrame;
+    std::string _version = "1.0";
+    std::filesystem::path _dataPath;
+    std::filesystem::path _contentPath;
+};
+
+}  // namespace eng

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+
+class Component;
+
+/// Scenes by build index, built by code; loading (single mode, asynchronous over frames), objects kept
+/// across loads, and object lookup. Static interface over the state of the running Application.
+class SceneManager {
+public:
+    /// Builds a scene's objects (and wires them, runs its installer) into `scene`, which is active meanwhile.
+    using SceneBuilder = std::function<void(Scene& scene)>;
+
+    /// Registers the builder of build index `buildIndex` (replacing an earlier one).
+    static void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    /// Number of registered build scenes (the highest index + 1).
+    static int SceneCountInBuildSettings();
+    /// Requests a single-mode load of `buildIndex`: at the end of the next frame every loaded scene is
+    /// unloaded (objects kept across loads stay), the new scene is built (its objects wake) and becomes
+    /// active, then the operation completes. Requests are served one per frame in order.
+    /// Throws std::out_of_range for an unregistered index.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    /// Loads `buildIndex` at once (unloading the others); for start-up and tests.
+    static void LoadSceneImmediate(int buildIndex);
+    /// Requests the unload of a loaded scene at the end of the next frame. Throws std::out_of_range when
+    /// no loaded scene has that index.
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
+    /// The active scene (new objects go there).
+    static Scene& GetActiveScene();
+    /// Number of loaded scenes (not counting the scene of objects kept across loads).
+    static int SceneCount();
+    /// Loaded scene `index` in load order; throws std::out_of_range.
+    static Scene& GetSceneAt(int index);
+    /// True while a requested load or unload has not finished.
+    static bool IsLoading();
+
+    /// Keeps `object`'s root game object (a game object or a component's) alive across scene loads.
+    static void DontDestroyOnLoad(Object* object);
+    /// First component of type T (in creation order) on a loaded object that is active in the hierarchy
+    /// (any object with `includeInactive`); null when none.
+    template <typename T>
+    static T* FindObjectOfType(bool includeInactive = false) {
+        for (Component* c : AllComponents())
+            if (auto* t = dynamic_cast<T*>(c); t && Findable(c, includeInactive)) return t;
+        return nullptr;
+    }
+    /// Every such component of type T, in creation order.
+    template <typename T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> result;
+        for (Component* c : AllComponents())
+            if (auto* t = dynamic_cast<T*>(c); t && Findable(c, includeInactive)) result.push_back(t);
+        return result;
+    }
+
+    // ---- frame-loop side (used by Application) ----
+
+    /// Starts empty: no registered scenes' objects, one untitled active scene.
+    static void Reset();
+    /// Destroys every object of every scene (OnDisable/OnDestroy run) and forgets the registry.
+    static void Shutdown();
+    /// Runs Start for components that became live since the last call, then Update (phase 3).
+    static void RunStartAndUpdate();
+    /// Runs FixedUpdate on every live, started component.
+    static void RunFixedUpdate();
+    /// Runs LateUpdate on every live, started component.
+    static void RunLateUpdate();
+    /// Deferred destroys, then at most one due scene load or unload (phase 8).
+    static void RunEndOfFrame();
+    /// Calls OnApplicationPause on every live component.
+    static void BroadcastPause(bool paused);
+    /// Calls OnApplicationFocus on every live component.
+    static void BroadcastFocus(bool focused);
+    /// Every registered component in creation order (entries may be null after destroy).
+    static const std::vector<Component*>& AllComponents();
+    /// Number of live game objects in all scenes.
+    static std::size_t ObjectCount();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Object;
+    friend class Transform;
+    static bool Findable(const Component* c, bool includeInactive);
+    static void RegisterObject(GameObject* object, std::unique_ptr<GameObject> owned);
+    static void RegisterComponent(Component* component);
+    static void QueueStart(Component* component);
+    static void QueueDestroy(Object* object);
+    static void ReleaseObject(GameObject* object);
+    static void UnregisterComponent(Component* component);
+    static Scene& PersistentScene();
+};
+
+}  // namespace eng
