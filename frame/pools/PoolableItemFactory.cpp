@@ -1,0 +1,56 @@
+#include "frame/pools/PoolableItemFactory.h"
+
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Container.h"
+#include "frame/pools/PoolConfiguration.h"
+#include "frame/pools/PrefabRecipe.h"
+
+namespace Pooling {
+
+PoolableItemFactory::PoolableItemFactory(eng::Container* instantiator, std::shared_ptr<PoolConfiguration> poolConfiguration)
+    : _instantiator(instantiator), _poolConfiguration(std::move(poolConfiguration)) {}
+
+std::shared_ptr<PoolableItemFactory> PoolableItemFactory::Create(eng::Container& container) {
+    return std::make_shared<PoolableItemFactory>(&container, container.Resolve<PoolConfiguration>());
+}
+
+TypeSerializer::Type PoolableItemFactory::SerializedType() {
+    return TypeSerializer::Type{TYPE_NAME, typeid(PoolableItemFactory), {typeid(IPoolableItemFactory)},
+                                [](eng::Container& c) -> std::shared_ptr<IPoolableItemFactory> {
+                                    return c.Instantiate<PoolableItemFactory>();
+                                }};
+}
+
+eng::Component* PoolableItemFactory::Create(eng::Transform* parent) {
+    eng::Component* prefab = _poolConfiguration->Prefab.Get();
+    if (!prefab) {
+        eng::Log::Error("[###] PoolableItemFactory: the pool's template is missing");
+        return nullptr;
+    }
+    auto* recipe = prefab->GetGameObject().GetComponent<PrefabRecipe>();
+    if (!recipe || !recipe->Build) {
+        eng::Log::Error("[###] PoolableItemFactory: template '" + prefab->GetName() + "' cannot be copied");
+        return nullptr;
+    }
+    eng::GameObject* copy = recipe->Build(*_instantiator, nullptr);
+    if (!copy) return nullptr;
+    eng::Component* item = nullptr;
+    for (const auto& component : copy->Components()) {
+        if (typeid(*component) == typeid(*prefab)) {
+            item = component.get();
+            break;
+        }
+    }
+    if (!item) {
+        eng::Log::Error("[###] PoolableItemFactory: the copy of '" + prefab->GetName() + "' lacks the template's component");
+        return nullptr;
+    }
+    item->GetTransform().SetParent(parent, true);
+    return item;
+}
+
+}  // namespace Pooling
