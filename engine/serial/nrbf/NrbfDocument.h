@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/serial/nrbf/NrbfFormat.h"
+
+namespace eng::nrbf {
+
+/// How a member or an array element was recorded.
+struct NrbfMemberType {
+    BinaryType Binary = BinaryType::Object;
+    PrimitiveType Primitive = PrimitiveType::None;  // for Primitive and PrimitiveArray
+    std::string ClassName;                          // for SystemClass and Class
+    std::string Library;                            // for Class: the library's identity string
+};
+
+/// The shared description of a class: its name, library and members (with their types when recorded).
+struct NrbfClassMeta {
+    std::string Name;
+    std::string Library;  // empty for system classes
+    std::vector<std::string> MemberNames;
+    std::vector<NrbfMemberType> MemberTypes;  // empty when the record carried no types
+    bool IsSystem = false;
+
+    /// Position of the member called `name`, or -1.
+    int IndexOf(std::string_view name) const;
+};
+
+/// One value: a member of a class or an element of an array.
+struct NrbfValue {
+    enum class Kind : std::uint8_t { Null, NullRun, Primitive, Reference, Object };
+    Kind ValueKind = Kind::Null;
+    PrimitiveType Type = PrimitiveType::None;
+    std::int32_t Number = 0;  // NullRun: its length; Reference: the object id; Object: the object index
+    std::uint64_t Bits = 0;   // Primitive: the little-endian value (Char: its code point)
+};
+
+/// One object of the graph: a class instance, an array or a string.
+struct NrbfObject {
+    enum class Kind : std::uint8_t { Class, Array, String };
+    Kind ObjectKind = Kind::Class;
+    std::int32_t Id = 0;
+    const NrbfClassMeta* Meta = nullptr;  // Class
+    std::vector<NrbfValue> Values;        // Class: members in record order; Array: elements (null runs kept as runs)
+    std::int64_t Length = 0;              // Array: number of elements
+    NrbfMemberType ElementType;           // Array
+    std::string Text;                     // String
+};
+
+/// A whole decoded stream, held as plain records: the reader of typed graphs binds from it.
+/// Parsing treats its input as hostile: every count and length is bounded by the bytes left,
+/// nesting of inline records by a depth limit, and anything unknown or inconsistent is an NrbfError.
+class NrbfDocument {
+public:
+    /// Deepest nesting of inline records accepted.
+    static constexpr int MAX_DEPTH = 64;
+
+    /// Parses one stream (header to message end); throws NrbfError on any fault. Bytes after the
+    /// message end are ignored.
+    static NrbfDocument Parse(std::span<const std::uint8_t> bytes);
+
+    /// The root object named by the header.
+    const NrbfObject& Root() const;
+    /// The object a Reference value names; throws NrbfError for an unknown id.
+    const NrbfObject& ById(std::int32_t id) const;
+    /// The object an Object value holds, or a Reference value names; throws NrbfError for other kinds.
+    const NrbfObject& Target(const NrbfValue& value) const;
+    /// Every object in stream order (inline ones included).
+    const std::vector<NrbfObject>& Objects() const { return _objects; }
+    /// Size in bytes of the parsed stream.
+    std::size_t StreamSize() const { return _streamSize; }
+    /// Text of a Decimal primitive value (recorded as text).
+    const std::string& DecimalText(const NrbfValue& value) const;
+
+private:
+    friend class NrbfParser;
+
+    std::vector<NrbfObject> _objects;
+    std::vector<std::unique_ptr<NrbfClassMeta>> _metas;
+    std::vector<std::string> _decimals;
+    std::unordered_map<std::int32_t, std::size_t> _byId;
+    std::int32_t _rootId = 0;
+    std::size_t _streamSize = 0;
+};
+
+}  // namespace eng::nrbf

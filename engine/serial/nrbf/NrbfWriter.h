@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/serial/nrbf/NrbfDocument.h"
+#include "engine/serial/nrbf/NrbfFormat.h"
+
+namespace eng::nrbf {
+
+/// The recorded shape of one class: built once per type, shared by every object of it.
+struct ClassLayout {
+    const void* Key = nullptr;  // identifies the shape within a stream
+    std::string Name;
+    std::string Library;  // empty for system classes
+    std::vector<std::string> MemberNames;
+    std::vector<NrbfMemberType> MemberTypes;
+};
+
+/// Writes one stream in the order the platform's own writer uses: the header, then objects
+/// breadth-first from the root (each object's id given when it is first referred to, value-typed
+/// members inline with negative ids), a class's full description once and ClassWithId after it,
+/// each library just before the first record that needs it, null runs in arrays, the message end.
+class NrbfWriter {
+public:
+    /// Writes an object queued earlier: (writer, object, its id).
+    using WriteFn = void (*)(NrbfWriter&, const void*, std::int32_t);
+
+    /// Appends the stream to `out`.
+    explicit NrbfWriter(std::vector<std::uint8_t>& out) : _out(out) {}
+
+    /// Writes the header naming `rootId` as the root.
+    void WriteHeader(std::int32_t rootId);
+    /// Writes queued objects (and those they queue) until none is left.
+    void Drain();
+    /// Writes the message-end record.
+    void WriteMessageEnd() { WriteByte(static_cast<std::uint8_t>(RecordType::MessageEnd)); }
+
+    /// Appends one byte.
+    void WriteByte(std::uint8_t value) { _out.push_back(value); }
+    /// Appends a little-endian 32-bit value.
+    void WriteInt32(std::int32_t value) {
+        auto v = static_cast<std::uint32_t>(value);
+        std::uint8_t bytes[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                 static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+        _out.insert(_out.end(), bytes, bytes + 4);
+    }
+    /// Appends a length-prefixed UTF-8 string.
+    void WriteString(std::string_view text);
+    /// Appends a member reference to `id`.
+    void WriteReference(std::int32_t id) {
+        WriteByte(static_cast<std::uint8_t>(RecordType::MemberReference));
+        WriteInt32(id);
+    }
+    /// Appends a null record.
+    void WriteNull() { WriteByte(static_cast<std::uint8_t>(RecordType::ObjectNull)); }
+    /// Appends a run of `count` null array elements in the shortest form (nothing for 0).
+    void WriteNullRun(std::int32_t count);
+
+    /// The next object id (ids rise by one per object, inline ones included).
+    std::int32_t NewId() { return _nextId++; }
+    /// The id `object` was given, or 0.
+    std::int32_t KnownId(const void* object) const {
+        auto it = _ids.find(object);
+        return it == _ids.end() ? 0 : it->second;
+    }
+    /// Records that `object` has `id`, so later references reuse it.
+    void Remember(const void* object, std::int32_t id) { _ids.emplace(object, id); }
+    /// Queues `object` (with `id`) to be written after those queued before it.
+    void Enqueue(WriteFn write, const void* object, std::int32_t id) { _queue.push_back(Pending{write, object, id}); }
+
+    /// The id of the library `identity`, writing its record first if the stream has none yet.
+    std::int32_t Library(std::string_view identity);
+    /// Writes the head of a class record for object `id`: ClassWithId when the layout was written
+    /// before, else the full description (libraries first). Member values follow from the caller.
+    void WriteClassHead(const ClassLayout& layout, std::int32_t id);
+
+private:
+    struct Pending {
+        WriteFn Write;
+        const void* Object;
+        std::int32_t Id;
+    };
+
+    void WriteTypeInfo(const NrbfMemberType& type);
+
+    std::vector<std::uint8_t>& _out;
+    std::int32_t _nextId = 1;
+    std::unordered_map<const void*, std::int32_t> _ids;
+    std::vector<std::pair<const void*, std::int32_t>> _metadata;
+    std::vector<std::pair<std::string, std::int32_t>> _libraries;
+    std::vector<Pending> _queue;
+    std::size_t _next = 0;
+};
+
+}  // namespace eng::nrbf
