@@ -1,0 +1,149 @@
+#include "engine/ui/Label.h"
+
+#include <cmath>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/render/UiBatch.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+void Label::SetText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    _dirty = _preferredDirty = true;
+}
+
+void Label::SetFontSize(float size) {
+    _settings.FontSize = size;
+    _dirty = _preferredDirty = true;
+}
+
+void Label::SetFontStyle(FontStyle style) {
+    _settings.Style = style;
+    _dirty = _preferredDirty = true;
+}
+
+void Label::SetAlignment(TextAnchor alignment) {
+    _settings.Alignment = alignment;
+    _dirty = true;
+}
+
+void Label::SetWrap(bool wrap) {
+    _settings.Wrap = wrap;
+    _dirty = true;
+}
+
+void Label::SetRichText(bool rich) {
+    _settings.RichText = rich;
+    _dirty = _preferredDirty = true;
+}
+
+void Label::SetLineSpacing(float spacing) {
+    _settings.LineSpacing = spacing;
+    _dirty = _preferredDirty = true;
+}
+
+void Label::SetAutoSize(bool enabled, float minSize, float maxSize) {
+    _autoSize = enabled;
+    _minSize = minSize;
+    _maxSize = maxSize;
+    _dirty = true;
+}
+
+void Label::SetMaxFontSize(float size) {
+    _maxSize = size;
+    _dirty = true;
+}
+
+float Label::GetRenderedFontSize() {
+    Layout();
+    return _renderedSize;
+}
+
+glm::vec2 Label::PreferredSize() {
+    if (_preferredDirty) {
+        TextSettings settings = _settings;
+        settings.Wrap = false;
+        const TextLayoutResult result = TextLayout::Build(_text, settings, glm::vec2(0.0f), FontLibrary::Instance());
+        _preferred = {result.Width, result.Height};
+        _preferredDirty = false;
+    }
+    return _preferred;
+}
+
+float Label::PixelScale() const {
+    // Glyphs are rasterised at the size they take on screen, so scaled canvases stay sharp.
+    const Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>();
+    if (!canvas || canvas->RenderMode != CanvasRenderMode::ScreenSpaceOverlay) return 1.0f;
+    return std::clamp(std::abs(GetTransform().GetLossyScale().y), 0.25f, 4.0f);
+}
+
+const TextLayoutResult& Label::Layout() {
+    const float scale = PixelScale();
+    const glm::vec2 size = GetRectTransform().GetSize() * scale;
+    if (!_dirty && size == _layoutSize && scale == _layoutScale) return _layout;
+    _layoutSize = size;
+    _layoutScale = scale;
+    _dirty = false;
+    TextSettings settings = _settings;
+    settings.FontSize *= scale;
+    if (!_autoSize) {
+        _renderedSize = _settings.FontSize;
+        _layout = TextLayout::Build(_text, settings, size, FontLibrary::Instance());
+        return _layout;
+    }
+    // Largest whole size between the bounds whose text fits the rectangle.
+    int lo = static_cast<int>(std::floor(_minSize * scale)), hi = static_cast<int>(std::floor(_maxSize * scale));
+    int best = lo;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        settings.FontSize = static_cast<float>(mid);
+        const TextLayoutResult r = TextLayout::Build(_text, settings, size, FontLibrary::Instance());
+        if (r.Width <= size.x + 0.5f && r.Height <= size.y + 0.5f) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    settings.FontSize = static_cast<float>(best);
+    _renderedSize = settings.FontSize / scale;
+    _layout = TextLayout::Build(_text, settings, size, FontLibrary::Instance());
+    return _layout;
+}
+
+void Label::Populate(UiBatch& batch, float alpha) {
+    if (_text.empty()) return;
+    const RectTransform& rt = GetRectTransform();
+    const glm::vec4 rect = rt.GetRect();
+    const TextLayoutResult& layout = Layout();
+    const float inverse = 1.0f / _layoutScale;
+    const glm::mat4 world = rt.LocalToWorldMatrix();
+    const glm::vec4 tint = DrawColor();
+    for (const GlyphQuad& g : layout.Quads) {
+        const glm::vec2 min = glm::vec2(rect.x, rect.y) + g.Min * inverse;
+        const glm::vec2 max = glm::vec2(rect.x, rect.y) + g.Max * inverse;
+        const glm::vec3 corners[4] = {glm::vec3(world * glm::vec4(min, 0, 1)), glm::vec3(world * glm::vec4(min.x, max.y, 0, 1)),
+                                      glm::vec3(world * glm::vec4(max, 0, 1)), glm::vec3(world * glm::vec4(max.x, min.y, 0, 1))};
+        const glm::vec2 uvs[4] = {{g.Uv.x, g.Uv.w}, {g.Uv.x, g.Uv.y}, {g.Uv.z, g.Uv.y}, {g.Uv.z, g.Uv.w}};
+        // Tags colour the run; the label's own colour tints it all (so fades reach tagged text).
+        glm::vec4 color = g.Color;
+        if (_settings.RichText) {
+            color *= glm::vec4(1.0f, 1.0f, 1.0f, tint.a / std::max(_settings.Color.a, 1e-6f));
+            if (g.Color == _settings.Color) color = tint;
+        } else {
+            color = tint;
+        }
+        color.a *= alpha;
+        if (color.a <= 0.0f) continue;
+        batch.AddQuad(corners, uvs, color);
+    }
+}
+
+}  // namespace eng

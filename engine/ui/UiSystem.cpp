@@ -1,0 +1,55 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/UiBatch.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+namespace {
+
+void Draw(GameObject& object, UiBatch& batch, float alpha, bool root) {
+    if (!object.ActiveSelf()) return;
+    if (!root) {
+        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsEnabled() && canvas->OverrideSorting) return;
+    }
+    for (const auto& c : object.Components()) {
+        auto* group = dynamic_cast<CanvasGroup*>(c.get());
+        if (!group || !group->IsEnabled()) continue;
+        alpha = group->IgnoreParentGroups ? group->GetAlpha() : alpha * group->GetAlpha();
+    }
+    if (alpha <= 0.0f) return;
+    for (const auto& c : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        if (graphic && graphic->IsEnabled() && !graphic->IsDestroyRequested()) graphic->Populate(batch, alpha);
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) Draw(*object.Child(i), batch, alpha, false);
+}
+
+}  // namespace
+
+void UiSystem::PopulateCanvases(UiBatch& batch) {
+    for (Canvas* canvas : Canvas::DrawRoots()) {
+        batch.SetMatrix(canvas->ViewProjection());
+        // A nested canvas that sorts on its own still fades with the groups above it.
+        const GameObject* parent = canvas->GetGameObject().Parent();
+        const float alpha = parent ? CanvasGroup::EffectiveAlpha(*parent) : 1.0f;
+        Draw(canvas->GetGameObject(), batch, alpha, true);
+    }
+}
+
+void UiSystem::Install(Application& app) {
+    EventSystem::Instance().Reset();
+    app.AddPhaseHook(FramePhase::PlatformEvents, [] { EventSystem::Instance().Process(); });
+    app.AddPhaseHook(FramePhase::LateUpdate, [] { Canvas::ForceUpdateCanvases(); });
+    if (RenderSystem* render = RenderSystem::Instance()) {
+        render->AddOverlay(0, [](UiBatch& batch) { PopulateCanvases(batch); });
+    }
+}
+
+}  // namespace eng
