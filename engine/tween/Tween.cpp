@@ -184,6 +184,11 @@ void Tween::GotoFull(float fullPosition) {
 
 void Tween::SeekAsChild(float localTime) {
     if (!_isActive) return;
+    // A child's owner may die while its sequence runs on.
+    if (_link && !_link()) {
+        FinishKill();
+        return;
+    }
     float t = localTime - _delay;
     if (t < 0.0f) {
         if (!_hasStarted) return;

@@ -3,7 +3,9 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace eng {
 
@@ -12,8 +14,20 @@ TweenManager& TweenManager::Instance() {
     return manager;
 }
 
+void TweenManager::EnsureFrameHook() {
+    if (_isHooked || !Application::Exists()) return;
+    Application& app = Application::Current();
+    _isHooked = true;
+    app.AddPhaseHook(FramePhase::Tweens, [this] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+    app.AddQuitHook([this] {
+        _isHooked = false;
+        KillAll();
+    });
+}
+
 void TweenManager::Add(const TweenPtr& tween) {
     if (!tween) return;
+    EnsureFrameHook();
     if (_isUpdating) {
         _added.push_back(tween);
     } else {

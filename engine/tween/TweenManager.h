@@ -8,8 +8,10 @@
 
 namespace eng {
 
-/// Owns every running top-level tween and advances them once a frame (frame phase 5).
-/// Tweens added while an update runs (from a callback) are first advanced at the next update.
+/// Owns every running top-level tween and advances them once a frame (frame phase 5, on scaled or
+/// unscaled delta time): the first tween made while an application runs hooks the manager into
+/// its frame, and its quit kills every tween. Tweens added while an update runs (from a callback)
+/// are first advanced at the next update.
 class TweenManager {
 public:
     /// The one manager the frame loop updates.
@@ -36,10 +38,12 @@ private:
     template <typename F>
     int ForTarget(const void* target, F&& action);
     void Compact();
+    void EnsureFrameHook();
 
     std::vector<TweenPtr> _tweens;
     std::vector<TweenPtr> _added;
     bool _isUpdating = false;
+    bool _isHooked = false;
 };
 
 }  // namespace eng

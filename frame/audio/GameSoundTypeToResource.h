@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "frame/audio/GameSoundType.h"
+
+// The clip of one game sound.
+struct GameSoundTypeToResource {
+    GameSoundType Type = GameSoundType::None;
+    eng::AudioClipPtr Sound;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "combat/areas/EnvironmentType.h"
+#include "engine/audio/AudioClip.h"
+
+// Main-menu music of one environment; only entries marked General are used.
+struct MainMenuMusicToEnvironmentType {
+    bool General = false;
+    EnvironmentType Type = EnvironmentType::Forest;
+    std::vector<eng::AudioClipPtr> Music;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "combat/weapons/WeaponType.h"
+#include "engine/audio/AudioClip.h"
+
+// Clips of one weapon type (serves both the attack and the hit lists).
+struct SoundByWeaponType {
+    ::WeaponType WeaponType = ::WeaponType::General;
+    std::vector<eng::AudioClipPtr> AttackSounds;
+};
