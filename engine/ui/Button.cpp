@@ -19,7 +19,7 @@ void Button::Press() {
 }
 
 void Button::LateUpdate() {
-    if (!eng::IsAlive(TargetGraphic)) return;
+    if (!TargetGraphic) return;
     const bool interactable = Interactable && CanvasGroup::AllowsInteraction(GetGameObject());
     TargetGraphic->SetTint(!interactable ? DisabledColor : _held ? PressedColor : NormalColor);
 }

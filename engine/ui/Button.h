@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/event/Event.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -20,7 +21,7 @@ public:
     /// Takes clicks only while true.
     bool Interactable = true;
     /// The graphic tinted by state (null: none).
-    Graphic* TargetGraphic = nullptr;
+    Ref<Graphic> TargetGraphic;
     /// Tint while idle.
     glm::vec4 NormalColor{1.0f};
     /// Tint while held down.
