@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+
+// A rotation as a plain record of four floats.
+class QuaternionSerializable {
+public:
+    QuaternionSerializable() = default;
+    explicit QuaternionSerializable(const glm::quat& rotation)
+        : x(rotation.x), y(rotation.y), z(rotation.z), w(rotation.w) {}
+
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 0.0f;
+
+    glm::quat ToQuaternion() const { return glm::quat(w, x, y, z); }
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("x", x);
+        v("y", y);
+        v("z", z);
+        v("w", w);
+    }
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+// A 3-vector as a plain record of three floats.
+class Vector3Serializable {
+public:
+    Vector3Serializable() = default;
+    explicit Vector3Serializable(const glm::vec3& vector) : x(vector.x), y(vector.y), z(vector.z) {}
+
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    glm::vec3 ToVector3() const { return glm::vec3(x, y, z); }
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("x", x);
+        v("y", y);
+        v("z", z);
+    }
+};
