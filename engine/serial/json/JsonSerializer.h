@@ -25,7 +25,9 @@ public:
 ///   template <class V> void VisitFields(V& v) { v("deviceId", deviceId); v("level", level); }
 /// Field types: bool, integers, float, double, enums (as their number), std::string, std::vector
 /// and std::map from text of any of these, nested records, and std::shared_ptr to a record
-/// (written as the record, or as its defaults when null). Writing gives the keys in field order;
+/// (written as the record, or as its defaults when null). A record may also have
+/// `void OnBeforeStore()` (called before its fields are written) and `void OnAfterLoad()` (called
+/// after its fields are read), to keep fields of its own in step with what is stored. Writing gives the keys in field order;
 /// reading leaves fields whose keys are absent (or null) at their current values and ignores
 /// unknown keys. A malformed text, a top level that is not an object or a value of the wrong
 /// type is an error (JsonReadError), never a partly read record.
@@ -139,6 +141,7 @@ private:
         } else {
             static_assert(HasFields<T>, "field type not supported by JsonSerializer");
             node = nlohmann::ordered_json::object();
+            if constexpr (requires { const_cast<T&>(value).OnBeforeStore(); }) const_cast<T&>(value).OnBeforeStore();
             Writer writer{node};
             const_cast<T&>(value).VisitFields(writer);
         }
@@ -198,6 +201,7 @@ private:
             if (!node.is_object()) Mismatch(path, "an object");
             Reader reader{node, path};
             value.VisitFields(reader);
+            if constexpr (requires { value.OnAfterLoad(); }) value.OnAfterLoad();
         }
     }
 };

@@ -93,3 +93,29 @@ TEST(JsonSerializer, UnreadableTextsAreErrorsAndLeaveTheRecordAlone) {
         EXPECT_EQ(o.alpha, 99) << text;
     }
 }
+
+namespace {
+struct WithCallbacks {
+    std::vector<int> stored;
+    int live = 0;
+    int loads = 0;
+    void OnBeforeStore() { stored = {live}; }
+    void OnAfterLoad() {
+        live = stored.empty() ? -1 : stored[0];
+        ++loads;
+    }
+    template <class V>
+    void VisitFields(V& v) {
+        v("stored", stored);
+    }
+};
+}  // namespace
+
+TEST(JsonSerializer, CallsStoreAndLoadCallbacks) {
+    WithCallbacks w;
+    w.live = 5;
+    EXPECT_EQ(eng::JsonSerializer::ToJson(w), R"({"stored":[5]})");
+    auto back = eng::JsonSerializer::FromJson<WithCallbacks>(R"({"stored":[8]})");
+    EXPECT_EQ(back.live, 8);
+    EXPECT_EQ(back.loads, 1);
+}
