@@ -1,0 +1,4 @@
+#pragma once
+
+// Card texts of every ability kind and level.
+class AbilitiesTreesConfig {};

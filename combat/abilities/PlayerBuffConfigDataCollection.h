@@ -1,0 +1,4 @@
+#pragma once
+
+// Per-level values of every ability kind.
+class PlayerBuffConfigDataCollection {};

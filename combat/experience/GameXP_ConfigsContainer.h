@@ -1,0 +1,4 @@
+#pragma once
+
+// Experience steps of a run.
+class GameXP_ConfigsContainer {};

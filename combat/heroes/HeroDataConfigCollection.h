@@ -1,0 +1,4 @@
+#pragma once
+
+// The heroes and their stats.
+class HeroDataConfigCollection {};

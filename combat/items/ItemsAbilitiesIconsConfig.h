@@ -1,0 +1,4 @@
+#pragma once
+
+// Icons of item abilities.
+class ItemsAbilitiesIconsConfig {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Item rarities.
+class RarityConfig {};

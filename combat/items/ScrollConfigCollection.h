@@ -1,0 +1,4 @@
+#pragma once
+
+// The upgrade scrolls.
+class ScrollConfigCollection {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// How item stats are shown.
+class UniversalItemStatsConfig {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Every item of the game.
+class UniversalItemsContainer {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Icons of the talents.
+class TalentIconsConfig {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Talents experience steps.
+class TalentsXP_ConfigsContainer {};

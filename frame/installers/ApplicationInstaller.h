@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+
+#include "combat/abilities/AbilitiesTreesConfig.h"
+#include "combat/abilities/PlayerBuffConfigDataCollection.h"
+#include "combat/areas/GameAreaConfigContainer.h"
+#include "combat/experience/GameXP_ConfigsContainer.h"
+#include "combat/heroes/HeroDataConfigCollection.h"
+#include "combat/items/ItemsAbilitiesIconsConfig.h"
+#include "combat/items/RarityConfig.h"
+#include "combat/items/ScrollConfigCollection.h"
+#include "combat/items/UniversalItemStatsConfig.h"
+#include "combat/items/UniversalItemsContainer.h"
+#include "combat/talents/TalentIconsConfig.h"
+#include "combat/talents/TalentsXP_ConfigsContainer.h"
+#include "engine/di/Installer.h"
+
+class MenuUI;
+namespace Nordvik::SceneFader {
+class SceneFaderController;
+}
+using Nordvik::SceneFader::SceneFaderController;
+
+namespace Installers {
+
+// The application-wide bindings, made once before the boot scene's own container.
+class ApplicationInstaller : public eng::Installer {
+public:
+    // The application-wide scene objects the installer binds as they are.
+    struct SceneObjects {
+        ::MenuUI* MenuUI = nullptr;
+        ::SceneFaderController* SceneFaderController = nullptr;
+    };
+    // The configuration assets, bound as given.
+    struct ConfigurationAssets {
+        std::shared_ptr<::GameXP_ConfigsContainer> XpLevelConfigContainer;
+        std::shared_ptr<::TalentsXP_ConfigsContainer> TalentsXP_ConfigsContainer;
+        std::shared_ptr<::AbilitiesTreesConfig> AbilitiesConfigData;
+        std::shared_ptr<::TalentIconsConfig> TalentIconsConfig;
+        std::shared_ptr<::GameAreaConfigContainer> GameAreaConfigContainer;
+        std::shared_ptr<::PlayerBuffConfigDataCollection> PlayerBuffConfigDataCollection;
+        std::shared_ptr<::HeroDataConfigCollection> HeroDataConfigs;
+        std::shared_ptr<::ScrollConfigCollection> ScrollConfigsCollection;
+        std::shared_ptr<::RarityConfig> RarityConfig;
+        std::shared_ptr<::ItemsAbilitiesIconsConfig> ItemsAbilitiesConfig;
+        std::shared_ptr<::UniversalItemsContainer> ItemsContainer;
+        std::shared_ptr<::UniversalItemStatsConfig> StatsVisuals;
+    };
+
+    ApplicationInstaller(const SceneObjects& sceneObjects, const ConfigurationAssets& configs);
+
+    void InstallBindings(eng::Container& container) override;
+    void InstallService() {}
+
+private:
+    ::MenuUI* _menuUI;
+    ::SceneFaderController* sceneFaderController;
+    std::shared_ptr<::GameXP_ConfigsContainer> _xpLevelConfigContainer;
+    std::shared_ptr<::TalentsXP_ConfigsContainer> _talentsXP_ConfigsContainer;
+    std::shared_ptr<::AbilitiesTreesConfig> _abilitiesConfigData;
+    std::shared_ptr<::TalentIconsConfig> _talentIconsConfig;
+    std::shared_ptr<::GameAreaConfigContainer> _gameAreaConfigContainer;
+    std::shared_ptr<::PlayerBuffConfigDataCollection> _playerBuffConfigDataCollection;
+    std::shared_ptr<::HeroDataConfigCollection> _heroDataConfigs;
+    std::shared_ptr<::ScrollConfigCollection> _scrollConfigsCollection;
+    std::shared_ptr<::RarityConfig> _rarityConfig;
+    std::shared_ptr<::ItemsAbilitiesIconsConfig> _itemsAbilitiesConfig;
+    std::shared_ptr<::UniversalItemsContainer> _itemsContainer;
+    std::shared_ptr<::UniversalItemStatsConfig> _statsVisuals;
+};
+
+}  // namespace Installers

@@ -1,0 +1,66 @@
+#include "frame/startup/BootLoader.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "frame/logging/CustomLogger.h"
+#include "frame/progress/GameResourcesController.h"
+#include "frame/scenes/CustomSceneController.h"
+#include "frame/statemachine/application/ApplicationStateMachine.h"
+
+BootLoader::BootLoader(std::shared_ptr<ApplicationStateMachine> applicationStateMachine,
+                       std::shared_ptr<GameResourcesController> resourcesController,
+                       std::shared_ptr<CustomSceneController> sceneController)
+    : _applicationStateMachine(std::move(applicationStateMachine)),
+      _resourcesController(std::move(resourcesController)),
+      _sceneController(std::move(sceneController)) {}
+
+std::shared_ptr<BootLoader> BootLoader::Create(eng::Container& container) {
+    return std::make_shared<BootLoader>(container.Resolve<ApplicationStateMachine>(),
+                                        container.Resolve<GameResourcesController>(),
+                                        container.Resolve<CustomSceneController>());
+}
+
+void BootLoader::Initialize() { LaunchProjectStartLogic().Forget(); }
+
+// Steps 1 to 10 run at once, inside the boot scene's initialisation; the waits then go frame by frame.
+eng::Task<> BootLoader::LaunchProjectStartLogic() {
+    RunStep("1. Target frame rate 60", [] { eng::Application::SetTargetFrameRate(60); });
+    // 2. Save store: launch counter, first-launch clean-up, both save files loaded.
+    // 3. Save-data facade.
+    RunStep("4. Resources controller", [this] { _resourcesController->Initialize(); });
+    // 5. Progress controller.
+    RunStep("6. Application state machine", [this] { _applicationStateMachine->Initialize(); });
+    // 7. Menu UI (the settings screen).
+    // 8. Adaptive performance controller.
+    // 9. Abilities validator: clamps the saved abilities in memory.
+    // 10. Analytics facade.
+    // 11. Wait for the analytics facade.
+    // 12. Wait for the studio SDK.
+    RunStep("13. Open the main menu", [this] { _sceneController->OpenScene(SceneType::MainMenu); });
+    co_return;
+}
+
+void BootLoader::RunStep(const char* step, const std::function<void()>& action) {
+    eng::Log::Info(std::string("[###] Start-up step ") + step);
+    try {
+        action();
+    } catch (const std::exception& error) {
+        CustomLogger::LogError(std::string("Start-up step ") + step + " failed: " + error.what());
+    } catch (...) {
+        CustomLogger::LogError(std::string("Start-up step ") + step + " failed");
+    }
+}
+
+eng::Task<> BootLoader::RunStepAsync(const char* step, std::function<eng::Task<>()> action) {
+    eng::Log::Info(std::string("[###] Start-up step ") + step);
+    try {
+        co_await action();
+    } catch (const std::exception& error) {
+        CustomLogger::LogError(std::string("Start-up step ") + step + " failed: " + error.what());
+    } catch (...) {
+        CustomLogger::LogError(std::string("Start-up step ") + step + " failed");
+    }
+}

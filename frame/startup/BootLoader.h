@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/async/Task.h"
+#include "engine/di/Container.h"
+#include "engine/di/IInitializable.h"
+
+class ApplicationStateMachine;
+class GameResourcesController;
+class CustomSceneController;
+
+// The boot scene's entry: brings the services up in order, then opens the main menu.
+class BootLoader : public eng::IInitializable {
+public:
+    BootLoader(std::shared_ptr<ApplicationStateMachine> applicationStateMachine,
+               std::shared_ptr<GameResourcesController> resourcesController,
+               std::shared_ptr<CustomSceneController> sceneController);
+    static std::shared_ptr<BootLoader> Create(eng::Container& container);
+
+    // Starts the start-up sequence and lets it run on.
+    void Initialize() override;
+
+    eng::Task<> LaunchProjectStartLogic();
+
+private:
+    // Runs one step, logged; a failing step is logged and the sequence goes on with the next one,
+    // so a broken service cannot leave the player on a closed cover.
+    static void RunStep(const char* step, const std::function<void()>& action);
+    static eng::Task<> RunStepAsync(const char* step, std::function<eng::Task<>()> action);
+
+    std::shared_ptr<ApplicationStateMachine> _applicationStateMachine;
+    std::shared_ptr<GameResourcesController> _resourcesController;
+    std::shared_ptr<CustomSceneController> _sceneController;
+};
