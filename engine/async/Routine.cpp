@@ -10,6 +10,34 @@ namespace eng {
 
 namespace detail {
 
+namespace {
+
+// Tests a routine's wait condition once per frame until it holds, then steps the routine.
+struct ConditionPoll {
+    std::weak_ptr<RoutineRun> Self;
+    std::function<bool()> Predicate;
+    void operator()() const {
+        auto run = Self.lock();
+        if (!run || !run->Running) return;
+        run->PendingWait = 0;
+        bool ready = false;
+        try {
+            ready = Predicate();
+        } catch (const std::exception& ex) {
+            Log::Error("Exception in a routine's wait condition of '" + run->Host->GetName() + "': " + ex.what());
+            run->Stop();
+            return;
+        }
+        if (ready)
+            run->Step();
+        else
+            run->PendingWait =
+                FrameScheduler::Main().Schedule(FrameScheduler::WaitKind::NextFrame, 0, std::function<void()>(*this));
+    }
+};
+
+}  // namespace
+
 RoutineState::~RoutineState() {
     if (Handle) Handle.destroy();
 }
@@ -90,29 +118,9 @@ void RoutineRun::Step() {
             }
             if (!ready) {
                 // Test again in each later frame's pass.
-                auto predicate = std::move(w->Predicate);
-                std::weak_ptr<RoutineRun> self = weak_from_this();
-                auto poll = std::make_shared<std::function<void()>>();
-                *poll = [self, predicate, poll]() {
-                    auto run = self.lock();
-                    if (!run || !run->Running) return;
-                    run->PendingWait = 0;
-                    bool ready = false;
-                    try {
-                        ready = predicate();
-                    } catch (const std::exception& ex) {
-                        Log::Error("Exception in a routine's wait condition of '" + run->Host->GetName() + "': " + ex.what());
-                        run->Finish();
-                        return;
-                    }
-                    if (ready)
-                        run->Step();
-                    else
-                        run->PendingWait = FrameScheduler::Main().Schedule(FrameScheduler::WaitKind::NextFrame, 0,
-                                                                           std::function<void()>(*poll));
-                };
-                PendingWait = FrameScheduler::Main().Schedule(FrameScheduler::WaitKind::NextFrame, 0,
-                                                              std::function<void()>(*poll));
+                PendingWait = FrameScheduler::Main().Schedule(
+                    FrameScheduler::WaitKind::NextFrame, 0,
+                    std::function<void()>(ConditionPoll{weak_from_this(), std::move(w->Predicate)}));
                 return;
             }
             continue;
