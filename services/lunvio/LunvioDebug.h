@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+/// Turns the application's exceptions into SDK events, at most one each 5 s.
+class LunvioDebug {
+public:
+    /// The report's payload.
+    struct LunvioExceptionReport {
+        std::string scene = "";
+        std::string exception = "";
+        std::string stackTrace = "";
+        template <class V>
+        void VisitFields(V& v) {
+            v("scene", scene);
+            v("exception", exception);
+            v("stackTrace", stackTrace);
+        }
+    };
+
+    /// The event name the backend knows exception reports by.
+    static constexpr const char* EXCEPTION_EVENT_NAME = "exception";
+    /// Reports closer together than this (unscaled seconds) are dropped.
+    static constexpr float MIN_SECONDS_BETWEEN_REPORTS = 5.0f;
+
+    static float _lastEventTimestamp;
+
+    /// One log message of the application: exceptions are reported.
+    static void LogCallback(const std::string& condition, const std::string& stackTrace, eng::LogType type);
+};
