@@ -77,12 +77,13 @@ void Container::Build() {
     _built = true;
     for (std::size_t i = 0; i < _bindings.size(); ++i)
         if (_bindings[i]->Eager) InstanceOf(i);
+    // Every initializable exists before the first Initialize runs, so one may reach another.
+    std::vector<IInitializable*> targets;
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         detail::ContainerBinding& b = *_bindings[i];
-        if (!b.Initializable || !b.AsInitializable) continue;
-        IInitializable* target = b.AsInitializable(InstanceOf(i));
-        target->Initialize();
+        if (b.Initializable && b.AsInitializable) targets.push_back(b.AsInitializable(InstanceOf(i)));
     }
+    for (IInitializable* target : targets) target->Initialize();
 }
 
 }  // namespace eng

@@ -148,8 +148,8 @@ public:
             throw BindingException(TypeName<T>() + " needs a factory (FromFactory or a static Create(Container&))");
     }
 
-    /// Creates the eager instances in binding order, then calls Initialize on every IInitializable bound
-    /// with BindInterfacesAndSelfTo, in binding order. Runs once; later calls do nothing.
+    /// Creates the eager instances in binding order, then every IInitializable bound with
+    /// BindInterfacesAndSelfTo, then calls their Initialize in binding order. Runs once; later calls do nothing.
     void Build();
     /// True once Build has run.
     bool IsBuilt() const { return _built; }
