@@ -32,6 +32,34 @@ public class MiscTypes {
     public MiscTypes() { SameName = Name; Self = this; }
 }
 
+// A small graph of the codec's own: references to one object with and without other lookups
+// between them, nulls, and two dictionaries sharing their key type's comparer.
+[Serializable] public enum Colour { Red = 0, Green = 1, Blue = 2 }
+[Serializable] public class Node { public int Value; public Colour Tint; public bool Flag; }
+[Serializable]
+public class Holder {
+    public Node A; public Colour E; public Node B; public Node N; public Node C;
+    public List<Node> Nodes = new List<Node>();
+    public List<Colour> Tints = new List<Colour>();
+    public List<int> Numbers = new List<int>();
+    public Dictionary<Colour, int> Counts = new Dictionary<Colour, int>();
+    public Dictionary<Colour, int> More = new Dictionary<Colour, int>();
+    public Dictionary<int, int> ByNumber = new Dictionary<int, int>();
+
+    public static Holder Sample() {
+        var x = new Node { Value = 1, Tint = Colour.Green, Flag = true };
+        var y = new Node { Value = -2, Tint = (Colour)7 };
+        var h = new Holder { A = x, E = Colour.Blue, B = x, C = y };
+        h.Nodes.Add(x); h.Nodes.Add(y); h.Nodes.Add(x); h.Nodes.Add(x); h.Nodes.Add(null);
+        h.Tints.Add(Colour.Red); h.Tints.Add(Colour.Blue);
+        h.Numbers.Add(3); h.Numbers.Add(-4); h.Numbers.Add(5);
+        h.Counts[Colour.Green] = 2;
+        h.More[Colour.Red] = 1; h.More[Colour.Blue] = 3;
+        h.ByNumber[10] = 100;
+        return h;
+    }
+}
+
 public static class Generator {
     static readonly BinaryFormatter Formatter = new BinaryFormatter();
 
@@ -167,5 +195,6 @@ public static class Generator {
         Write(folder, "CollectionsGrowth.dat", grown);
 
         Write(folder, "MiscTypes.dat", new MiscTypes());
+        Write(folder, "Holder.dat", Holder.Sample());
     }
 }

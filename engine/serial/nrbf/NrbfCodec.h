@@ -24,8 +24,8 @@ public:
         std::vector<std::uint8_t> out;
         out.reserve(4096);
         NrbfWriter writer(out);
-        std::int32_t rootId = writer.NewId();
-        writer.Remember(root.get(), rootId);
+        bool isNew = false;
+        std::int32_t rootId = writer.ReferenceId(root.get(), isNew);
         writer.WriteHeader(rootId);
         writer.Enqueue(&detail::WriteRecord<R>, root.get(), rootId);
         writer.Drain();

@@ -126,10 +126,10 @@ void WriteRecord(NrbfWriter& writer, const void* object, std::int32_t id) {
     ClassInfo<R>::Members(visitor, *static_cast<const R*>(object));
 }
 
-// Calls `each(value)` for the first `count` items of an array, null runs expanded.
+// Calls `each(value)` for the first `count` items of an array, null runs expanded; the caller has
+// spent `count` from the reader's budget.
 template <typename F>
-void ForItems(NrbfReader& reader, const NrbfObject& array, std::int64_t count, F&& each) {
-    reader.Spend(count);
+void ForItems(const NrbfObject& array, std::int64_t count, F&& each) {
     std::int64_t done = 0;
     NrbfValue null;
     for (const NrbfValue& value : array.Values) {
@@ -222,10 +222,9 @@ struct NrbfType<std::shared_ptr<R>> {
             writer.WriteNull();
             return;
         }
-        std::int32_t id = writer.KnownId(value.get());
-        if (id == 0) {
-            id = writer.NewId();
-            writer.Remember(value.get(), id);
+        bool isNew = false;
+        std::int32_t id = writer.ReferenceId(value.get(), isNew);
+        if (isNew) {
             writer.Enqueue(&detail::WriteRecord<R>, value.get(), id);
         }
         writer.WriteReference(id);
@@ -274,7 +273,7 @@ struct NrbfType<List<T>> {
     }
 
     static void Write(NrbfWriter& writer, const List<T>& list) {
-        std::int32_t id = writer.NewId();
+        std::int32_t id = writer.FreshId();
         writer.Enqueue(&WriteList, &list, id);
         writer.WriteReference(id);
     }
@@ -282,7 +281,7 @@ struct NrbfType<List<T>> {
     static void WriteList(NrbfWriter& writer, const void* object, std::int32_t id) {
         const auto& list = *static_cast<const List<T>*>(object);
         writer.WriteClassHead(Layout(), id);
-        std::int32_t itemsId = writer.NewId();
+        std::int32_t itemsId = writer.FreshId();
         writer.Enqueue(&WriteItems, object, itemsId);
         writer.WriteReference(itemsId);
         writer.WriteInt32(list.Count());
@@ -354,9 +353,10 @@ struct NrbfType<List<T>> {
         }
         std::vector<T> items;
         if (array != nullptr) {
+            reader.Spend(size);
             items.reserve(static_cast<std::size_t>(size));
             reader.Enter();
-            detail::ForItems(reader, *array, size, [&](const NrbfValue& item) {
+            detail::ForItems(*array, size, [&](const NrbfValue& item) {
                 T bound{};
                 NrbfType<T>::Read(reader, item, bound);
                 items.push_back(std::move(bound));
@@ -424,7 +424,7 @@ struct NrbfType<Dictionary<K, V>> {
     }
 
     static void Write(NrbfWriter& writer, const Dictionary<K, V>& dictionary) {
-        std::int32_t id = writer.NewId();
+        std::int32_t id = writer.FreshId();
         writer.Enqueue(&WriteDictionary, &dictionary, id);
         writer.WriteReference(id);
     }
@@ -436,16 +436,15 @@ struct NrbfType<Dictionary<K, V>> {
         writer.WriteInt32(dictionary.Version());
         // The key type's default comparer is one object however many dictionaries use it.
         const void* comparer = &detail::TYPE_KEY<K, 2>;
-        std::int32_t comparerId = writer.KnownId(comparer);
-        if (comparerId == 0) {
-            comparerId = writer.NewId();
-            writer.Remember(comparer, comparerId);
+        bool isNew = false;
+        std::int32_t comparerId = writer.ReferenceId(comparer, isNew);
+        if (isNew) {
             writer.Enqueue(&WriteComparer, comparer, comparerId);
         }
         writer.WriteReference(comparerId);
         writer.WriteInt32(dictionary.HashSize());
         if (hasBuckets) {
-            std::int32_t pairsId = writer.NewId();
+            std::int32_t pairsId = writer.FreshId();
             writer.Enqueue(&WritePairs, object, pairsId);
             writer.WriteReference(pairsId);
         }
@@ -484,9 +483,10 @@ struct NrbfType<Dictionary<K, V>> {
             throw NrbfError("dictionary without its pairs");
         }
         if (array != nullptr) {
-            pairs.reserve(static_cast<std::size_t>(array->Values.size()));
+            reader.Spend(array->Length);
+            pairs.reserve(static_cast<std::size_t>(array->Length));
             reader.Enter();
-            detail::ForItems(reader, *array, array->Length, [&](const NrbfValue& item) {
+            detail::ForItems(*array, array->Length, [&](const NrbfValue& item) {
                 const NrbfObject& pair = reader.GenericObject(item, PAIR);
                 typename Dictionary<K, V>::Pair bound{};
                 NrbfType<K>::Read(reader, NrbfReader::RequiredMember(pair, "key"), bound.Key);

@@ -43,6 +43,19 @@ void NrbfWriter::WriteNullRun(std::int32_t count) {
     }
 }
 
+std::int32_t NrbfWriter::ReferenceId(const void* object, bool& isNew) {
+    isNew = false;
+    if (object == _previous) {
+        return _previousId;
+    }
+    _previous = object;
+    auto [it, inserted] = _ids.emplace(object, _nextId);
+    ++_nextId;
+    isNew = inserted;
+    _previousId = it->second;
+    return it->second;
+}
+
 std::int32_t NrbfWriter::Library(std::string_view identity) {
     for (const auto& [name, id] : _libraries) {
         if (name == identity) {

@@ -61,15 +61,18 @@ public:
     /// Appends a run of `count` null array elements in the shortest form (nothing for 0).
     void WriteNullRun(std::int32_t count);
 
-    /// The next object id (ids rise by one per object, inline ones included).
+    /// A new id for an inline (value-type) record; ids rise by one per record, inline ones included.
     std::int32_t NewId() { return _nextId++; }
-    /// The id `object` was given, or 0.
-    std::int32_t KnownId(const void* object) const {
-        auto it = _ids.find(object);
-        return it == _ids.end() ? 0 : it->second;
+    /// The id for a reference to `object`, as the platform's writer gives it: a new id (`isNew`)
+    /// the first time; the same id again later, where a reference to a known object other than
+    /// the one referred to just before still uses up an id.
+    std::int32_t ReferenceId(const void* object, bool& isNew);
+    /// The id for a reference to an object that nothing else refers to (a list, its array...).
+    std::int32_t FreshId() {
+        _previous = nullptr;
+        _previousId = _nextId;
+        return _nextId++;
     }
-    /// Records that `object` has `id`, so later references reuse it.
-    void Remember(const void* object, std::int32_t id) { _ids.emplace(object, id); }
     /// Queues `object` (with `id`) to be written after those queued before it.
     void Enqueue(WriteFn write, const void* object, std::int32_t id) { _queue.push_back(Pending{write, object, id}); }
 
@@ -91,6 +94,8 @@ private:
     std::vector<std::uint8_t>& _out;
     std::int32_t _nextId = 1;
     std::unordered_map<const void*, std::int32_t> _ids;
+    const void* _previous = nullptr;
+    std::int32_t _previousId = 0;
     std::vector<std::pair<const void*, std::int32_t>> _metadata;
     std::vector<std::pair<std::string, std::int32_t>> _libraries;
     std::vector<Pending> _queue;

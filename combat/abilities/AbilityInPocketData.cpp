@@ -1,0 +1,5 @@
+#include "combat/abilities/AbilityInPocketData.h"
+
+std::string AbilityInPocketData::ToString() const {
+    return "type: " + ::ToString(AbilityType) + " level: " + std::to_string(AbilityLevelIndex);
+}

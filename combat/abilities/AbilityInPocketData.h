@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "combat/abilities/AbilityCardType.h"
+#include "engine/serial/nrbf/ClassInfo.h"
+#include "frame/save/SaveLibrary.h"
+
+// An owned ability with its zero-based level; stored in the game save.
+class AbilityInPocketData {
+public:
+    AbilityCardType AbilityType = AbilityCardType::None;
+    int AbilityLevelIndex = 0;
+
+    // "type: <name> level: <zero-based level>".
+    std::string ToString() const;
+};
+
+template <>
+struct eng::nrbf::ClassInfo<AbilityInPocketData> {
+    static constexpr std::string_view Name = "AbilityInPocketData";
+    static constexpr std::string_view Library = GAME_LIBRARY;
+    template <typename V, typename Self>
+    static void Members(V& visit, Self& record) {
+        visit("AbilityType", record.AbilityType);
+        visit("AbilityLevelIndex", record.AbilityLevelIndex);
+    }
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/serial/nrbf/ClassInfo.h"
+#include "frame/save/SaveLibrary.h"
+
+// Stored in the game save by number; the names and values are part of the file format.
+enum class ItemType : std::int32_t { Bow = 0, Amulet = 1, Boots = 2, Armour = 3, Staff = 4 };
+
+template <>
+struct eng::nrbf::EnumInfo<ItemType> {
+    static constexpr std::string_view Name = "ItemType";
+    static constexpr std::string_view Library = GAME_LIBRARY;
+};

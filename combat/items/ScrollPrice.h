@@ -1,0 +1,10 @@
+#pragma once
+
+#include "combat/items/ScrollType.h"
+
+// A price (or an income) in scrolls of one kind.
+class ScrollPrice {
+public:
+    ScrollType ScrollToUpgrade = ScrollType::None;
+    int Amount = 0;
+};

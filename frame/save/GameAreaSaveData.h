@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "combat/abilities/AbilityInPocketData.h"
+#include "combat/experience/GameXP_SaveData.h"
+#include "engine/serial/nrbf/ClassInfo.h"
+#include "engine/serial/nrbf/List.h"
+#include "frame/save/SaveLibrary.h"
+
+// The progress in one area.
+class GameAreaSaveData {
+public:
+    int NextLevelIndex = 0;  // zero-based index of the area's next level to play
+    std::shared_ptr<GameXP_SaveData> PlayerLevelXPData = std::make_shared<GameXP_SaveData>();
+    eng::nrbf::List<std::shared_ptr<AbilityInPocketData>> AvailableAbilities;
+    int WheelsWatched = 0;
+    bool WasEverComplete = false;
+};
+
+template <>
+struct eng::nrbf::ClassInfo<GameAreaSaveData> {
+    static constexpr std::string_view Name = "GameAreaSaveData";
+    static constexpr std::string_view Library = GAME_LIBRARY;
+    template <typename V, typename Self>
+    static void Members(V& visit, Self& record) {
+        visit("NextLevelIndex", record.NextLevelIndex);
+        visit("PlayerLevelXPData", record.PlayerLevelXPData);
+        visit("AvailableAbilities", record.AvailableAbilities);
+        visit("WheelsWatched", record.WheelsWatched);
+        visit("WasEverComplete", record.WasEverComplete);
+    }
+};
