@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/async/Routine.h"
+#include "frame/uikit/LoseUI.h"
+
+// A lose screen that offers a reward button first, a no-thanks button after a delay, and its restart
+// button only after a rewarded video.
+class BaseRewardLoseUI : public LoseUI {
+public:
+    eng::Ref<eng::Button> rewardButton;
+    eng::Ref<eng::Button> noThanksButton;
+    float noThanksButtonShowDelay = 4.0f;
+    eng::RoutineHandle noThanksButtonCoroutineItem;
+
+    void Init() override;
+    void Show() override;
+    void Hide() override;
+    virtual void OnNoThanksButtonClicked();
+    virtual void OnRewardedAdShown();
+    virtual void OnRewardButtonClicked() = 0;
+
+private:
+    eng::Routine RevealNoThanks();
+};
