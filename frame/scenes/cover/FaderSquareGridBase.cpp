@@ -4,6 +4,7 @@
 
 #include "engine/async/RoutineWaits.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiCloner.h"
@@ -26,6 +27,10 @@ void FaderSquareGridBase::Generate() {
     const int rows = RoundToEven(static_cast<float>(eng::Screen::Height()) / partCountCoef);
     partsPerIteration = RoundToEven(partsPerIterationCoef * static_cast<float>(rows));
     const int templates = static_cast<int>(horizontalPartPrefabs.size());
+    if (rows > 0 && columns > 0 && (templates < 2 || !verticalPartPrefab)) {
+        eng::Log::Error("Square cover needs a row template and at least two cell templates; no cells made");
+        return;
+    }
     for (int r = 0; r < rows; ++r) {
         eng::GameObject* row = eng::UiCloner::Clone(verticalPartPrefab->GetGameObject(), partParrent.Get());
         int k = r % 2 == 0 ? 1 : 0;

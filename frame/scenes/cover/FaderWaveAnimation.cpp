@@ -2,6 +2,7 @@
 
 #include "engine/async/RoutineWaits.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/UiCloner.h"
 #include "engine/ui/UiTweens.h"
@@ -13,6 +14,10 @@ void FaderWaveAnimation::Awake() { Generate(); }
 void FaderWaveAnimation::Generate() {
     parts.clear();
     size_t k = 0;
+    if (waveCount > 0.0f && (wavePrefabs.empty() || !waveParrent)) {
+        eng::Log::Error("Wave cover needs a strip template and a parent; no strips made");
+        return;
+    }
     for (int n = 0; static_cast<float>(n) < waveCount; ++n) {
         eng::GameObject* strip = eng::UiCloner::Clone(wavePrefabs[k]->GetGameObject(), &waveParrent->GetTransform());
         auto* image = strip->GetComponent<eng::Image>();
