@@ -49,8 +49,7 @@ void FrameScheduler::RunDue() {
     std::int64_t frame = Time::FrameCount();
     // New waits scheduled while this pass runs go to _entries and wait for a later pass.
     _running.swap(_entries);
-    std::vector<Entry> kept;
-    kept.reserve(_running.size());
+    std::vector<Entry>& kept = _kept;
     for (std::size_t i = 0; i < _running.size(); ++i) {
         Entry& e = _running[i];
         if (!_cancelled.empty() && _cancelled.erase(e.Id)) continue;
@@ -70,10 +69,9 @@ void FrameScheduler::RunDue() {
         }
     }
     _running.clear();
-    if (!_entries.empty()) {
-        for (Entry& e : _entries) kept.push_back(std::move(e));
-    }
+    for (Entry& e : _entries) kept.push_back(std::move(e));
     _entries.swap(kept);
+    kept.clear();
 }
 
 void FrameScheduler::Clear() {

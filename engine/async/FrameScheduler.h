@@ -49,6 +49,7 @@ private:
     bool IsDue(const Entry& e, std::int64_t frame) const;
     std::vector<Entry> _entries;
     std::vector<Entry> _running;
+    std::vector<Entry> _kept;  // reused so a busy frame allocates nothing
     std::unordered_set<WaitId> _cancelled;
     WaitId _nextId = 1;
 };

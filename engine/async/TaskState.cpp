@@ -34,28 +34,29 @@ void TaskStateBase::SetException(std::exception_ptr exception) {
     }
 }
 
-std::vector<TaskStateBase::Waiter> TaskStateBase::MarkCompleted() {
+TaskStateBase::WaiterList TaskStateBase::MarkCompleted() {
     Completed = true;
-    std::vector<Waiter> waiters = std::move(Waiters);
+    WaiterList waiters = std::move(Waiters);
     Waiters.clear();
     if (waiters.empty()) ReportIfUnobserved();
     return waiters;
 }
 
-void TaskStateBase::RunContinuations(std::vector<Waiter> waiters) {
-    for (Waiter& w : waiters) {
+void TaskStateBase::RunContinuations(WaiterList waiters) {
+    waiters.ForEach([](Waiter& w) {
         if (w.Handle)
             w.Handle.resume();
         else if (w.Callback)
             w.Callback();
-    }
+    });
 }
 
 void TaskStateBase::Abandon() {
-    std::vector<Waiter> waiters = std::move(Waiters);
+    WaiterList waiters = std::move(Waiters);
     Waiters.clear();
-    for (Waiter& w : waiters)
+    waiters.ForEach([](Waiter& w) {
         if (w.Handle) w.Handle.destroy();
+    });
 }
 
 void TaskStateBase::ReportIfUnobserved() {

@@ -20,7 +20,36 @@ struct TaskStateBase {
         std::coroutine_handle<> Handle;
         std::function<void()> Callback;
     };
-    std::vector<Waiter> Waiters;
+    /// Waiters in the order they began to wait; the first is kept inline since most tasks have one.
+    class WaiterList {
+    public:
+        void push_back(Waiter w) {
+            if (!_hasFirst) {
+                _first = std::move(w);
+                _hasFirst = true;
+            } else {
+                _more.push_back(std::move(w));
+            }
+        }
+        bool empty() const { return !_hasFirst; }
+        void clear() {
+            _first = {};
+            _hasFirst = false;
+            _more.clear();
+        }
+        template <typename F>
+        void ForEach(F&& f) {
+            if (!_hasFirst) return;
+            f(_first);
+            for (Waiter& w : _more) f(w);
+        }
+
+    private:
+        Waiter _first;
+        bool _hasFirst = false;
+        std::vector<Waiter> _more;
+    };
+    WaiterList Waiters;
 
     TaskStateBase() = default;
     TaskStateBase(const TaskStateBase&) = delete;
@@ -30,9 +59,9 @@ struct TaskStateBase {
     /// Stores a fault (cancellation when it is an OperationCanceledException).
     void SetException(std::exception_ptr exception);
     /// Marks the task completed and returns the waiters to run (call RunContinuations with them).
-    std::vector<Waiter> MarkCompleted();
+    WaiterList MarkCompleted();
     /// Resumes the waiters of a completed task, in the order they began to wait.
-    static void RunContinuations(std::vector<Waiter> waiters);
+    static void RunContinuations(WaiterList waiters);
     /// The task will never complete: destroys the coroutines waiting on it.
     void Abandon();
     /// Logs an unobserved fault of a forgotten task.

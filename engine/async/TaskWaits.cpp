@@ -22,17 +22,21 @@ void FrameWaitAwaiter::await_resume() {
     if (_canceled || _token.IsCancellationRequested()) throw OperationCanceledException();
 }
 
-Task<> Yield(CancellationToken token) {
-    co_await FrameWaitAwaiter(FrameScheduler::WaitKind::NextFrame, 0, std::move(token));
+namespace {
+// Takes copies, not `this`: the wait it came from may be a temporary.
+Task<> WaitAsTask(FrameScheduler::WaitKind kind, double due, CancellationToken token) {
+    co_await FrameWaitAwaiter(kind, due, std::move(token));
 }
+}  // namespace
 
-Task<> Delay(float seconds, bool realTime, CancellationToken token) {
+Task<> FrameWait::AsTask() const { return WaitAsTask(_kind, _due, _token); }
+
+FrameWait Yield(CancellationToken token) { return FrameWait(FrameScheduler::WaitKind::NextFrame, 0, std::move(token)); }
+
+FrameWait Delay(float seconds, bool realTime, CancellationToken token) {
     if (realTime)
-        co_await FrameWaitAwaiter(FrameScheduler::WaitKind::RealTime, Time::UnscaledTime() + seconds,
-                                  std::move(token));
-    else
-        co_await FrameWaitAwaiter(FrameScheduler::WaitKind::ScaledTime, Time::ScaledTime() + seconds,
-                                  std::move(token));
+        return FrameWait(FrameScheduler::WaitKind::RealTime, Time::UnscaledTime() + seconds, std::move(token));
+    return FrameWait(FrameScheduler::WaitKind::ScaledTime, Time::ScaledTime() + seconds, std::move(token));
 }
 
 Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {

@@ -28,11 +28,31 @@ private:
     bool _canceled = false;
 };
 
-/// Completes in the task pass of the next frame.
-Task<> Yield(CancellationToken token = {});
-/// Completes once `seconds` have passed, in scaled time or (with `realTime`) in unscaled time; checked in
-/// the task pass of each later frame. A cancelled token ends it with OperationCanceledException.
-Task<> Delay(float seconds, bool realTime = false, CancellationToken token = {});
+/// A frame wait made by Yield or Delay. Awaiting it directly costs no task of its own; it converts to a
+/// Task<> (which starts waiting at the conversion) where one is needed, e.g. to keep it or pass it on.
+class [[nodiscard]] FrameWait {
+public:
+    FrameWait(FrameScheduler::WaitKind kind, double due, CancellationToken token)
+        : _kind(kind), _due(due), _token(std::move(token)) {}
+    /// Suspends the awaiting coroutine until the wait is over.
+    FrameWaitAwaiter operator co_await() const { return FrameWaitAwaiter(_kind, _due, _token); }
+    /// The wait as a task.
+    Task<> AsTask() const;
+    /// The wait as a task.
+    operator Task<>() const { return AsTask(); }
+
+private:
+    FrameScheduler::WaitKind _kind;
+    double _due;
+    CancellationToken _token;
+};
+
+/// Resumes the awaiter in the task pass of the next frame (counted from when it is awaited).
+FrameWait Yield(CancellationToken token = {});
+/// Resumes the awaiter once `seconds` have passed since this call, in scaled time or (with `realTime`) in
+/// unscaled time; checked in the task pass of each later frame. A cancelled token ends the wait at once
+/// with OperationCanceledException.
+FrameWait Delay(float seconds, bool realTime = false, CancellationToken token = {});
 /// Completes as soon as `predicate` is true: tested at once, then in the task pass of every later frame.
 Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
 /// Completes once every task has completed; then rethrows the first fault, if any.
@@ -56,11 +76,19 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     co_return results;
 }
 
-/// Completes once every task has completed (any mix of result types).
-template <typename... Ts>
-Task<> WhenAll(Task<Ts>... tasks) {
+namespace detail {
+template <typename W>
+Task<> AwaitAsTask(W wait) {
+    co_await wait;
+}
+}  // namespace detail
+
+/// Completes once every task or wait has completed (any mix of result types).
+template <typename... Ws>
+    requires(sizeof...(Ws) > 1)
+Task<> WhenAll(Ws... waits) {
     std::vector<Task<>> all;
-    (all.push_back([](Task<Ts> t) -> Task<> { co_await t; }(std::move(tasks))), ...);
+    (all.push_back(detail::AwaitAsTask(std::move(waits))), ...);
     co_await WhenAll(std::move(all));
 }
 

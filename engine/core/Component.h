@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -100,15 +102,50 @@ private:
     friend class GameObject;
     friend class SceneManager;
     friend struct detail::RoutineRun;
-    GameObject* _gameObject = nullptr;
-    bool _enabled = true;
-    bool _awake = false;
+    // Hot fields first (read by every frame-loop pass).
     bool _started = false;
     bool _live = false;  // OnEnable ran without a matching OnDisable
+    bool _enabled = true;
+    bool _awake = false;
     bool _startQueued = false;
+    std::uint8_t _callbacks = 0;  // which per-frame callbacks the class overrides
+    GameObject* _gameObject = nullptr;
     std::size_t _registryIndex = 0;
+    std::size_t _updateIndex = 0;
+    std::size_t _lateUpdateIndex = 0;
+    std::size_t _fixedUpdateIndex = 0;
     std::vector<std::shared_ptr<detail::RoutineRun>> _routines;
 };
+
+namespace detail {
+
+/// Bits of Component::_callbacks.
+inline constexpr std::uint8_t CALLS_UPDATE = 1, CALLS_LATE_UPDATE = 2, CALLS_FIXED_UPDATE = 4;
+
+/// Which of Update, LateUpdate and FixedUpdate T overrides, so the frame loop visits only those. A class
+/// whose override cannot be seen (declared private) counts as overriding.
+template <typename T>
+constexpr std::uint8_t FrameCallbacksOf() {
+    std::uint8_t mask = 0;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= CALLS_UPDATE;
+    } else {
+        mask |= CALLS_UPDATE;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= CALLS_LATE_UPDATE;
+    } else {
+        mask |= CALLS_LATE_UPDATE;
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= CALLS_FIXED_UPDATE;
+    } else {
+        mask |= CALLS_FIXED_UPDATE;
+    }
+    return mask;
+}
+
+}  // namespace detail
 
 }  // namespace eng
 

@@ -61,6 +61,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        raw->_callbacks = detail::FrameCallbacksOf<T>();
         Attach(std::move(component));
         return raw;
     }

@@ -8,7 +8,7 @@ namespace {
 int g_nextInstanceId = 1;
 }
 
-Object::Object() : _instanceId(g_nextInstanceId++), _life(std::make_shared<ObjectLife>()) {}
+Object::Object() : _life(std::make_shared<ObjectLife>()), _instanceId(g_nextInstanceId++) {}
 
 Object::~Object() { _life->Alive = false; }
 

@@ -44,10 +44,11 @@ protected:
 private:
     friend class SceneManager;
     friend class GameObject;
-    std::string _name;
+    // Hot fields first: the frame loop reads a component's flags right after its vtable pointer.
+    std::shared_ptr<ObjectLife> _life;
     int _instanceId;
     bool _destroyRequested = false;
-    std::shared_ptr<ObjectLife> _life;
+    std::string _name;
 };
 
 /// True when `object` is set and not destroyed (the engine's null test).

@@ -38,6 +38,8 @@ struct State {
     std::vector<std::unique_ptr<GameObject>> Objects;
     std::vector<Component*> Components;
     std::size_t NullComponents = 0;
+    // Per-callback lists: only components whose class overrides the callback.
+    std::vector<Component*> UpdateList, LateUpdateList, FixedUpdateList;
     std::vector<Component*> PendingStart;
     std::vector<PendingDestroy> Destroys;
     std::deque<Request> Requests;
@@ -48,6 +50,17 @@ State* g_state = nullptr;
 State& S() {
     if (!g_state) throw std::logic_error("No Application: create one before using scenes or game objects");
     return *g_state;
+}
+
+// Calls `call` on every started, live component of `list` that exists when the pass begins.
+template <typename F>
+void RunEach(std::vector<Component*>& list, const char* what, F call) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(list[i + 8]);
+        Component* c = list[i];
+        if (c && SceneManager::IsUpdating(c)) LifecycleCall(*c, what, [&] { call(c); });
+    }
 }
 
 }  // namespace
@@ -199,6 +212,18 @@ void SceneManager::RegisterComponent(Component* component) {
     State& s = S();
     component->_registryIndex = s.Components.size();
     s.Components.push_back(component);
+    if (component->_callbacks & detail::CALLS_UPDATE) {
+        component->_updateIndex = s.UpdateList.size();
+        s.UpdateList.push_back(component);
+    }
+    if (component->_callbacks & detail::CALLS_LATE_UPDATE) {
+        component->_lateUpdateIndex = s.LateUpdateList.size();
+        s.LateUpdateList.push_back(component);
+    }
+    if (component->_callbacks & detail::CALLS_FIXED_UPDATE) {
+        component->_fixedUpdateIndex = s.FixedUpdateList.size();
+        s.FixedUpdateList.push_back(component);
+    }
 }
 
 void SceneManager::UnregisterComponent(Component* component) {
@@ -208,6 +233,12 @@ void SceneManager::UnregisterComponent(Component* component) {
     if (index < s.Components.size() && s.Components[index] == component) {
         s.Components[index] = nullptr;
         ++s.NullComponents;
+        auto clear = [component](std::vector<Component*>& list, std::size_t i) {
+            if (i < list.size() && list[i] == component) list[i] = nullptr;
+        };
+        if (component->_callbacks & detail::CALLS_UPDATE) clear(s.UpdateList, component->_updateIndex);
+        if (component->_callbacks & detail::CALLS_LATE_UPDATE) clear(s.LateUpdateList, component->_lateUpdateIndex);
+        if (component->_callbacks & detail::CALLS_FIXED_UPDATE) clear(s.FixedUpdateList, component->_fixedUpdateIndex);
     }
     if (component->_startQueued) {
         component->_startQueued = false;
@@ -239,30 +270,12 @@ void SceneManager::RunStartAndUpdate() {
         }
     }
     // Components added during Update start next frame.
-    const std::size_t count = s.Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = s.Components[i];
-        if (c && c->_started && c->_live) LifecycleCall(*c, "Update", [c] { c->Update(); });
-    }
+    RunEach(s.UpdateList, "Update", [](Component* c) { c->Update(); });
 }
 
-void SceneManager::RunFixedUpdate() {
-    State& s = S();
-    const std::size_t count = s.Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = s.Components[i];
-        if (c && c->_started && c->_live) LifecycleCall(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    }
-}
+void SceneManager::RunFixedUpdate() { RunEach(S().FixedUpdateList, "FixedUpdate", [](Component* c) { c->FixedUpdate(); }); }
 
-void SceneManager::RunLateUpdate() {
-    State& s = S();
-    const std::size_t count = s.Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = s.Components[i];
-        if (c && c->_started && c->_live) LifecycleCall(*c, "LateUpdate", [c] { c->LateUpdate(); });
-    }
-}
+void SceneManager::RunLateUpdate() { RunEach(S().LateUpdateList, "LateUpdate", [](Component* c) { c->LateUpdate(); }); }
 
 void SceneManager::BroadcastPause(bool paused) {
     State& s = S();
@@ -316,6 +329,18 @@ void SceneManager::RunEndOfFrame() {
     }
 
     if (s.NullComponents > 64 && s.NullComponents * 4 > s.Components.size()) {
+        auto compact = [](std::vector<Component*>& list, std::size_t Component::*index) {
+            std::size_t n = 0;
+            for (Component* c : list)
+                if (c) {
+                    c->*index = n;
+                    list[n++] = c;
+                }
+            list.resize(n);
+        };
+        compact(s.UpdateList, &Component::_updateIndex);
+        compact(s.LateUpdateList, &Component::_lateUpdateIndex);
+        compact(s.FixedUpdateList, &Component::_fixedUpdateIndex);
         std::vector<Component*> live;
         live.reserve(s.Components.size() - s.NullComponents);
         for (Component* c : s.Components)

@@ -87,6 +87,9 @@ public:
     /// Number of live game objects in all scenes.
     static std::size_t ObjectCount();
 
+    /// True when the frame loop calls the component's per-frame callbacks (started and live).
+    static bool IsUpdating(const Component* c) { return c->_started && c->_live; }
+
 private:
     friend class GameObject;
     friend class Component;
