@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
+
+namespace rendertest {
+
+// A headless application at 1/60 s a frame with the UI's frame hooks, on a 1080 x 1920 screen.
+struct UiTestApp {
+    eng::Application App;
+
+    UiTestApp() {
+        eng::Screen::Reset();
+        eng::Input::Reset();
+        eng::SceneManager::RegisterScene(0, "Boot", [](eng::Scene&) {});
+        App.Boot();
+        eng::UiSystem::Install(App);
+    }
+
+    // Runs frames until `seconds` of game time have passed.
+    void RunSeconds(double seconds) {
+        const long long frames = std::llround(seconds * 60.0);
+        App.RunFrames(frames);
+    }
+
+    // Runs frames until `done` reads true; returns the frames run, or -1 after `limit` frames.
+    template <typename F>
+    int RunUntil(F&& done, int limit = 600) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            App.RunFrame();
+            if (done()) return frame;
+        }
+        return -1;
+    }
+
+    // A tap through the event system at `position` (pixels), within one frame.
+    void Tap(glm::vec2 position) {
+        eng::Input::InjectPointerDown(0, position);
+        eng::Input::InjectPointerUp(0, position);
+        eng::EventSystem::Instance().Process();
+        eng::Input::BeginFrame(0.0f);  // so the frame hook does not replay the tap
+    }
+};
+
+}  // namespace rendertest
