@@ -225,8 +225,8 @@ BaseSceneFaderAnimation* BuildWave(eng::Transform* root) {
 
 }  // namespace
 
-SceneFaderController* CoverBuilder::Build(CoverKind kind) {
-    eng::Canvas* canvas = UiFactory::CreateCanvas("SceneFader", SORTING_ORDER);
+SceneFaderController* CoverBuilder::Build(CoverKind kind, eng::Transform* parent) {
+    eng::Canvas* canvas = UiFactory::CreateCanvas("SceneFader", SORTING_ORDER, parent);
     eng::GameObject& root = canvas->GetGameObject();
     // Everything is wired before the objects wake, as a loaded scene would be.
     root.SetActive(false);

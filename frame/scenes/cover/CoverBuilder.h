@@ -17,8 +17,9 @@ public:
     // The animation the boot scene uses.
     static constexpr CoverKind BOOT_KIND = CoverKind::BlackScreen;
 
-    // Creates the cover in the active scene, active; returns its controller.
-    static SceneFaderController* Build(CoverKind kind = BOOT_KIND);
+    // Creates the cover, active, under `parent` (null: a root of the active scene); returns its
+    // controller.
+    static SceneFaderController* Build(CoverKind kind = BOOT_KIND, eng::Transform* parent = nullptr);
     // The animation component of a built cover.
     static BaseSceneFaderAnimation* Animation(SceneFaderController& controller);
 };
