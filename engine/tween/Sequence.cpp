@@ -78,9 +78,15 @@ void Sequence::Seek(float from, float to, bool includeFrom) {
         const TweenPtr child = _entries[i].Child;
         if (!child) continue;
         const float local = to - start;
-        if (local < 0.0f && !child->HasStarted()) continue;
+        const float localFrom = from - start;
         const float span = child->Delay() + child->Duration(true);
-        if (child->IsComplete() && local >= span) continue;
+        if (forward) {
+            if (local < 0.0f) continue;                                 // not reached yet
+            if (localFrom >= span && child->IsComplete()) continue;     // passed before
+        } else {
+            if (localFrom <= 0.0f) continue;                            // was not reached
+            if (local >= span && localFrom >= span) continue;           // still past its end
+        }
         child->SeekAsChild(std::clamp(local, 0.0f, span));
         if (!IsActive()) return;
     }
