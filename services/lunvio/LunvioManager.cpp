@@ -107,7 +107,8 @@ void LunvioManager::Init() {
 }
 
 eng::Routine LunvioManager::InitRoutine() {
-    co_yield CheckIdfa();
+    eng::Routine idfa = CheckIdfa();
+    co_yield idfa;
     instance->StartRoutine(LunvioRemoteConfig::RemoteConfigRoutine());
     while (!LunvioRemoteConfig::initialized) co_yield eng::WaitForSeconds{0.1f};
     if (!LunvioRemoteConfig::version.empty()) appVersion = LunvioRemoteConfig::version;
@@ -409,7 +410,7 @@ eng::Routine LunvioManager::PingRoutine() {
         timeSendFPS += 1;
         float now = static_cast<float>(eng::Time::UnscaledTime());
         float elapsed = now - timeFPS;
-        int sample = elapsed > 0 ? static_cast<int>(static_cast<float>(framesCountFPS) / elapsed) : 0;
+        int sample = PingSample(framesCountFPS, elapsed);
         timeFPS = now;
         framesCountFPS = 0;
         bool changed = prevLevelState != _level_started;
@@ -430,6 +431,10 @@ eng::Routine LunvioManager::PingRoutine() {
         prevLevelState = _level_started;
         co_yield eng::WaitForSecondsRealtime{1.0f};
     }
+}
+
+int LunvioManager::PingSample(int frames, float seconds) {
+    return seconds > 0 ? static_cast<int>(static_cast<float>(frames) / seconds) : 0;
 }
 
 void LunvioManager::OfflineTimePingRoutine() {

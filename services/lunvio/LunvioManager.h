@@ -136,6 +136,8 @@ public:
 
     /// The context of the game-start event for `seconds` since start-up and launch `sessionNumber`.
     static std::string GameLoadTimeContext(double seconds, int sessionNumber);
+    /// One ping sample: frames over seconds in single precision, truncated (0 for no time).
+    static int PingSample(int frames, float seconds);
     /// The context of a currency event.
     static std::string CurrencyContext(int amount, int total, const std::string& place);
 

@@ -29,11 +29,13 @@ void LunvioOfflineManager::StartTracking() {
 eng::Task<> LunvioOfflineManager::OfflineTimePingAsync(eng::CancellationTokenSource tokenSource) {
     eng::CancellationToken token = tokenSource.Token();
     while (!token.IsCancellationRequested()) {
-        co_await OfflineTimeTracker();
+        eng::Task<> check = OfflineTimeTracker();
+        co_await check;
         if (token.IsCancellationRequested()) break;
         bool cancelled = false;
         try {
-            co_await eng::Delay(1.0f, true, token);
+            eng::Task<> pause = eng::Delay(1.0f, true, token);
+            co_await pause;
         } catch (const eng::OperationCanceledException&) {
             cancelled = true;
         }
@@ -43,7 +45,8 @@ eng::Task<> LunvioOfflineManager::OfflineTimePingAsync(eng::CancellationTokenSou
 
 eng::Task<> LunvioOfflineManager::OfflineTimeTracker() {
     float now = static_cast<float>(eng::Time::UnscaledTime());
-    int server = co_await GetServerTime();
+    eng::Task<int> query = GetServerTime();
+    int server = co_await query;
     if (!IsServerOffline(server)) {
         if (SavedSettings && SavedSettings->offlineTime != 0) {
             SendEvent(AdjustTimeForAnalytics(SavedSettings->offlineTime));

@@ -79,12 +79,15 @@ eng::Routine LunvioRemoteConfig::RemoteConfigRoutine() {
     LoadLocalGameConfig();
 
     std::string indexText;
-    co_yield GetRemoteConfig(
+    // Routines and handlers are named: temporaries of a co_yield expression are not safe with
+    // this compiler.
+    eng::Routine index = GetRemoteConfig(
         GetRemoteConfigUrl(), true, [&indexText](const std::string& text) { indexText = text; },
         [&indexText](const std::string& message) {
             indexText.clear();
             eng::Log::Error("[REMOTECONFIG] 1st remote config error: " + message);
         });
+    co_yield index;
     RemoteConfigResponse response;
     bool indexRead = false;
     if (!indexText.empty()) {
@@ -103,12 +106,13 @@ eng::Routine LunvioRemoteConfig::RemoteConfigRoutine() {
     std::string configText;
     // The index answer names the address; only a verified one is followed.
     if (eng::WebUrl::IsSecureOrLoopback(response.url)) {
-        co_yield GetRemoteConfig(
+        eng::Routine configuration = GetRemoteConfig(
             response.url, false, [&configText](const std::string& text) { configText = text; },
             [&configText](const std::string& message) {
                 configText.clear();
                 eng::Log::Error("[REMOTECONFIG] 2nd remote config error: " + message);
             });
+        co_yield configuration;
     } else {
         eng::Log::Error("[REMOTECONFIG] 2nd remote config error: Error while fetching remote config from " +
                         eng::WebUrl::WithoutQuery(response.url) + ": the address is not HTTPS");

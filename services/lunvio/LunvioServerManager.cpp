@@ -14,7 +14,10 @@ eng::Task<int> LunvioServerManager::GetServerTime() {
     request->SetRequestHeader("Authorization", "Bearer " + LunvioManager::appToken);
     request->SetTimeout(SERVER_TIME_TIMEOUT_SECONDS);
     request->Send();
-    co_await eng::WaitUntil([request] { return request->IsDone(); });
+    // Named, not temporaries of the co_await expression (which this compiler may destroy twice).
+    std::function<bool()> done = [request] { return request->IsDone(); };
+    eng::Task<> wait = eng::WaitUntil(done);
+    co_await wait;
     if (request->Result() == eng::WebRequestResult::ConnectionError || request->ResponseCode() != 200) {
         co_return answer;
     }
