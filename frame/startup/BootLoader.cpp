@@ -1,26 +1,38 @@
 #include "frame/startup/BootLoader.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "combat/abilities/AbilitiesValidatorController.h"
 #include "frame/logging/CustomLogger.h"
+#include "frame/progress/GameProgressController.h"
 #include "frame/progress/GameResourcesController.h"
+#include "frame/save/GameSaveDataHelper.h"
+#include "frame/save/ISaveLoadSystem.h"
 #include "frame/scenes/CustomSceneController.h"
 #include "frame/statemachine/application/ApplicationStateMachine.h"
 
 BootLoader::BootLoader(std::shared_ptr<ApplicationStateMachine> applicationStateMachine,
+                       std::shared_ptr<GameProgressController> progressController,
+                       std::shared_ptr<SaveLoadSystem::ISaveLoadSystem> sls,
                        std::shared_ptr<GameResourcesController> resourcesController,
+                       std::shared_ptr<GameSaveDataHelper> gameSaveDataHelper,
                        std::shared_ptr<CustomSceneController> sceneController)
     : _applicationStateMachine(std::move(applicationStateMachine)),
+      _progressController(std::move(progressController)),
       _resourcesController(std::move(resourcesController)),
+      _gameSaveDataHelper(std::move(gameSaveDataHelper)),
+      _sls(std::move(sls)),
       _sceneController(std::move(sceneController)) {}
 
 std::shared_ptr<BootLoader> BootLoader::Create(eng::Container& container) {
-    return std::make_shared<BootLoader>(container.Resolve<ApplicationStateMachine>(),
-                                        container.Resolve<GameResourcesController>(),
-                                        container.Resolve<CustomSceneController>());
+    return std::make_shared<BootLoader>(
+        container.Resolve<ApplicationStateMachine>(), container.Resolve<GameProgressController>(),
+        container.Resolve<SaveLoadSystem::ISaveLoadSystem>(), container.Resolve<GameResourcesController>(),
+        container.Resolve<GameSaveDataHelper>(), container.Resolve<CustomSceneController>());
 }
 
 void BootLoader::Initialize() { LaunchProjectStartLogic().Forget(); }
@@ -28,14 +40,19 @@ void BootLoader::Initialize() { LaunchProjectStartLogic().Forget(); }
 // Steps 1 to 10 run at once, inside the boot scene's initialisation; the waits then go frame by frame.
 eng::Task<> BootLoader::LaunchProjectStartLogic() {
     RunStep("1. Target frame rate 60", [] { eng::Application::SetTargetFrameRate(60); });
-    // 2. Save store: launch counter, first-launch clean-up, both save files loaded.
-    // 3. Save-data facade.
+    RunStep("2. Save store", [this] { _sls->Initialize(); });
+    RunStep("3. Save-data facade", [this] {
+        if (_sls->Data() == nullptr) {
+            throw std::logic_error("the game save is not loaded");
+        }
+        _gameSaveDataHelper->Initialize(_sls);
+    });
     RunStep("4. Resources controller", [this] { _resourcesController->Initialize(); });
-    // 5. Progress controller.
+    RunStep("5. Progress controller", [this] { _progressController->Initialize(); });
     RunStep("6. Application state machine", [this] { _applicationStateMachine->Initialize(); });
     // 7. Menu UI (the settings screen).
     // 8. Adaptive performance controller.
-    // 9. Abilities validator: clamps the saved abilities in memory.
+    RunStep("9. Abilities validator", [] { AbilitiesValidatorController::Instance()->ValidatePlayerSaveData(); });
     // 10. Analytics facade.
     // 11. Wait for the analytics facade.
     // 12. Wait for the studio SDK.

@@ -7,15 +7,23 @@
 #include "engine/di/Container.h"
 #include "engine/di/IInitializable.h"
 
+namespace SaveLoadSystem {
+class ISaveLoadSystem;
+}
 class ApplicationStateMachine;
+class GameProgressController;
 class GameResourcesController;
+class GameSaveDataHelper;
 class CustomSceneController;
 
 // The boot scene's entry: brings the services up in order, then opens the main menu.
 class BootLoader : public eng::IInitializable {
 public:
     BootLoader(std::shared_ptr<ApplicationStateMachine> applicationStateMachine,
+               std::shared_ptr<GameProgressController> progressController,
+               std::shared_ptr<SaveLoadSystem::ISaveLoadSystem> sls,
                std::shared_ptr<GameResourcesController> resourcesController,
+               std::shared_ptr<GameSaveDataHelper> gameSaveDataHelper,
                std::shared_ptr<CustomSceneController> sceneController);
     static std::shared_ptr<BootLoader> Create(eng::Container& container);
 
@@ -31,6 +39,9 @@ private:
     static eng::Task<> RunStepAsync(const char* step, std::function<eng::Task<>()> action);
 
     std::shared_ptr<ApplicationStateMachine> _applicationStateMachine;
+    std::shared_ptr<GameProgressController> _progressController;
     std::shared_ptr<GameResourcesController> _resourcesController;
+    std::shared_ptr<GameSaveDataHelper> _gameSaveDataHelper;
+    std::shared_ptr<SaveLoadSystem::ISaveLoadSystem> _sls;
     std::shared_ptr<CustomSceneController> _sceneController;
 };

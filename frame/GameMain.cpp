@@ -1,0 +1,61 @@
+#include "frame/GameMain.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "frame/installers/ApplicationInstaller.h"
+#include "frame/installers/BootInstaller.h"
+#include "frame/scenes/SceneFaderController.h"
+#include "frame/scenes/cover/CoverBuilder.h"
+#include "frame/startup/ConfigurationAssetsLoader.h"
+#include "frame/startup/MenuUI.h"
+#include "frame/startup/ProjectContext.h"
+#include "frame/startup/SceneContext.h"
+#include "level/GameSceneInstaller.h"
+#include "menu/MainMenuSceneInstaller.h"
+
+namespace {
+
+SceneContext* CreateSceneContext() {
+    eng::GameObject* object = eng::GameObject::Create("SceneContext");
+    return object->AddComponent<SceneContext>(&ProjectContext::Current());
+}
+
+}  // namespace
+
+void GameMain::Register(eng::Application& app) {
+    eng::SceneManager::RegisterScene(0, "Boot", &GameMain::BuildBootScene);
+    eng::SceneManager::RegisterScene(1, "MainMenu", &GameMain::BuildMainMenuScene);
+    eng::SceneManager::RegisterScene(2, "GameScene", &GameMain::BuildGameScene);
+    app.AddStartupHook(eng::StartupStage::BeforeFirstSceneLoad, &GameMain::BuildProjectContext);
+}
+
+void GameMain::BuildProjectContext() {
+    eng::GameObject* root = eng::GameObject::Create("ProjectContext");
+    eng::SceneManager::DontDestroyOnLoad(root);
+    auto* context = root->AddComponent<ProjectContext>();
+
+    Installers::ApplicationInstaller::SceneObjects sceneObjects;
+    sceneObjects.MenuUI = eng::GameObject::Create("MenuUI", &root->GetTransform())->AddComponent<MenuUI>();
+    sceneObjects.SceneFaderController = Nordvik::SceneFader::CoverBuilder::Build();
+    eng::SceneManager::DontDestroyOnLoad(sceneObjects.SceneFaderController);
+
+    Installers::ApplicationInstaller installer(sceneObjects, ConfigurationAssetsLoader::Load());
+    installer.InstallBindings(context->GetContainer());
+    context->GetContainer().Build();
+}
+
+void GameMain::BuildBootScene(eng::Scene& /*scene*/) {
+    Installers::BootInstaller installer;
+    CreateSceneContext()->Install(installer);
+}
+
+void GameMain::BuildMainMenuScene(eng::Scene& /*scene*/) {
+    MainMenuSceneInstaller installer;
+    CreateSceneContext()->Install(installer);
+}
+
+void GameMain::BuildGameScene(eng::Scene& /*scene*/) {
+    GameSceneInstaller installer;
+    CreateSceneContext()->Install(installer);
+}

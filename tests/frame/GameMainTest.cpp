@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
+#include "frame/GameMain.h"
+#include "frame/scenes/CustomSceneController.h"
+#include "frame/scenes/SceneLoader.h"
+#include "frame/startup/ProjectContext.h"
+#include "frame/statemachine/application/ApplicationStateMachine.h"
+#include "frame/statemachine/application/GameApplicationState.h"
+#include "frame/statemachine/application/LoadingSceneApplicationState.h"
+
+namespace {
+
+class GameStart : public ::testing::Test {
+protected:
+    static eng::LaunchOptions Options() {
+        eng::LaunchOptions options = eng::Application::HeadlessOptions();
+        options.DataDir = (std::filesystem::temp_directory_path() / "wallwatch-gamemain-test").string();
+        std::filesystem::remove_all(options.DataDir);
+        return options;
+    }
+
+    void Boot() {
+        GameMain::Register(app);
+        app.Boot();
+    }
+
+    std::shared_ptr<ApplicationStateMachine> Machine() {
+        return ProjectContext::Current().Resolve<ApplicationStateMachine>();
+    }
+
+    eng::LogCapture capture;
+    eng::Application app{Options()};
+};
+
+std::vector<std::string> Matching(const eng::LogCapture& capture, const std::string& part) {
+    std::vector<std::string> lines;
+    for (const auto& entry : capture.Entries()) {
+        if (entry.Message.find(part) != std::string::npos) lines.push_back(entry.Message);
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(GameStart, BootRunsTheStartUpStepsInOrderAndOpensTheMainMenuInGameState) {
+    Boot();
+    const std::vector<std::string> steps = Matching(capture, "Start-up step");
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front(), "[###] Start-up step 1. Target frame rate 60");
+    EXPECT_EQ(steps.back(), "[###] Start-up step 13. Open the main menu");
+    EXPECT_TRUE(Matching(capture, "failed").empty());
+    EXPECT_NE(dynamic_cast<const LoadingSceneApplicationState*>(Machine()->CurrentState()), nullptr);
+
+    for (int frame = 0; frame < 120 && eng::SceneManager::GetActiveScene().GetBuildIndex() != 1; ++frame) {
+        app.RunFrame();
+    }
+    app.RunFrame();
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().GetBuildIndex(), 1);
+    EXPECT_EQ(ProjectContext::Current().Resolve<SceneLoader>()->CurrentScene(), 1);
+    EXPECT_NE(dynamic_cast<const GameApplicationState*>(Machine()->CurrentState()), nullptr);
+    EXPECT_EQ(Matching(capture, "[###] GameState entered").size(), 1u);
+}
+
+TEST_F(GameStart, OpenSceneNoneLogsTheErrorAndLeavesTheStateAlone) {
+    Boot();
+    const auto* before = Machine()->CurrentState();
+    capture.Clear();
+    ProjectContext::Current().Resolve<CustomSceneController>()->OpenScene(SceneType::None);
+    EXPECT_EQ(capture.Messages(eng::LogType::Error),
+              std::vector<std::string>{"[###] ERROR! Unknown scene type try to open. Abort scene opening..."});
+    EXPECT_EQ(Machine()->CurrentState(), before);
+}
+
+TEST_F(GameStart, ASecondOpenSceneWhileLoadingStartsNoSecondLoad) {
+    Boot();
+    auto scenes = ProjectContext::Current().Resolve<CustomSceneController>();
+    scenes->OpenScene(SceneType::GameScene);  // the main menu load from start-up is still running
+    EXPECT_EQ(Matching(capture, "A scene load is already running").size(), 1u);
+    for (int frame = 0; frame < 120; ++frame) app.RunFrame();
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().GetBuildIndex(), 1);
+    EXPECT_EQ(Matching(capture, "[###] Loading scene").size(), 1u);
+    EXPECT_NE(dynamic_cast<const GameApplicationState*>(Machine()->CurrentState()), nullptr);
+
+    scenes->OpenScene(SceneType::GameScene);
+    for (int frame = 0; frame < 120; ++frame) app.RunFrame();
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().GetBuildIndex(), 2);
+    EXPECT_EQ(Matching(capture, "[###] GameState entered").size(), 2u);
+}
