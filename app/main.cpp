@@ -8,6 +8,7 @@
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/sdk/CallRecorder.h"
 
 #if __has_include("frame/GameMain.h")
 #include "frame/GameMain.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     }
     try {
         eng::Application app(options);
+        if (!options.RecordFile.empty()) eng::CallRecorder::OpenFile(options.RecordFile);
 #ifdef WW_HAS_GAME_MAIN
         GameMain::Register(app);
 #else

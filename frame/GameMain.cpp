@@ -13,6 +13,7 @@
 #include "frame/startup/SceneContext.h"
 #include "level/GameSceneInstaller.h"
 #include "menu/MainMenuSceneInstaller.h"
+#include "services/lunvio/LunvioConfig.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void GameMain::Register(eng::Application& app) {
     eng::SceneManager::RegisterScene(1, "MainMenu", &GameMain::BuildMainMenuScene);
     eng::SceneManager::RegisterScene(2, "GameScene", &GameMain::BuildGameScene);
     app.AddStartupHook(eng::StartupStage::BeforeFirstSceneLoad, &GameMain::BuildProjectContext);
+    LunvioConfig::Register(app);
 }
 
 void GameMain::BuildProjectContext() {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/async/TaskWaits.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "combat/abilities/AbilitiesValidatorController.h"
@@ -14,6 +15,7 @@
 #include "frame/save/ISaveLoadSystem.h"
 #include "frame/scenes/CustomSceneController.h"
 #include "frame/statemachine/application/ApplicationStateMachine.h"
+#include "services/lunvio/LunvioManager.h"
 
 BootLoader::BootLoader(std::shared_ptr<ApplicationStateMachine> applicationStateMachine,
                        std::shared_ptr<GameProgressController> progressController,
@@ -55,9 +57,18 @@ eng::Task<> BootLoader::LaunchProjectStartLogic() {
     RunStep("9. Abilities validator", [] { AbilitiesValidatorController::Instance()->ValidatePlayerSaveData(); });
     // 10. Analytics facade.
     // 11. Wait for the analytics facade.
-    // 12. Wait for the studio SDK.
+    eng::Task<> studioSdkReady =
+        RunStepAsync("12. Wait for the studio SDK", [this] { return LoadAnalytics_Lunvio(); });
+    co_await studioSdkReady;
     RunStep("13. Open the main menu", [this] { _sceneController->OpenScene(SceneType::MainMenu); });
     co_return;
+}
+
+eng::Task<> BootLoader::LoadAnalytics_Lunvio() {
+    while (!LunvioSpace::LunvioManager::initialized) {
+        eng::Task<> frame = eng::Yield();
+        co_await frame;
+    }
 }
 
 void BootLoader::RunStep(const char* step, const std::function<void()>& action) {

@@ -31,6 +31,8 @@ public:
     void Initialize() override;
 
     eng::Task<> LaunchProjectStartLogic();
+    // Completes in the first frame that finds the studio analytics SDK ready (tested once a frame).
+    eng::Task<> LoadAnalytics_Lunvio();
 
 private:
     // Runs one step, logged; a failing step is logged and the sequence goes on with the next one,
