@@ -20,17 +20,19 @@ class Delegate {
 public:
     Delegate() = default;
 
-    /// A delegate calling `method` on `receiver`.
-    template <typename T, typename R>
-    Delegate(T* receiver, R (T::*method)(Args...)) {
-        _call = [receiver, method](Args... args) { (receiver->*method)(std::forward<Args>(args)...); };
-        SetMemberIdentity(receiver, method);
+    /// A delegate calling `method` (of T or a base of T) on `receiver`.
+    template <typename T, typename U, typename R, typename = std::enable_if_t<std::is_base_of_v<U, T>>>
+    Delegate(T* receiver, R (U::*method)(Args...)) {
+        U* target = receiver;
+        _call = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
+        SetMemberIdentity(receiver, static_cast<const U*>(target), method);
     }
-    /// A delegate calling const `method` on `receiver`.
-    template <typename T, typename R>
-    Delegate(const T* receiver, R (T::*method)(Args...) const) {
-        _call = [receiver, method](Args... args) { (receiver->*method)(std::forward<Args>(args)...); };
-        SetMemberIdentity(receiver, method);
+    /// A delegate calling const `method` (of T or a base of T) on `receiver`.
+    template <typename T, typename U, typename R, typename = std::enable_if_t<std::is_base_of_v<U, T>>>
+    Delegate(const T* receiver, R (U::*method)(Args...) const) {
+        const U* target = receiver;
+        _call = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
+        SetMemberIdentity(receiver, target, method);
     }
     /// A delegate calling a function object; equal only to its copies.
     template <typename F, typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Delegate> &&
@@ -56,9 +58,9 @@ public:
 
 private:
     template <typename T, typename M>
-    void SetMemberIdentity(const T* receiver, M method) {
+    void SetMemberIdentity(const T* receiver, const void* target, M method) {
         static_assert(sizeof(M) <= sizeof(_method));
-        _receiver = receiver;
+        _receiver = target;
         _methodType = std::type_index(typeid(M));
         _methodSize = sizeof(M);
         std::memcpy(_method, &method, sizeof(M));

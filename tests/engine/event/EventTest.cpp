@@ -93,6 +93,13 @@ TEST(Delegates, CompareEqualForTheSameReceiverAndMethodOnly) {
     EXPECT_FALSE(l1 == l2);  // two wraps of a function object are two delegates
     Delegate<> copy = l1;
     EXPECT_TRUE(copy == l1);
+
+    struct Derived : Plain {};
+    Derived d;
+    Action<> hits;
+    hits += {&d, &Plain::Hit};  // a base-class method on a derived receiver
+    hits -= {static_cast<Plain*>(&d), &Plain::Hit};
+    EXPECT_TRUE(hits.IsEmpty());
 }
 
 TEST(Actions, AddAndRemoveLikeAMulticastList) {
