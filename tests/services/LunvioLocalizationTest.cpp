@@ -1,5 +1,8 @@
 #include "LunvioTestFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiFactory.h"
 #include "services/lunvio/LunvioLocalization.h"
+#include "services/lunvio/LunvioLocalizationText.h"
 
 using namespace lunviotest;
 using LunvioSpace::LocalizationData;
@@ -78,4 +81,31 @@ TEST_F(LunvioLocalizationTest, TheRemoteConfigurationFillsTheTable) {
     StartApp("");
     ASSERT_TRUE(RunUntilReady());
     EXPECT_EQ(LunvioSpace::LunvioManager::GetLocalizedText("hello"), "Hello\tthere");
+}
+
+TEST_F(LunvioLocalizationTest, TextComponentShowsTheTableTextOrKeepsItsOwn) {
+    StartApp("");
+    LunvioLocalization::Setup(Rows());
+    struct Case {
+        const char* key;
+        TextTransformation casing;
+        const char* shown;
+    };
+    for (auto [key, casing, shown] : {Case{"greet", TextTransformation::AsIs, "Hi {1}\n{2}{1}"},
+                                      Case{"tab", TextTransformation::ToUpper, "REPLACED"},
+                                      Case{"missing", TextTransformation::ToUpper, "OLD TEXT"},
+                                      Case{"missing", TextTransformation::ToLower, "old text"}}) {
+        eng::Label* label = eng::UiFactory::CreateLabel("Text", nullptr, "Old Text", 20);
+        auto* text = label->GetGameObject().AddComponent<LunvioLocalizationText>();
+        text->key = key;
+        text->textTransformation = casing;
+        app->RunFrame();  // Start runs the lookup
+        EXPECT_EQ(label->GetText(), shown) << key;
+        EXPECT_EQ(text->TextComponent(), label);
+    }
+    eng::LogCapture log;
+    auto* bare = eng::GameObject::Create("NoText")->AddComponent<LunvioLocalizationText>();
+    bare->key = "greet";
+    app->RunFrame();
+    EXPECT_TRUE(log.Contains(eng::LogType::Error, "No Text component attached!!"));
 }
