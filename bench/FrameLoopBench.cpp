@@ -18,8 +18,8 @@ void BM_FrameWithUpdatingComponents(benchmark::State& state) {
     app.RunFrame();  // starts them
     for (auto _ : state) app.RunFrame();
     state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(count),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithUpdatingComponents)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -15,7 +15,8 @@ public:
     CancellationToken Token() const { return CancellationToken(_state); }
     /// True once Cancel has been called.
     bool IsCancellationRequested() const { return _state->Cancelled; }
-    /// Requests cancellation: runs the registered callbacks once, in registration order. Later calls do nothing.
+    /// Requests cancellation: runs the registered callbacks once, in registration order. Later calls do
+    /// nothing.
     void Cancel() {
         if (_state->Cancelled) return;
         _state->Cancelled = true;

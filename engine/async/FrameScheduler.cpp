@@ -18,19 +18,23 @@ FrameScheduler& FrameScheduler::Main() {
     return scheduler;
 }
 
-FrameScheduler::WaitId FrameScheduler::Schedule(WaitKind kind, double dueTime, std::coroutine_handle<> handle) {
+FrameScheduler::WaitId FrameScheduler::Schedule(WaitKind kind, double dueTime,
+                                                std::coroutine_handle<> handle) {
     WaitId id = _nextId++;
     _entries.push_back(Entry{id, Time::FrameCount(), kind, dueTime, handle, {}});
     return id;
 }
 
-FrameScheduler::WaitId FrameScheduler::Schedule(WaitKind kind, double dueTime, std::function<void()> callback) {
+FrameScheduler::WaitId FrameScheduler::Schedule(WaitKind kind, double dueTime,
+                                                std::function<void()> callback) {
     WaitId id = _nextId++;
     _entries.push_back(Entry{id, Time::FrameCount(), kind, dueTime, {}, std::move(callback)});
     return id;
 }
 
-void FrameScheduler::Cancel(WaitId id) { _cancelled.insert(id); }
+void FrameScheduler::Cancel(WaitId id) {
+    _cancelled.insert(id);
+}
 
 bool FrameScheduler::IsDue(const Entry& e, std::int64_t frame) const {
     if (e.Frame >= frame) return false;

@@ -28,7 +28,8 @@ public:
     WaitId Schedule(WaitKind kind, double dueTime, std::coroutine_handle<> handle);
     /// Schedules a callback (it may schedule again; that lands in a later pass).
     WaitId Schedule(WaitKind kind, double dueTime, std::function<void()> callback);
-    /// Drops a pending wait without running it (its coroutine handle is not destroyed). Unknown ids are ignored.
+    /// Drops a pending wait without running it (its coroutine handle is not destroyed). Unknown ids are
+    /// ignored.
     void Cancel(WaitId id);
     /// Runs every wait that is due, in scheduling order.
     void RunDue();

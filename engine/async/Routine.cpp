@@ -24,15 +24,16 @@ struct ConditionPoll {
         try {
             ready = Predicate();
         } catch (const std::exception& ex) {
-            Log::Error("Exception in a routine's wait condition of '" + run->Host->GetName() + "': " + ex.what());
+            Log::Error("Exception in a routine's wait condition of '" + run->Host->GetName() +
+                       "': " + ex.what());
             run->Stop();
             return;
         }
         if (ready)
             run->Step();
         else
-            run->PendingWait =
-                FrameScheduler::Main().Schedule(FrameScheduler::WaitKind::NextFrame, 0, std::function<void()>(*this));
+            run->PendingWait = FrameScheduler::Main().Schedule(FrameScheduler::WaitKind::NextFrame, 0,
+                                                               std::function<void()>(*this));
     }
 };
 
@@ -48,7 +49,9 @@ Routine RoutinePromise::get_return_object() {
     return Routine(std::move(state));
 }
 
-std::suspend_always RoutinePromise::yield_value(Routine routine) { return Set(routine.State()); }
+std::suspend_always RoutinePromise::yield_value(Routine routine) {
+    return Set(routine.State());
+}
 
 std::suspend_always RoutinePromise::yield_value(const RoutineHandle& handle) {
     return Set(std::weak_ptr<RoutineRun>(handle.Run()));
@@ -95,7 +98,8 @@ void RoutineRun::Step() {
             return;
         }
         RoutineYield pending = std::move(promise.Pending);
-        if (std::holds_alternative<std::monostate>(pending) || std::holds_alternative<WaitForNextFrame>(pending)) {
+        if (std::holds_alternative<std::monostate>(pending) ||
+            std::holds_alternative<WaitForNextFrame>(pending)) {
             WaitOnScheduler(FrameScheduler::WaitKind::NextFrame, 0);
             return;
         }
@@ -112,7 +116,8 @@ void RoutineRun::Step() {
             try {
                 ready = !w->Predicate || w->Predicate();
             } catch (const std::exception& ex) {
-                Log::Error("Exception in a routine's wait condition of '" + Host->GetName() + "': " + ex.what());
+                Log::Error("Exception in a routine's wait condition of '" + Host->GetName() +
+                           "': " + ex.what());
                 Finish();
                 return;
             }

@@ -178,7 +178,9 @@ template <typename T>
 Task<T> TaskPromise<T>::get_return_object() {
     return Task<T>(this->_state);
 }
-inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(this->_state); }
+inline Task<void> TaskPromise<void>::get_return_object() {
+    return Task<void>(this->_state);
+}
 }  // namespace detail
 
 }  // namespace eng

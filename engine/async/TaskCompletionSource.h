@@ -50,7 +50,9 @@ public:
         return true;
     }
     /// Cancels the task (its awaiters get OperationCanceledException); false when already completed.
-    bool TrySetCanceled() const { return TrySetException(std::make_exception_ptr(OperationCanceledException())); }
+    bool TrySetCanceled() const {
+        return TrySetException(std::make_exception_ptr(OperationCanceledException()));
+    }
 
 private:
     struct Owner {

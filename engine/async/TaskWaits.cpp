@@ -29,13 +29,18 @@ Task<> WaitAsTask(FrameScheduler::WaitKind kind, double due, CancellationToken t
 }
 }  // namespace
 
-Task<> FrameWait::AsTask() const { return WaitAsTask(_kind, _due, _token); }
+Task<> FrameWait::AsTask() const {
+    return WaitAsTask(_kind, _due, _token);
+}
 
-FrameWait Yield(CancellationToken token) { return FrameWait(FrameScheduler::WaitKind::NextFrame, 0, std::move(token)); }
+FrameWait Yield(CancellationToken token) {
+    return FrameWait(FrameScheduler::WaitKind::NextFrame, 0, std::move(token));
+}
 
 FrameWait Delay(float seconds, bool realTime, CancellationToken token) {
     if (realTime)
-        return FrameWait(FrameScheduler::WaitKind::RealTime, Time::UnscaledTime() + seconds, std::move(token));
+        return FrameWait(FrameScheduler::WaitKind::RealTime, Time::UnscaledTime() + seconds,
+                         std::move(token));
     return FrameWait(FrameScheduler::WaitKind::ScaledTime, Time::ScaledTime() + seconds, std::move(token));
 }
 

@@ -85,8 +85,7 @@ Task<> AwaitAsTask(W wait) {
 
 /// Completes once every task or wait has completed (any mix of result types).
 template <typename... Ws>
-    requires(sizeof...(Ws) > 1)
-Task<> WhenAll(Ws... waits) {
+requires(sizeof...(Ws) > 1) Task<> WhenAll(Ws... waits) {
     std::vector<Task<>> all;
     (all.push_back(detail::AwaitAsTask(std::move(waits))), ...);
     co_await WhenAll(std::move(all));

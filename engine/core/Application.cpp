@@ -1,8 +1,9 @@
 #include "engine/core/Application.h"
 
-#include <stdexcept>
-#include <ctime>
 #include <unistd.h>
+
+#include <ctime>
+#include <stdexcept>
 
 #include "engine/async/FrameScheduler.h"
 #include "engine/core/HeadlessPlatform.h"
@@ -27,7 +28,8 @@ LaunchOptions Application::HeadlessOptions() {
     options.Headless = true;
     options.Seed = 0;
     options.DataDir =
-        (std::filesystem::temp_directory_path() / ("wallwatch-headless-" + std::to_string(::getpid()))).string();
+        (std::filesystem::temp_directory_path() / ("wallwatch-headless-" + std::to_string(::getpid())))
+            .string();
     return options;
 }
 
@@ -50,7 +52,8 @@ Application::Application(LaunchOptions options) : _options(std::move(options)) {
     std::error_code ec;
     std::filesystem::create_directories(_dataPath, ec);
     if (ec) Log::Error("Cannot create the data folder " + _dataPath.string() + ": " + ec.message());
-    _contentPath = _options.ContentDir.empty() ? DataPaths::FindContentPath() : std::filesystem::path(_options.ContentDir);
+    _contentPath = _options.ContentDir.empty() ? DataPaths::FindContentPath()
+                                               : std::filesystem::path(_options.ContentDir);
 
     FrameScheduler::Main().Clear();
     SceneManager::Reset();
@@ -69,7 +72,9 @@ Application& Application::Current() {
     return *g_current;
 }
 
-bool Application::Exists() { return g_current != nullptr; }
+bool Application::Exists() {
+    return g_current != nullptr;
+}
 
 void Application::SetPlatform(std::unique_ptr<IPlatform> platform) {
     if (!platform) throw std::invalid_argument("SetPlatform needs a platform");
@@ -87,10 +92,13 @@ void Application::RemovePhaseHook(HookId id) {
 }
 
 void Application::AddStartupHook(StartupStage stage, Hook hook) {
-    (stage == StartupStage::BeforeFirstSceneLoad ? _beforeSceneLoad : _afterSceneLoad).push_back(std::move(hook));
+    (stage == StartupStage::BeforeFirstSceneLoad ? _beforeSceneLoad : _afterSceneLoad)
+        .push_back(std::move(hook));
 }
 
-void Application::AddQuitHook(Hook hook) { _quitHooks.push_back(std::move(hook)); }
+void Application::AddQuitHook(Hook hook) {
+    _quitHooks.push_back(std::move(hook));
+}
 
 void Application::RunHooks(FramePhase phase) {
     auto& list = _hooks[static_cast<std::size_t>(phase)];
@@ -193,22 +201,48 @@ void Application::Shutdown() {
         }
     }
     Preferences::Save();
+    // Waiting coroutines go first, while the scene objects their locals may point at still exist.
+    FrameScheduler::Main().Clear();
     SceneManager::Shutdown();
     FrameScheduler::Main().Clear();
 }
 
-void Application::Quit() { Current()._quitting = true; }
-bool Application::IsQuitting() { return Current()._quitting; }
-FramePhase Application::CurrentPhase() { return Current()._phase; }
-int Application::TargetFrameRate() { return Current()._targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { Current()._targetFrameRate = fps; }
-const std::string& Application::Version() { return Current()._version; }
-void Application::SetVersion(std::string version) { Current()._version = std::move(version); }
-const std::filesystem::path& Application::PersistentDataPath() { return Current()._dataPath; }
-const std::filesystem::path& Application::ContentPath() { return Current()._contentPath; }
-bool Application::IsHeadless() { return Current()._platform->IsHeadless(); }
-bool Application::IsFocused() { return Current()._focused; }
-bool Application::IsPaused() { return Current()._paused; }
+void Application::Quit() {
+    Current()._quitting = true;
+}
+bool Application::IsQuitting() {
+    return Current()._quitting;
+}
+FramePhase Application::CurrentPhase() {
+    return Current()._phase;
+}
+int Application::TargetFrameRate() {
+    return Current()._targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    Current()._targetFrameRate = fps;
+}
+const std::string& Application::Version() {
+    return Current()._version;
+}
+void Application::SetVersion(std::string version) {
+    Current()._version = std::move(version);
+}
+const std::filesystem::path& Application::PersistentDataPath() {
+    return Current()._dataPath;
+}
+const std::filesystem::path& Application::ContentPath() {
+    return Current()._contentPath;
+}
+bool Application::IsHeadless() {
+    return Current()._platform->IsHeadless();
+}
+bool Application::IsFocused() {
+    return Current()._focused;
+}
+bool Application::IsPaused() {
+    return Current()._paused;
+}
 
 void Application::SetFocus(bool focused) {
     Application& app = Current();

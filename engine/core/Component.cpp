@@ -12,7 +12,9 @@ namespace eng {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
 
 const std::string& Component::GetName() const {
     static const std::string none;
@@ -23,11 +25,17 @@ void Component::SetName(std::string name) {
     if (_gameObject) _gameObject->SetName(std::move(name));
 }
 
-const std::string& Component::GetTag() const { return _gameObject->GetTag(); }
+const std::string& Component::GetTag() const {
+    return _gameObject->GetTag();
+}
 
-bool Component::CompareTag(std::string_view tag) const { return _gameObject->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return _gameObject->CompareTag(tag);
+}
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject && _gameObject->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -49,7 +57,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         return {};
     }
     if (!IsAlive() || IsDestroyRequested() || !_gameObject || !_gameObject->ActiveInHierarchy()) {
-        Log::Error("Routine couldn't be started because the game object '" + GetName() + "' is inactive or destroyed");
+        Log::Error("Routine couldn't be started because the game object '" + GetName() +
+                   "' is inactive or destroyed");
         return {};
     }
     auto run = std::make_shared<detail::RoutineRun>();

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <string>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/async/Routine.h"
@@ -133,12 +133,14 @@ constexpr std::uint8_t FrameCallbacksOf() {
         mask |= CALLS_UPDATE;
     }
     if constexpr (requires { &T::LateUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= CALLS_LATE_UPDATE;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            mask |= CALLS_LATE_UPDATE;
     } else {
         mask |= CALLS_LATE_UPDATE;
     }
     if constexpr (requires { &T::FixedUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= CALLS_FIXED_UPDATE;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            mask |= CALLS_FIXED_UPDATE;
     } else {
         mask |= CALLS_FIXED_UPDATE;
     }

@@ -9,7 +9,9 @@
 
 namespace eng {
 
-GameObject::GameObject(std::string name) { Object::SetName(std::move(name)); }
+GameObject::GameObject(std::string name) {
+    Object::SetName(std::move(name));
+}
 
 GameObject::~GameObject() {
     // Components go before the object they point to; the transform last.
@@ -21,7 +23,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return CreateInternal(std::move(name), parent, std::make_unique<Transform>());
 }
 
-GameObject* GameObject::CreateInternal(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+GameObject* GameObject::CreateInternal(std::string name, Transform* parent,
+                                       std::unique_ptr<Transform> transform) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* object = owned.get();
     SceneManager::RegisterObject(object, std::move(owned));
@@ -54,9 +57,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
 }
 
-std::size_t GameObject::ChildCount() const { return _transform->ChildCount(); }
+std::size_t GameObject::ChildCount() const {
+    return _transform->ChildCount();
+}
 
-GameObject* GameObject::Child(std::size_t index) const { return &_transform->GetChild(index)->GetGameObject(); }
+GameObject* GameObject::Child(std::size_t index) const {
+    return &_transform->GetChild(index)->GetGameObject();
+}
 
 GameObject* GameObject::Parent() const {
     Transform* p = _transform->GetParent();
@@ -108,7 +115,9 @@ void GameObject::SetSceneRecursive(Scene* scene) {
     for (Transform* child : _transform->Children()) child->GetGameObject().SetSceneRecursive(scene);
 }
 
-void GameObject::DestroyNow() { DestroyTree(); }
+void GameObject::DestroyNow() {
+    DestroyTree();
+}
 
 void GameObject::DestroyTree() {
     if (!IsAlive()) return;

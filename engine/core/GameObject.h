@@ -55,7 +55,8 @@ public:
     /// True when the object and all its ancestors are active.
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
 
-    /// Adds a component constructed from `args`; when the object is active it is awoken (and enabled) at once.
+    /// Adds a component constructed from `args`; when the object is active it is awoken (and enabled) at
+    /// once.
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
@@ -122,7 +123,8 @@ private:
     friend class Transform;
     friend class Component;
     GameObject(std::string name);
-    static GameObject* CreateInternal(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+    static GameObject* CreateInternal(std::string name, Transform* parent,
+                                      std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy();
     void SetSceneRecursive(Scene* scene);

@@ -90,7 +90,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
                 o.SafeArea = text.substr(colon + 1);
             }
             auto x = size.find('x');
-            if (x == std::string::npos) throw std::invalid_argument("--screen: expected WxH, got '" + text + "'");
+            if (x == std::string::npos)
+                throw std::invalid_argument("--screen: expected WxH, got '" + text + "'");
             o.ScreenWidth = static_cast<int>(ParseInteger(flag, size.substr(0, x), 1));
             o.ScreenHeight = static_cast<int>(ParseInteger(flag, size.substr(x + 1), 1));
         } else if (flag == "--input") {

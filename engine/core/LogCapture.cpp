@@ -8,7 +8,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::Unsubscribe(_id); }
+LogCapture::~LogCapture() {
+    Log::Unsubscribe(_id);
+}
 
 bool LogCapture::Contains(LogType type, std::string_view message) const {
     for (const Entry& e : _entries)

@@ -10,7 +10,9 @@ int g_nextInstanceId = 1;
 
 Object::Object() : _life(std::make_shared<ObjectLife>()), _instanceId(g_nextInstanceId++) {}
 
-Object::~Object() { _life->Alive = false; }
+Object::~Object() {
+    _life->Alive = false;
+}
 
 void Object::Destroy(Object* object) {
     if (!object || !object->IsAlive() || object->_destroyRequested) return;

@@ -52,9 +52,13 @@ private:
 };
 
 /// True when `object` is set and not destroyed (the engine's null test).
-inline bool IsAlive(const Object* object) { return object != nullptr && object->IsAlive(); }
+inline bool IsAlive(const Object* object) {
+    return object != nullptr && object->IsAlive();
+}
 
 /// Schedules `object` for destruction at the end of the frame (see Object::Destroy).
-inline void Destroy(Object* object) { Object::Destroy(object); }
+inline void Destroy(Object* object) {
+    Object::Destroy(object);
+}
 
 }  // namespace eng

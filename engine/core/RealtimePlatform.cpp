@@ -7,7 +7,9 @@ namespace eng {
 
 RealtimePlatform::RealtimePlatform() : _start(Clock::now()), _lastFrame(_start) {}
 
-double RealtimePlatform::Now() const { return std::chrono::duration<double>(Clock::now() - _start).count(); }
+double RealtimePlatform::Now() const {
+    return std::chrono::duration<double>(Clock::now() - _start).count();
+}
 
 double RealtimePlatform::BeginFrame(int targetFrameRate) {
     if (!_first && targetFrameRate > 0) {

@@ -56,7 +56,8 @@ public:
 private:
     T& Checked() const {
         T* object = Get();
-        if (!object) throw MissingReferenceException("The object of type you are trying to access has been destroyed");
+        if (!object)
+            throw MissingReferenceException("The object of type you are trying to access has been destroyed");
         return *object;
     }
     T* _object = nullptr;

@@ -102,7 +102,8 @@ int SceneManager::SceneCountInBuildSettings() {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     State& s = S();
     if (!s.Registry.count(buildIndex))
-        throw std::out_of_range("Scene with build index " + std::to_string(buildIndex) + " is not registered");
+        throw std::out_of_range("Scene with build index " + std::to_string(buildIndex) +
+                                " is not registered");
     auto op = std::make_shared<AsyncOperation>();
     s.Requests.push_back(Request{true, buildIndex, op, Time::FrameCount()});
     return op;
@@ -110,21 +111,25 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
     State& s = S();
-    bool found = std::any_of(s.Loaded.begin(), s.Loaded.end(),
-                             [buildIndex](const auto& scene) { return scene->GetBuildIndex() == buildIndex; });
+    bool found = std::any_of(s.Loaded.begin(), s.Loaded.end(), [buildIndex](const auto& scene) {
+        return scene->GetBuildIndex() == buildIndex;
+    });
     if (!found) throw std::out_of_range("No loaded scene has build index " + std::to_string(buildIndex));
     auto op = std::make_shared<AsyncOperation>();
     s.Requests.push_back(Request{false, buildIndex, op, Time::FrameCount()});
     return op;
 }
 
-bool SceneManager::IsLoading() { return !S().Requests.empty(); }
+bool SceneManager::IsLoading() {
+    return !S().Requests.empty();
+}
 
 void SceneManager::LoadSceneImmediate(int buildIndex) {
     State& s = S();
     auto it = s.Registry.find(buildIndex);
     if (it == s.Registry.end())
-        throw std::out_of_range("Scene with build index " + std::to_string(buildIndex) + " is not registered");
+        throw std::out_of_range("Scene with build index " + std::to_string(buildIndex) +
+                                " is not registered");
     // Single mode: everything loaded goes (objects kept across loads stay), then the new scene is built.
     std::vector<std::unique_ptr<Scene>> old = std::move(s.Loaded);
     s.Loaded.clear();
@@ -147,13 +152,18 @@ void SceneManager::LoadSceneImmediate(int buildIndex) {
     }
 }
 
-Scene& SceneManager::GetActiveScene() { return *S().Active; }
+Scene& SceneManager::GetActiveScene() {
+    return *S().Active;
+}
 
-int SceneManager::SceneCount() { return static_cast<int>(S().Loaded.size()); }
+int SceneManager::SceneCount() {
+    return static_cast<int>(S().Loaded.size());
+}
 
 Scene& SceneManager::GetSceneAt(int index) {
     State& s = S();
-    if (index < 0 || index >= static_cast<int>(s.Loaded.size())) throw std::out_of_range("Scene index out of range");
+    if (index < 0 || index >= static_cast<int>(s.Loaded.size()))
+        throw std::out_of_range("Scene index out of range");
     return *s.Loaded[static_cast<std::size_t>(index)];
 }
 
@@ -185,9 +195,13 @@ bool SceneManager::Findable(const Component* c, bool includeInactive) {
     return includeInactive || c->GetGameObject().ActiveInHierarchy();
 }
 
-const std::vector<Component*>& SceneManager::AllComponents() { return S().Components; }
+const std::vector<Component*>& SceneManager::AllComponents() {
+    return S().Components;
+}
 
-std::size_t SceneManager::ObjectCount() { return S().Objects.size(); }
+std::size_t SceneManager::ObjectCount() {
+    return S().Objects.size();
+}
 
 void SceneManager::RegisterObject(GameObject* object, std::unique_ptr<GameObject> owned) {
     State& s = S();
@@ -237,12 +251,15 @@ void SceneManager::UnregisterComponent(Component* component) {
             if (i < list.size() && list[i] == component) list[i] = nullptr;
         };
         if (component->_callbacks & detail::CALLS_UPDATE) clear(s.UpdateList, component->_updateIndex);
-        if (component->_callbacks & detail::CALLS_LATE_UPDATE) clear(s.LateUpdateList, component->_lateUpdateIndex);
-        if (component->_callbacks & detail::CALLS_FIXED_UPDATE) clear(s.FixedUpdateList, component->_fixedUpdateIndex);
+        if (component->_callbacks & detail::CALLS_LATE_UPDATE)
+            clear(s.LateUpdateList, component->_lateUpdateIndex);
+        if (component->_callbacks & detail::CALLS_FIXED_UPDATE)
+            clear(s.FixedUpdateList, component->_fixedUpdateIndex);
     }
     if (component->_startQueued) {
         component->_startQueued = false;
-        std::replace(s.PendingStart.begin(), s.PendingStart.end(), component, static_cast<Component*>(nullptr));
+        std::replace(s.PendingStart.begin(), s.PendingStart.end(), component,
+                     static_cast<Component*>(nullptr));
     }
 }
 
@@ -252,7 +269,9 @@ void SceneManager::QueueStart(Component* component) {
     S().PendingStart.push_back(component);
 }
 
-void SceneManager::QueueDestroy(Object* object) { S().Destroys.push_back(PendingDestroy{object, object->Life()}); }
+void SceneManager::QueueDestroy(Object* object) {
+    S().Destroys.push_back(PendingDestroy{object, object->Life()});
+}
 
 void SceneManager::RunStartAndUpdate() {
     State& s = S();
@@ -273,15 +292,20 @@ void SceneManager::RunStartAndUpdate() {
     RunEach(s.UpdateList, "Update", [](Component* c) { c->Update(); });
 }
 
-void SceneManager::RunFixedUpdate() { RunEach(S().FixedUpdateList, "FixedUpdate", [](Component* c) { c->FixedUpdate(); }); }
+void SceneManager::RunFixedUpdate() {
+    RunEach(S().FixedUpdateList, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+}
 
-void SceneManager::RunLateUpdate() { RunEach(S().LateUpdateList, "LateUpdate", [](Component* c) { c->LateUpdate(); }); }
+void SceneManager::RunLateUpdate() {
+    RunEach(S().LateUpdateList, "LateUpdate", [](Component* c) { c->LateUpdate(); });
+}
 
 void SceneManager::BroadcastPause(bool paused) {
     State& s = S();
     for (std::size_t i = 0; i < s.Components.size(); ++i) {
         Component* c = s.Components[i];
-        if (c && c->_live) LifecycleCall(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+        if (c && c->_live)
+            LifecycleCall(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     }
 }
 
@@ -289,7 +313,8 @@ void SceneManager::BroadcastFocus(bool focused) {
     State& s = S();
     for (std::size_t i = 0; i < s.Components.size(); ++i) {
         Component* c = s.Components[i];
-        if (c && c->_live) LifecycleCall(*c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+        if (c && c->_live)
+            LifecycleCall(*c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
     }
 }
 

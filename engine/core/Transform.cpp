@@ -3,10 +3,9 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
+#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -38,8 +37,12 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& rotation) {
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
-glm::vec3 Transform::GetLocalEulerAngles() const { return QuatToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = EulerToQuat(degrees); }
+glm::vec3 Transform::GetLocalEulerAngles() const {
+    return QuatToEuler(_localRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    _localRotation = EulerToQuat(degrees);
+}
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
@@ -47,7 +50,9 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     return _parent ? _parent->LocalToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 glm::vec3 Transform::GetPosition() const {
     return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
@@ -57,20 +62,34 @@ void Transform::SetPosition(const glm::vec3& position) {
     _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
 }
 
-glm::quat Transform::GetRotation() const { return _parent ? _parent->GetRotation() * _localRotation : _localRotation; }
+glm::quat Transform::GetRotation() const {
+    return _parent ? _parent->GetRotation() * _localRotation : _localRotation;
+}
 
 void Transform::SetRotation(const glm::quat& rotation) {
     _localRotation = _parent ? glm::inverse(_parent->GetRotation()) * rotation : rotation;
 }
 
-glm::vec3 Transform::GetEulerAngles() const { return QuatToEuler(GetRotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+glm::vec3 Transform::GetEulerAngles() const {
+    return QuatToEuler(GetRotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
-glm::vec3 Transform::GetLossyScale() const { return _parent ? _parent->GetLossyScale() * _localScale : _localScale; }
+glm::vec3 Transform::GetLossyScale() const {
+    return _parent ? _parent->GetLossyScale() * _localScale : _localScale;
+}
 
-glm::vec3 Transform::Forward() const { return GetRotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::Right() const { return GetRotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::Up() const { return GetRotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::Forward() const {
+    return GetRotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Right() const {
+    return GetRotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return GetRotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::Translate(const glm::vec3& translation, Space relativeTo) {
     if (relativeTo == Space::World)
@@ -107,7 +126,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(point, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const { return GetRotation() * direction; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const {
+    return GetRotation() * direction;
+}
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
     return glm::inverse(GetRotation()) * direction;
@@ -115,7 +136,8 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
-    if (parent && parent->IsChildOf(this)) throw std::logic_error("SetParent would make a cycle in the hierarchy");
+    if (parent && parent->IsChildOf(this))
+        throw std::logic_error("SetParent would make a cycle in the hierarchy");
     GameObject& self = GetGameObject();
     glm::vec3 position = GetPosition();
     glm::quat rotation = GetRotation();
@@ -139,7 +161,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         glm::vec3 parentScale = parent ? parent->GetLossyScale() : glm::vec3(1.0f);
-        for (int i = 0; i < 3; ++i) _localScale[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
+        for (int i = 0; i < 3; ++i)
+            _localScale[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
     }
     self.UpdateActiveInHierarchy();
 }
@@ -197,6 +220,8 @@ void Transform::SetSiblingIndex(std::size_t index) {
         move(GetGameObject().GetScene()._roots, &GetGameObject());
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<std::size_t>(-1));
+}
 
 }  // namespace eng

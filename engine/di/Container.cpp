@@ -15,8 +15,8 @@ std::string Container::Demangle(const char* name) {
 }
 
 std::size_t Container::AddBinding(std::type_index type, std::string name,
-                                  std::function<std::shared_ptr<void>(Container&)> factory, bool initializable,
-                                  bool withInterfaces) {
+                                  std::function<std::shared_ptr<void>(Container&)> factory,
+                                  bool initializable, bool withInterfaces) {
     if (_entries.count(type)) throw BindingException("Duplicate binding for " + name);
     auto binding = std::make_unique<detail::ContainerBinding>();
     binding->Name = name;
@@ -35,7 +35,8 @@ void Container::AddAlias(std::type_index type, std::string name, std::size_t ind
     _entries.emplace(type, detail::ContainerEntry{index, std::move(cast), this});
 }
 
-void Container::SetInitializer(std::size_t index, std::function<IInitializable*(const std::shared_ptr<void>&)> view) {
+void Container::SetInitializer(std::size_t index,
+                               std::function<IInitializable*(const std::shared_ptr<void>&)> view) {
     _bindings[index]->AsInitializable = std::move(view);
 }
 
@@ -50,7 +51,8 @@ const detail::ContainerEntry* Container::FindBinding(std::type_index type) const
 std::shared_ptr<void> Container::InstanceOf(std::size_t index) {
     detail::ContainerBinding& b = *_bindings[index];
     if (b.Instance) return b.Instance;
-    if (!b.Factory) throw BindingException("Binding for " + b.Name + " has neither an instance nor a factory");
+    if (!b.Factory)
+        throw BindingException("Binding for " + b.Name + " has neither an instance nor a factory");
     if (b.Creating) throw BindingException("Circular dependency while creating " + b.Name);
     b.Creating = true;
     try {

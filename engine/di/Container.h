@@ -54,7 +54,8 @@ public:
         /// Creates the instance as TImplementation (a type derived from the contract).
         template <typename TImplementation>
         BindingBuilder& To() {
-            static_assert(std::is_base_of_v<TContract, TImplementation> || std::is_same_v<TContract, TImplementation>);
+            static_assert(std::is_base_of_v<TContract, TImplementation> ||
+                          std::is_same_v<TContract, TImplementation>);
             Slot().Factory = [](Container& c) -> std::shared_ptr<void> {
                 return std::static_pointer_cast<TContract>(c.Instantiate<TImplementation>());
             };
@@ -92,16 +93,16 @@ public:
     /// Binds T to a single instance of itself.
     template <typename T>
     BindingBuilder<T> Bind() {
-        std::size_t index = AddBinding(typeid(T), TypeName<T>(), DefaultFactory<T>(), std::is_base_of_v<IInitializable, T>,
-                                       false);
+        std::size_t index = AddBinding(typeid(T), TypeName<T>(), DefaultFactory<T>(),
+                                       std::is_base_of_v<IInitializable, T>, false);
         return BindingBuilder<T>(*this, index);
     }
     /// Binds T and the listed interfaces to one single instance of T; when T is an IInitializable, the
     /// container calls its Initialize after Build, in binding order.
     template <typename T, typename... Interfaces>
     BindingBuilder<T> BindInterfacesAndSelfTo() {
-        std::size_t index = AddBinding(typeid(T), TypeName<T>(), DefaultFactory<T>(), std::is_base_of_v<IInitializable, T>,
-                                       true);
+        std::size_t index = AddBinding(typeid(T), TypeName<T>(), DefaultFactory<T>(),
+                                       std::is_base_of_v<IInitializable, T>, true);
         if constexpr (std::is_base_of_v<IInitializable, T>)
             SetInitializer(index, [](const std::shared_ptr<void>& self) -> IInitializable* {
                 return static_cast<T*>(self.get());
@@ -145,11 +146,13 @@ public:
         else if constexpr (std::is_default_constructible_v<T>)
             return std::make_shared<T>();
         else
-            throw BindingException(TypeName<T>() + " needs a factory (FromFactory or a static Create(Container&))");
+            throw BindingException(TypeName<T>() +
+                                   " needs a factory (FromFactory or a static Create(Container&))");
     }
 
     /// Creates the eager instances in binding order, then every IInitializable bound with
-    /// BindInterfacesAndSelfTo, then calls their Initialize in binding order. Runs once; later calls do nothing.
+    /// BindInterfacesAndSelfTo, then calls their Initialize in binding order. Runs once; later calls do
+    /// nothing.
     void Build();
     /// True once Build has run.
     bool IsBuilt() const { return _built; }
@@ -165,7 +168,7 @@ public:
     static std::string Demangle(const char* name);
 
 private:
-        template <typename T>
+    template <typename T>
     std::function<std::shared_ptr<void>(Container&)> DefaultFactory() {
         return [](Container& c) -> std::shared_ptr<void> { return c.Instantiate<T>(); };
     }
@@ -177,8 +180,9 @@ private:
                      return std::static_pointer_cast<I>(std::static_pointer_cast<T>(self));
                  });
     }
-    std::size_t AddBinding(std::type_index type, std::string name, std::function<std::shared_ptr<void>(Container&)> factory,
-                           bool initializable, bool withInterfaces);
+    std::size_t AddBinding(std::type_index type, std::string name,
+                           std::function<std::shared_ptr<void>(Container&)> factory, bool initializable,
+                           bool withInterfaces);
     void AddAlias(std::type_index type, std::string name, std::size_t index,
                   std::function<std::shared_ptr<void>(const std::shared_ptr<void>&)> cast);
     void SetInitializer(std::size_t index, std::function<IInitializable*(const std::shared_ptr<void>&)> view);

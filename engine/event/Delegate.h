@@ -52,8 +52,9 @@ public:
     /// Same receiver and member function, or copies of one function object.
     bool operator==(const Delegate& other) const {
         if (_identity || other._identity) return _identity == other._identity;
-        return _receiver == other._receiver && _methodType == other._methodType && _methodSize == other._methodSize &&
-               std::memcmp(_method, other._method, _methodSize) == 0 && _call && other._call;
+        return _receiver == other._receiver && _methodType == other._methodType &&
+               _methodSize == other._methodSize && std::memcmp(_method, other._method, _methodSize) == 0 &&
+               _call && other._call;
     }
 
 private:

@@ -1,7 +1,8 @@
 #include "engine/io/DataPaths.h"
 
-#include <cstdlib>
 #include <unistd.h>
+
+#include <cstdlib>
 
 namespace eng {
 
@@ -10,7 +11,8 @@ namespace fs = std::filesystem;
 fs::path DataPaths::DefaultPersistentDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
         return fs::path(xdg) / GAME_FOLDER;
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / GAME_FOLDER;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / GAME_FOLDER;
     return fs::current_path() / "wallwatch-data";
 }
 

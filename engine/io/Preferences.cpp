@@ -38,7 +38,9 @@ void Preferences::Open(const std::filesystem::path& file) {
     }
 }
 
-const std::filesystem::path& Preferences::FilePath() { return P().File; }
+const std::filesystem::path& Preferences::FilePath() {
+    return P().File;
+}
 
 int Preferences::GetInt(const std::string& key, int defaultValue) {
     auto& v = P().Values;
@@ -76,7 +78,9 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
     P().Dirty = true;
 }
 
-bool Preferences::HasKey(const std::string& key) { return P().Values.contains(key); }
+bool Preferences::HasKey(const std::string& key) {
+    return P().Values.contains(key);
+}
 
 void Preferences::DeleteKey(const std::string& key) {
     if (P().Values.erase(key) > 0) P().Dirty = true;

@@ -113,7 +113,8 @@ TEST_F(Routines, WaitsForANestedRoutineAndForAnotherHandle) {
         self->trace.push_back(self->Stamp("parent end"));
     }(this));
     app.RunFrames(10);
-    EXPECT_EQ(trace, (std::vector<std::string>{"child@0", "child end@3", "parent@3", "other end@5", "parent end@5"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"child@0", "child end@3", "parent@3", "other end@5",
+                                               "parent end@5"}));
 }
 
 TEST_F(Routines, WaitsForAConditionAndForATask) {

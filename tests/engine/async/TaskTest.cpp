@@ -49,7 +49,8 @@ TEST_F(Tasks, ResumesInTheTaskPhase) {
     [](FramePhase& phase) -> Task<> {
         co_await Yield();
         phase = Application::CurrentPhase();
-    }(seen).Forget();
+    }(seen)
+                                 .Forget();
     app.RunFrame();
     EXPECT_EQ(seen, FramePhase::Tasks);
 }
@@ -78,9 +79,11 @@ TEST(TaskTiming, DelaysCountScaledOrRealTimeAtTheFixedStep) {
         [](Case cs, std::int64_t& done) -> Task<> {
             co_await Delay(cs.Seconds, cs.RealTime);
             done = Time::FrameCount();
-        }(c, doneFrame).Forget();
+        }(c, doneFrame)
+                                               .Forget();
         for (int i = 0; i < 200 && doneFrame < 0; ++i) app.RunFrame();
-        EXPECT_EQ(doneFrame, c.Frame) << c.Seconds << (c.RealTime ? " real" : " scaled") << " x" << c.TimeScale;
+        EXPECT_EQ(doneFrame, c.Frame)
+            << c.Seconds << (c.RealTime ? " real" : " scaled") << " x" << c.TimeScale;
     }
 }
 
@@ -112,7 +115,8 @@ TEST_F(Tasks, WaitUntilTestsAtOnceThenEveryFrame) {
 
 TEST_F(Tasks, WhenAllWaitsForEveryTaskAndKeepsTheOrder) {
     std::vector<std::int64_t> ignore;
-    Task<std::vector<int>> all = WhenAll(std::vector<Task<int>>{TwoFramesThen(1, ignore), Task<int>::FromResult(2)});
+    Task<std::vector<int>> all =
+        WhenAll(std::vector<Task<int>>{TwoFramesThen(1, ignore), Task<int>::FromResult(2)});
     app.RunFrame();
     EXPECT_FALSE(all.IsCompleted());
     app.RunFrame();
@@ -168,7 +172,7 @@ TEST_F(Tasks, AwaitedFaultPropagatesToTheAwaiter) {
             out = e.what();
         }
     }(caught)
-                .Forget();
+                                .Forget();
     app.RunFrame();
     EXPECT_EQ(caught, "inner");
     EXPECT_TRUE(log.Messages(LogType::Error).empty());
@@ -177,7 +181,9 @@ TEST_F(Tasks, AwaitedFaultPropagatesToTheAwaiter) {
 TEST_F(Tasks, CompletionSourceResumesAwaitersInline) {
     TaskCompletionSource<std::string> source;
     std::vector<std::string> seen;
-    auto waiter = [](Task<std::string> t, std::vector<std::string>& out) -> Task<> { out.push_back(co_await t); };
+    auto waiter = [](Task<std::string> t, std::vector<std::string>& out) -> Task<> {
+        out.push_back(co_await t);
+    };
     waiter(source.GetTask(), seen).Forget();
     waiter(source.GetTask(), seen).Forget();
     EXPECT_TRUE(seen.empty());

@@ -33,8 +33,9 @@ Task<> WaitAFrame() {
 TEST(FrameLoop, RunsThePhasesInTheirOrder) {
     g_trace.clear();
     Application app;
-    for (FramePhase phase : {FramePhase::PlatformEvents, FramePhase::Physics, FramePhase::Update, FramePhase::Tasks,
-                             FramePhase::Tweens, FramePhase::LateUpdate, FramePhase::Render, FramePhase::EndOfFrame})
+    for (FramePhase phase :
+         {FramePhase::PlatformEvents, FramePhase::Physics, FramePhase::Update, FramePhase::Tasks,
+          FramePhase::Tweens, FramePhase::LateUpdate, FramePhase::Render, FramePhase::EndOfFrame})
         app.AddPhaseHook(phase, [phase] { g_trace.push_back(std::string("hook:") + FramePhaseName(phase)); });
     GameObject::Create("running")->AddComponent<Recorder>();
     // 1/60 s frames with a 1/60 s fixed step: one physics step per frame.
@@ -50,9 +51,9 @@ TEST(FrameLoop, RunsThePhasesInTheirOrder) {
 
     // A component that has not started yet gets no FixedUpdate.
     std::vector<std::string> expected = {
-        "hook:PlatformEvents", "FixedUpdate", "hook:Physics", "Start", "Update", "Update", "hook:Update", "Task",
-        "hook:Tasks", "hook:Tweens", "LateUpdate", "LateUpdate", "hook:LateUpdate", "hook:Render", "OnDestroy",
-        "hook:EndOfFrame"};
+        "hook:PlatformEvents", "FixedUpdate", "hook:Physics", "Start",          "Update",     "Update",
+        "hook:Update",         "Task",        "hook:Tasks",   "hook:Tweens",    "LateUpdate", "LateUpdate",
+        "hook:LateUpdate",     "hook:Render", "OnDestroy",    "hook:EndOfFrame"};
     EXPECT_EQ(g_trace, expected);
 }
 

@@ -8,10 +8,31 @@
 using namespace eng;
 
 TEST(LaunchOptions, ParsesEveryFlag) {
-    LaunchOptions o = LaunchOptions::Parse(std::vector<std::string>{
-        "--headless", "--frames", "10", "--seconds", "2.5", "--fixed-dt", "0.02", "--seed", "42", "--data-dir", "/d",
-        "--content", "/c", "--log", "l.txt", "--screen", "1080x1920:0,80,0,40", "--input", "in.json", "--record",
-        "rec.jsonl", "--screenshot", "1.5:shot.png", "--screenshot", "3:b.png"});
+    LaunchOptions o = LaunchOptions::Parse(std::vector<std::string>{"--headless",
+                                                                    "--frames",
+                                                                    "10",
+                                                                    "--seconds",
+                                                                    "2.5",
+                                                                    "--fixed-dt",
+                                                                    "0.02",
+                                                                    "--seed",
+                                                                    "42",
+                                                                    "--data-dir",
+                                                                    "/d",
+                                                                    "--content",
+                                                                    "/c",
+                                                                    "--log",
+                                                                    "l.txt",
+                                                                    "--screen",
+                                                                    "1080x1920:0,80,0,40",
+                                                                    "--input",
+                                                                    "in.json",
+                                                                    "--record",
+                                                                    "rec.jsonl",
+                                                                    "--screenshot",
+                                                                    "1.5:shot.png",
+                                                                    "--screenshot",
+                                                                    "3:b.png"});
     EXPECT_TRUE(o.Headless);
     EXPECT_EQ(o.Frames, 10);
     EXPECT_DOUBLE_EQ(*o.Seconds, 2.5);

@@ -55,7 +55,8 @@ TEST_F(ObjectModel, InactiveObjectWakesWhenFirstActivated) {
     object->SetActive(false);
     object->SetActive(true);
     app.RunFrame();
-    EXPECT_EQ(trace, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnEnable", "Start", "Update"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnEnable", "Start", "Update"}));
 }
 
 TEST_F(ObjectModel, ActiveInHierarchyFollowsTheParents) {
@@ -112,11 +113,12 @@ TEST_F(ObjectModel, DestroyingAComponentKeepsItsObject) {
     auto* life = object->AddComponent<Life>(&trace);
     object->AddComponent<Marker>();
     Destroy(life);
-    Destroy(life);  // a second request is ignored
+    Destroy(life);                                     // a second request is ignored
     EXPECT_EQ(object->GetComponent<Life>(), nullptr);  // pending destruction is not found any more
     app.RunFrame();
     // It still lives out the frame of its Destroy call.
-    EXPECT_EQ(trace, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnDestroy"}));
     EXPECT_NE(object->GetComponent<Marker>(), nullptr);
     EXPECT_EQ(object->Components().size(), 2u);
 }

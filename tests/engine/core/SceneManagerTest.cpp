@@ -95,4 +95,6 @@ TEST_F(Scenes, KeptObjectsSurviveLoadsAndAreFound) {
     EXPECT_EQ(SceneManager::FindObjectsOfType<Named>(true).size(), 2u);
 }
 
-TEST_F(Scenes, UnregisteredIndexThrows) { EXPECT_THROW(SceneManager::LoadSceneAsync(5), std::out_of_range); }
+TEST_F(Scenes, UnregisteredIndexThrows) {
+    EXPECT_THROW(SceneManager::LoadSceneAsync(5), std::out_of_range);
+}

@@ -37,7 +37,9 @@ struct SelfOnly : IInitializable {
 struct Consumer {
     std::shared_ptr<IService> Dependency;
     explicit Consumer(std::shared_ptr<IService> d) : Dependency(std::move(d)) {}
-    static std::shared_ptr<Consumer> Create(Container& c) { return std::make_shared<Consumer>(c.Resolve<IService>()); }
+    static std::shared_ptr<Consumer> Create(Container& c) {
+        return std::make_shared<Consumer>(c.Resolve<IService>());
+    }
 };
 
 struct Config {
@@ -58,7 +60,7 @@ TEST(Container, BindingKindsAndInitialisationOrder) {
     g_trace.clear();
     Container container;
     container.BindInterfacesAndSelfTo<Eager>().AsSingle().NonLazy();
-    container.Bind<SelfOnly>().AsSingle().NonLazy();              // self only: never initialised
+    container.Bind<SelfOnly>().AsSingle().NonLazy();                    // self only: never initialised
     container.BindInterfacesAndSelfTo<Service, IService>().AsSingle();  // lazy, but initialised after build
     EXPECT_TRUE(g_trace.empty());
     container.Build();
@@ -87,8 +89,9 @@ TEST(Container, InstancesFactoriesAndExplicitConstructorDependencies) {
     config->Value = 4;
     container.BindInstance(config);
     Config sceneObject{9};
-    container.Bind<std::string>().FromFactory(
-        [](Container& c) { return std::make_shared<std::string>(std::to_string(c.Resolve<Config>()->Value)); });
+    container.Bind<std::string>().FromFactory([](Container& c) {
+        return std::make_shared<std::string>(std::to_string(c.Resolve<Config>()->Value));
+    });
     ServicesInstaller().InstallBindings(container);
     EXPECT_EQ(container.Resolve<Config>(), config);
     EXPECT_EQ(*container.Resolve<std::string>(), "4");

@@ -17,8 +17,9 @@ namespace {
 class Io : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("ww-io-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("ww-io-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "content" / "text");
     }
@@ -76,7 +77,8 @@ TEST_F(Io, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_FALSE(fs::exists(target.string() + ".tmp"));
     File::Copy(target, dir / "copy.dat");
     File::Move(dir / "copy.dat", dir / "moved.dat");
-    EXPECT_EQ(File::ReadAllBytes(dir / "moved.dat"), (std::vector<std::uint8_t>{'s', 'e', 'c', 'o', 'n', 'd'}));
+    EXPECT_EQ(File::ReadAllBytes(dir / "moved.dat"),
+              (std::vector<std::uint8_t>{'s', 'e', 'c', 'o', 'n', 'd'}));
     File::Delete(dir / "moved.dat");
     File::Delete(dir / "moved.dat");  // already gone: no error
     EXPECT_FALSE(File::Exists(dir / "moved.dat"));

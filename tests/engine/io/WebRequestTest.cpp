@@ -47,9 +47,8 @@ protected:
             res.status = 404;
             res.set_content("nope", "text/plain");
         });
-        server.Server().Get("/moved", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/hello");
-        });
+        server.Server().Get(
+            "/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
     }
 
     static inline std::filesystem::path dir;
@@ -163,12 +162,13 @@ TEST(WebUrl, EscapeWithoutQueryAndSecureOrLoopback) {
         const char* url;
         bool ok;
     };
-    for (auto [url, ok] : {Case{"https://cdn.example.org/c.json", true}, Case{"HTTPS://x.org/", true},
-                           Case{"http://cdn.example.org/c.json", false}, Case{"http://127.0.0.1:8080/c", true},
-                           Case{"http://127.1.2.3/c", true}, Case{"http://localhost/c", true},
-                           Case{"http://[::1]:9/c", true}, Case{"http://127.0.0.1.evil.org/c", false},
-                           Case{"http://128.0.0.1/c", false}, Case{"file:///etc/passwd", false},
-                           Case{"ftp://127.0.0.1/c", false}, Case{"", false}, Case{"not a url", false}}) {
+    for (auto [url, ok] :
+         {Case{"https://cdn.example.org/c.json", true}, Case{"HTTPS://x.org/", true},
+          Case{"http://cdn.example.org/c.json", false}, Case{"http://127.0.0.1:8080/c", true},
+          Case{"http://127.1.2.3/c", true}, Case{"http://localhost/c", true}, Case{"http://[::1]:9/c", true},
+          Case{"http://127.0.0.1.evil.org/c", false}, Case{"http://128.0.0.1/c", false},
+          Case{"file:///etc/passwd", false}, Case{"ftp://127.0.0.1/c", false}, Case{"", false},
+          Case{"not a url", false}}) {
         EXPECT_EQ(eng::WebUrl::IsSecureOrLoopback(url), ok) << url;
     }
 }
