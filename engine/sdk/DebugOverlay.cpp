@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <imgui.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/UiBatch.h"
 #include "engine/sdk/CallRecorder.h"
 
 namespace eng {
@@ -21,6 +28,11 @@ DebugOverlay::DebugOverlay() {
     io.IniFilename = nullptr;  // nothing written beside the game
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
+    // The UI batch takes one colour per triangle, so edges are drawn without fringes.
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.AntiAliasedLines = false;
+    style.AntiAliasedLinesUseTex = false;
+    style.AntiAliasedFill = false;
     io.Fonts->AddFontDefault();
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
@@ -160,6 +172,62 @@ void DebugOverlay::DrawPanel() {
     }
     ImGui::End();
     if (!open) HideDebugPanel();
+}
+
+namespace {
+
+constexpr const char* FONT_SPRITE = "DebugOverlayFont";
+
+}  // namespace
+
+void DebugOverlay::Install() {
+    RenderSystem* render = RenderSystem::Instance();
+    if (_overlayId != 0 || !render) return;
+    _overlayId = render->AddOverlay(1000000, [this](UiBatch& batch) {
+        AppendTo(batch, Screen::Width(), Screen::Height(), Time::UnscaledDeltaTime());
+    });
+}
+
+void DebugOverlay::AppendTo(UiBatch& batch, int width, int height, float deltaTime) {
+    if (!_panelVisible && !_promptVisible) return;
+    const glm::vec3 mouse = Input::MousePosition();
+    SetPointer(mouse.x, static_cast<float>(height) - mouse.y, Input::GetMouseButton(0));
+    ImDrawData* data = BuildFrame(width, height, deltaTime);
+    if (!data) return;
+
+    // ImGui's font texture lives in the UI atlas as one sprite, so its draw lists join the UI pass.
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(_context);
+    const Sprite* font = SpriteLibrary::Instance().Get(FONT_SPRITE);
+    if (!font) {
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        font = SpriteLibrary::Instance().Register(FONT_SPRITE, w, h, std::vector<uint8_t>(pixels, pixels + w * h * 4));
+    }
+    if (previous) ImGui::SetCurrentContext(previous);
+    if (!font) return;
+
+    batch.SetMatrix(glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f));
+    const glm::vec4 uv = font->Uv;
+    std::vector<glm::vec3> points(3);
+    std::vector<glm::vec2> uvs(3);
+    for (int l = 0; l < data->CmdListsCount; ++l) {
+        const ImDrawList* list = data->CmdLists[l];
+        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            if (cmd.UserCallback) continue;
+            for (unsigned int i = 0; i + 2 < cmd.ElemCount + 0u; i += 3) {
+                const ImDrawVert* v[3];
+                for (int k = 0; k < 3; ++k) v[k] = &list->VtxBuffer[cmd.VtxOffset + list->IdxBuffer[cmd.IdxOffset + i + k]];
+                for (int k = 0; k < 3; ++k) {
+                    points[k] = glm::vec3(v[k]->pos.x, v[k]->pos.y, 0.0f);
+                    uvs[k] = glm::vec2(uv.x + v[k]->uv.x * (uv.z - uv.x), uv.y + v[k]->uv.y * (uv.w - uv.y));
+                }
+                const ImVec4 c = ImGui::ColorConvertU32ToFloat4(v[0]->col);
+                batch.AddFan(points, uvs, glm::vec4(c.x, c.y, c.z, c.w));
+            }
+        }
+    }
 }
 
 }  // namespace eng

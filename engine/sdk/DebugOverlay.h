@@ -7,6 +7,10 @@
 #include <vector>
 
 struct ImDrawData;
+
+namespace eng {
+class UiBatch;
+}
 struct ImGuiContext;
 
 namespace eng {
@@ -63,6 +67,11 @@ public:
     bool WantsPointer() const;
     /// The overlay's ImGui context.
     ImGuiContext* Context() const { return _context; }
+    /// Draws the overlay in the UI pass of the render system (last, over every canvas), fed with the
+    /// engine's pointer. Idempotent; does nothing without a render system.
+    void Install();
+    /// Adds this frame's overlay triangles to `batch` for a display of `width` x `height` pixels.
+    void AppendTo(UiBatch& batch, int width, int height, float deltaTime);
     /// Number of frames built while something was shown.
     std::int64_t BuiltFrames() const { return _builtFrames; }
 
@@ -88,6 +97,7 @@ private:
     std::uint64_t _logSubscription = 0;
     std::function<std::vector<std::string>()> _systemInfo;
     std::int64_t _builtFrames = 0;
+    int _overlayId = 0;
 };
 
 }  // namespace eng
