@@ -75,6 +75,8 @@ void RoutineRun::Step() {
             Finish();
             return;
         }
+        // One coroutine can only be stepped by one run: a newer start of the same routine wins.
+        if (State->ActiveRun && State->ActiveRun != this) State->ActiveRun->Stop();
         State->ActiveRun = this;
         RoutinePromise& promise = State->Handle.promise();
         promise.Pending = std::monostate{};

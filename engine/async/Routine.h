@@ -91,7 +91,8 @@ private:
 /// A frame-timed routine: a coroutine that yields waits (`co_yield nullptr` or WaitForNextFrame{},
 /// WaitForSeconds{s}, WaitForSecondsRealtime{s}, WaitForCondition{pred}, another Routine (started on the
 /// same host and awaited), a RoutineHandle, or any Task). It is created suspended; Component::StartRoutine
-/// runs it. Starting it again after a stop continues from the step it had reached. Copies share one routine.
+/// runs it. Starting it again after a stop continues from the step it had reached; starting it while it runs
+/// stops the earlier run. Copies share one routine.
 class Routine {
 public:
     using promise_type = detail::RoutinePromise;

@@ -94,6 +94,17 @@ TEST_F(Routines, RestartAfterStopContinuesWithoutRepeatingThePendingWait) {
     host->StartRoutine(routine);
     EXPECT_EQ(trace, (std::vector<std::string>{"before", "after@2"}));
     EXPECT_TRUE(routine.IsDone());
+    EXPECT_FALSE(host->StartRoutine(routine).IsRunning());  // a finished routine ends at once
+}
+
+TEST_F(Routines, StartingARunningRoutineAgainStopsTheEarlierRun) {
+    Routine ticker = Ticker(trace, "t");
+    RoutineHandle first = host->StartRoutine(ticker);
+    RoutineHandle second = host->StartRoutine(ticker);
+    EXPECT_FALSE(first.IsRunning());
+    EXPECT_TRUE(second.IsRunning());
+    app.RunFrame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"t@0", "t@0", "t@1"}));
 }
 
 TEST_F(Routines, WaitsForANestedRoutineAndForAnotherHandle) {
