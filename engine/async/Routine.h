@@ -4,37 +4,17 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <variant>
-#include <vector>
 
-#include "engine/async/FrameScheduler.h"
+#include "engine/async/RoutineHandle.h"
+#include "engine/async/RoutineRun.h"
 #include "engine/async/RoutineWaits.h"
 #include "engine/async/Task.h"
-#include "engine/core/Object.h"
 
 namespace eng {
 
-class Component;
 class Routine;
-class RoutineHandle;
 
 namespace detail {
-
-struct RoutineRun;
-
-/// What a routine's last step yielded.
-using RoutineYield = std::variant<std::monostate, WaitForNextFrame, WaitForSeconds, WaitForSecondsRealtime,
-                                  WaitForCondition, std::shared_ptr<struct RoutineState>,
-                                  std::weak_ptr<RoutineRun>, std::function<void(std::function<void()>)>>;
-
-struct RoutinePromise;
-
-/// A routine's coroutine frame; it lives as long as a Routine object or a run holds it.
-struct RoutineState {
-    std::coroutine_handle<RoutinePromise> Handle;
-    RoutineRun* ActiveRun = nullptr;
-    ~RoutineState();
-};
 
 struct RoutinePromise {
     RoutineYield Pending;
@@ -67,25 +47,6 @@ private:
     }
 };
 
-/// One start of a routine on a host component.
-struct RoutineRun : std::enable_shared_from_this<RoutineRun> {
-    Component* Host = nullptr;
-    std::shared_ptr<ObjectLife> HostLife;
-    std::shared_ptr<RoutineState> State;
-    bool Running = false;
-    FrameScheduler::WaitId PendingWait = 0;
-    std::vector<std::function<void()>> OnEnd;
-
-    /// Runs steps until the routine suspends on a wait that is not yet over, ends or fails.
-    void Step();
-    /// Ends the run without resuming the routine again; waiters on it resume.
-    void Stop();
-
-private:
-    void Finish();
-    void WaitOnScheduler(FrameScheduler::WaitKind kind, double due);
-};
-
 }  // namespace detail
 
 /// A frame-timed routine: a coroutine that yields waits (`co_yield nullptr` or WaitForNextFrame{},
@@ -110,32 +71,6 @@ public:
 
 private:
     std::shared_ptr<detail::RoutineState> _state;
-};
-
-/// Handle of a started routine, returned by Component::StartRoutine. Empty when the start failed.
-class RoutineHandle {
-public:
-    RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<detail::RoutineRun> run) : _run(std::move(run)), _wasSet(true) {}
-
-    /// True when the handle came from a start (whether or not the routine still runs).
-    bool IsValid() const { return _wasSet; }
-    /// True while the started routine has neither ended nor been stopped.
-    bool IsRunning() const {
-        auto run = _run.lock();
-        return run && run->Running;
-    }
-    /// Same start.
-    bool operator==(const RoutineHandle& other) const {
-        return !_run.owner_before(other._run) && !other._run.owner_before(_run);
-    }
-    /// The run (for the engine).
-    std::shared_ptr<detail::RoutineRun> Run() const { return _run.lock(); }
-
-private:
-    friend class Component;
-    std::weak_ptr<detail::RoutineRun> _run;
-    bool _wasSet = false;
 };
 
 }  // namespace eng

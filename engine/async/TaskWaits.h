@@ -5,47 +5,11 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/FrameScheduler.h"
+#include "engine/async/FrameWait.h"
+#include "engine/async/FrameWaitAwaiter.h"
 #include "engine/async/Task.h"
 
 namespace eng {
-
-/// Awaitable that resumes the awaiting coroutine in the task pass of a later frame (or once a scaled or
-/// real due time has been reached). A cancelled token resumes it at once with OperationCanceledException.
-class FrameWaitAwaiter {
-public:
-    FrameWaitAwaiter(FrameScheduler::WaitKind kind, double due, CancellationToken token = {})
-        : _kind(kind), _due(due), _token(std::move(token)) {}
-    bool await_ready() const noexcept { return _token.IsCancellationRequested(); }
-    void await_suspend(std::coroutine_handle<> handle);
-    void await_resume();
-
-private:
-    FrameScheduler::WaitKind _kind;
-    double _due;
-    CancellationToken _token;
-    CancellationRegistration _registration;
-    FrameScheduler::WaitId _waitId = 0;
-    bool _canceled = false;
-};
-
-/// A frame wait made by Yield or Delay. Awaiting it directly costs no task of its own; it converts to a
-/// Task<> (which starts waiting at the conversion) where one is needed, e.g. to keep it or pass it on.
-class [[nodiscard]] FrameWait {
-public:
-    FrameWait(FrameScheduler::WaitKind kind, double due, CancellationToken token)
-        : _kind(kind), _due(due), _token(std::move(token)) {}
-    /// Suspends the awaiting coroutine until the wait is over.
-    FrameWaitAwaiter operator co_await() const { return FrameWaitAwaiter(_kind, _due, _token); }
-    /// The wait as a task.
-    Task<> AsTask() const;
-    /// The wait as a task.
-    operator Task<>() const { return AsTask(); }
-
-private:
-    FrameScheduler::WaitKind _kind;
-    double _due;
-    CancellationToken _token;
-};
 
 /// Resumes the awaiter in the task pass of the next frame (counted from when it is awaited).
 FrameWait Yield(CancellationToken token = {});

@@ -4,15 +4,10 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "engine/core/MissingReferenceException.h"
 #include "engine/core/Object.h"
 
 namespace eng {
-
-/// Thrown when a destroyed object is used through a `Ref<T>`.
-class MissingReferenceException : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
 
 /// Weak handle to a scene object: reads null once the object has been destroyed.
 template <typename T>

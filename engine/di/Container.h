@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/di/BindingException.h"
 #include "engine/di/IInitializable.h"
 
 namespace eng {
@@ -19,12 +20,6 @@ namespace detail {
 struct ContainerBinding;
 struct ContainerEntry;
 }  // namespace detail
-
-/// Thrown for a missing or conflicting binding, or a cycle while resolving.
-class BindingException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 namespace detail {
 template <typename T, typename = void>

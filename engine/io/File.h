@@ -7,13 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace eng {
+#include "engine/io/IOException.h"
 
-/// Thrown by File operations that fail (missing file, no permission, full disk...).
-class IOException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace eng {
 
 /// File helpers. Failures throw IOException with the path and the reason.
 class File {
