@@ -15,7 +15,7 @@ AudioSource::~AudioSource() {
 
 void AudioSource::SetVolume(float volume) {
     _volume = std::clamp(volume, 0.0f, 1.0f);
-    AudioSystem::Backend().SetVolume(_voice, _volume);
+    if (IAudioBackend* backend = AudioSystem::Current()) backend->SetVolume(_voice, _volume);
 }
 
 void AudioSource::Play() {
@@ -23,9 +23,15 @@ void AudioSource::Play() {
     AudioSystem::Backend().Play(_voice, *_clip, _volume, _loop);
 }
 
-void AudioSource::Stop() { AudioSystem::Backend().Stop(_voice); }
+// Neither stopping nor asking chooses a backend: with none there is nothing playing.
+void AudioSource::Stop() {
+    if (IAudioBackend* backend = AudioSystem::Current()) backend->Stop(_voice);
+}
 
-bool AudioSource::IsPlaying() const { return AudioSystem::Backend().IsPlaying(_voice); }
+bool AudioSource::IsPlaying() const {
+    IAudioBackend* backend = AudioSystem::Current();
+    return backend && backend->IsPlaying(_voice);
+}
 
 void AudioSource::OnDisable() { Stop(); }
 

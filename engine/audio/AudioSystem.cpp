@@ -18,7 +18,8 @@ struct AudioState {
     std::vector<int> FreeVoices;
     int NextVoice = 0;
     float ListenerVolume = 1.0f;
-    bool Hooked = false;
+    // Held by the hooks given to the running application; expires when that application is gone.
+    std::weak_ptr<int> HookToken;
 };
 
 AudioState& State() {
@@ -53,6 +54,7 @@ void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
     AudioState& state = State();
     state.Backend = std::move(backend);
     if (state.Backend) state.Backend->SetMasterVolume(state.ListenerVolume);
+    EnsureFrameHook();
 }
 
 NullAudioBackend* AudioSystem::Recording() { return dynamic_cast<NullAudioBackend*>(&Backend()); }
@@ -84,17 +86,17 @@ void AudioSystem::Reset() {
     State().Backend.reset();
 }
 
+IAudioBackend* AudioSystem::Current() { return State().Backend.get(); }
+
 void AudioSystem::EnsureFrameHook() {
     AudioState& state = State();
-    if (state.Hooked || !Application::Exists()) return;
+    if (!state.HookToken.expired() || !Application::Exists()) return;
     Application& app = Application::Current();
-    state.Hooked = true;
+    auto token = std::make_shared<int>(0);
+    state.HookToken = token;
     // Sound runs on real time: a paused game (time scale 0) still hears its sounds end.
-    app.AddPhaseHook(FramePhase::PlatformEvents, [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
-    app.AddQuitHook([] {
-        State().Hooked = false;
-        AudioSystem::Reset();
-    });
+    app.AddPhaseHook(FramePhase::PlatformEvents, [token] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
+    app.AddQuitHook([token] { AudioSystem::Reset(); });
 }
 
 float AudioListener::Volume() { return State().ListenerVolume; }

@@ -17,6 +17,8 @@ class AudioSystem {
 public:
     /// The backend in use (chosen now when none is).
     static IAudioBackend& Backend();
+    /// The backend in use, or null when none has been chosen yet (never chooses one).
+    static IAudioBackend* Current();
     /// Replaces the backend (tests, or a platform's choice); playing voices are not carried over.
     static void SetBackend(std::unique_ptr<IAudioBackend> backend);
     /// The backend as the recording null backend, or null when the device is in use.

@@ -15,14 +15,13 @@ TweenManager& TweenManager::Instance() {
 }
 
 void TweenManager::EnsureFrameHook() {
-    if (_isHooked || !Application::Exists()) return;
+    if (!_hookToken.expired() || !Application::Exists()) return;
     Application& app = Application::Current();
-    _isHooked = true;
-    app.AddPhaseHook(FramePhase::Tweens, [this] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
-    app.AddQuitHook([this] {
-        _isHooked = false;
-        KillAll();
-    });
+    auto token = std::make_shared<int>(0);
+    _hookToken = token;
+    app.AddPhaseHook(FramePhase::Tweens,
+                     [this, token] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+    app.AddQuitHook([this, token] { KillAll(); });
 }
 
 void TweenManager::Add(const TweenPtr& tween) {

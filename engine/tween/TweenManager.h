@@ -43,7 +43,8 @@ private:
     std::vector<TweenPtr> _tweens;
     std::vector<TweenPtr> _added;
     bool _isUpdating = false;
-    bool _isHooked = false;
+    // Held by the hooks given to the running application; expires when that application is gone.
+    std::weak_ptr<int> _hookToken;
 };
 
 }  // namespace eng
