@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
+
+using namespace eng;
+
+TEST(Log, SubscribersReceiveEveryLineWithItsType) {
+    LogCapture capture;
+    std::vector<std::string> seen;
+    auto id = Log::Subscribe([&](LogType type, const std::string& text) {
+        seen.push_back(std::to_string(static_cast<int>(type)) + ":" + text);
+    });
+    Log::Info("[###] step");
+    Log::Warning("careful");
+    Log::Unsubscribe(id);
+    Log::Error("after");
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:[###] step", "1:careful"}));
+    EXPECT_EQ(capture.Messages(LogType::Error), (std::vector<std::string>{"after"}));
+    EXPECT_TRUE(capture.Contains(LogType::Info, "[###] step"));
+    EXPECT_FALSE(capture.Contains(LogType::Error, "[###] step"));
+}
+
+TEST(Log, TheLogFlagWritesEveryLineToTheFile) {
+    auto path =
+        std::filesystem::temp_directory_path() / ("ww-log-test-" + std::to_string(::getpid()) + ".txt");
+    {
+        LaunchOptions options = Application::HeadlessOptions();
+        options.LogFile = path.string();
+        Application app(options);
+        Log::Info("first line");
+        Log::Error("second line");
+    }
+    Log::Info("not in the file any more");
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "first line\nsecond line\n");
+    std::filesystem::remove(path);
+}
