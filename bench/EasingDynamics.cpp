@@ -24,7 +24,8 @@ BENCHMARK(BM_SpringVector3Step)->Arg(16)->Arg(300);
 
 static void BM_DynamicsVector3Step(benchmark::State& state) {
     const float dt = static_cast<float>(state.range(1)) / 1000.0f;
-    Dynamics::Vector3SecondOrderDynamics dynamics(static_cast<float>(state.range(0)), 0.5f, 0.0f, glm::vec3(0.0f));
+    Dynamics::Vector3SecondOrderDynamics dynamics(static_cast<float>(state.range(0)), 0.5f, 0.0f,
+                                                  glm::vec3(0.0f));
     glm::vec3 target(1.0f, 2.0f, 3.0f);
     for (auto _ : state) {
         target.x = -target.x;

@@ -37,7 +37,10 @@ char32_t Decode(const std::string& text, size_t i, size_t& length) {
     const unsigned char first = byte(i);
     length = 1;
     if (first < 0x80) return first;
-    const size_t extra = (first & 0xE0) == 0xC0 ? 1 : (first & 0xF0) == 0xE0 ? 2 : (first & 0xF8) == 0xF0 ? 3 : 0;
+    const size_t extra = (first & 0xE0) == 0xC0   ? 1
+                         : (first & 0xF0) == 0xE0 ? 2
+                         : (first & 0xF8) == 0xF0 ? 3
+                                                  : 0;
     if (extra == 0) return first;
     char32_t code = first & (0x3F >> extra);
     for (size_t k = 1; k <= extra; ++k) {
@@ -108,7 +111,9 @@ void SetOffsetMax(eng::RectTransform& rect, glm::vec2 value) {
     rect.SetAnchoredPosition(position);
 }
 
-int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundHalfEven(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 }  // namespace
 
@@ -130,7 +135,8 @@ std::string Extensions::FormatedDateTime(TimeSpan span, std::string_view spliter
         return std::to_string(days) + separator + std::to_string(hours) + separator + TwoDigits(minutes) +
                separator + TwoDigits(secs);
     }
-    if (hours > 0) return std::to_string(hours) + separator + TwoDigits(minutes) + separator + TwoDigits(secs);
+    if (hours > 0)
+        return std::to_string(hours) + separator + TwoDigits(minutes) + separator + TwoDigits(secs);
     return std::to_string(minutes) + separator + TwoDigits(secs);
 }
 
@@ -198,8 +204,9 @@ float Extensions::Remap(float value, float oldMin, float oldMax, float newMin, f
 }
 
 int Extensions::Remap(int value, int oldMin, int oldMax, int newMin, int newMax) {
-    return static_cast<int>(Remap(static_cast<float>(value), static_cast<float>(oldMin), static_cast<float>(oldMax),
-                                  static_cast<float>(newMin), static_cast<float>(newMax)));
+    return static_cast<int>(Remap(static_cast<float>(value), static_cast<float>(oldMin),
+                                  static_cast<float>(oldMax), static_cast<float>(newMin),
+                                  static_cast<float>(newMax)));
 }
 
 bool Extensions::RandomBool(float probability) {
@@ -209,7 +216,9 @@ bool Extensions::RandomBool(float probability) {
     return eng::Random::Value() < p;
 }
 
-int Extensions::RandomSign(float probability) { return RandomBool(probability) ? 1 : -1; }
+int Extensions::RandomSign(float probability) {
+    return RandomBool(probability) ? 1 : -1;
+}
 
 int Extensions::RandomRangeWithout(int min, int max, int exclusion) {
     const bool excludedInside = exclusion >= min && exclusion < max;
@@ -220,7 +229,9 @@ int Extensions::RandomRangeWithout(int min, int max, int exclusion) {
     return r >= exclusion ? r + 1 : r;
 }
 
-float Extensions::GetRandom(const glm::vec2& vector) { return eng::Random::Range(vector.x, vector.y); }
+float Extensions::GetRandom(const glm::vec2& vector) {
+    return eng::Random::Range(vector.x, vector.y);
+}
 
 glm::vec4 Extensions::RandomColor() {
     const float r = eng::Random::Range(0.0f, 1.0f);
@@ -282,7 +293,8 @@ void Extensions::DestroyAllChild(eng::Transform& transform) {
 
 int Extensions::GetParentsCount(const eng::Transform& transform) {
     int count = 0;
-    for (const eng::Transform* parent = transform.GetParent(); parent != nullptr; parent = parent->GetParent()) {
+    for (const eng::Transform* parent = transform.GetParent(); parent != nullptr;
+         parent = parent->GetParent()) {
         ++count;
     }
     return count;
@@ -294,17 +306,37 @@ bool Extensions::Includes(std::int32_t mask, int layer) {
     return (static_cast<std::uint32_t>(mask) & bit) != 0;
 }
 
-bool Extensions::Excludes(std::int32_t mask, int layer) { return !Includes(mask, layer); }
+bool Extensions::Excludes(std::int32_t mask, int layer) {
+    return !Includes(mask, layer);
+}
 
-glm::vec4 Extensions::WithAlpha(const glm::vec4& color, float alpha) { return glm::vec4(color.r, color.g, color.b, alpha); }
-glm::vec3 Extensions::WithX(const glm::vec3& vector, float value) { return glm::vec3(value, vector.y, vector.z); }
-glm::vec3 Extensions::WithY(const glm::vec3& vector, float value) { return glm::vec3(vector.x, value, vector.z); }
-glm::vec3 Extensions::WithZ(const glm::vec3& vector, float value) { return glm::vec3(vector.x, vector.y, value); }
-glm::vec3 Extensions::AddX(const glm::vec3& vector, float value) { return vector + glm::vec3(value, 0.0f, 0.0f); }
-glm::vec3 Extensions::AddY(const glm::vec3& vector, float value) { return vector + glm::vec3(0.0f, value, 0.0f); }
-glm::vec3 Extensions::AddZ(const glm::vec3& vector, float value) { return vector + glm::vec3(0.0f, 0.0f, value); }
-glm::vec3 Extensions::YtoZ(const glm::vec2& vector) { return glm::vec3(vector.x, 0.0f, vector.y); }
-glm::vec2 Extensions::Abs(const glm::vec2& vector) { return glm::vec2(std::abs(vector.x), std::abs(vector.y)); }
+glm::vec4 Extensions::WithAlpha(const glm::vec4& color, float alpha) {
+    return glm::vec4(color.r, color.g, color.b, alpha);
+}
+glm::vec3 Extensions::WithX(const glm::vec3& vector, float value) {
+    return glm::vec3(value, vector.y, vector.z);
+}
+glm::vec3 Extensions::WithY(const glm::vec3& vector, float value) {
+    return glm::vec3(vector.x, value, vector.z);
+}
+glm::vec3 Extensions::WithZ(const glm::vec3& vector, float value) {
+    return glm::vec3(vector.x, vector.y, value);
+}
+glm::vec3 Extensions::AddX(const glm::vec3& vector, float value) {
+    return vector + glm::vec3(value, 0.0f, 0.0f);
+}
+glm::vec3 Extensions::AddY(const glm::vec3& vector, float value) {
+    return vector + glm::vec3(0.0f, value, 0.0f);
+}
+glm::vec3 Extensions::AddZ(const glm::vec3& vector, float value) {
+    return vector + glm::vec3(0.0f, 0.0f, value);
+}
+glm::vec3 Extensions::YtoZ(const glm::vec2& vector) {
+    return glm::vec3(vector.x, 0.0f, vector.y);
+}
+glm::vec2 Extensions::Abs(const glm::vec2& vector) {
+    return glm::vec2(std::abs(vector.x), std::abs(vector.y));
+}
 glm::vec3 Extensions::Abs(const glm::vec3& vector) {
     return glm::vec3(std::abs(vector.x), std::abs(vector.y), std::abs(vector.z));
 }
@@ -323,7 +355,9 @@ glm::ivec3 Extensions::CeilToInt(const glm::vec3& v) {
     return glm::ivec3(static_cast<int>(std::ceil(v.x)), static_cast<int>(std::ceil(v.y)),
                       static_cast<int>(std::ceil(v.z)));
 }
-glm::ivec2 Extensions::RoundToInt(const glm::vec2& v) { return glm::ivec2(RoundHalfEven(v.x), RoundHalfEven(v.y)); }
+glm::ivec2 Extensions::RoundToInt(const glm::vec2& v) {
+    return glm::ivec2(RoundHalfEven(v.x), RoundHalfEven(v.y));
+}
 glm::ivec3 Extensions::RoundToInt(const glm::vec3& v) {
     return glm::ivec3(RoundHalfEven(v.x), RoundHalfEven(v.y), RoundHalfEven(v.z));
 }
@@ -343,8 +377,8 @@ eng::Routine Extensions::WaitOneAfterAnother(std::vector<eng::RoutineHandle> han
 
 std::string Extensions::FormatNumber(double value, bool singlePrecision) {
     std::array<char, 64> buffer{};
-    const auto result = singlePrecision
-                            ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<float>(value))
-                            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto result = singlePrecision ? std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                        static_cast<float>(value))
+                                        : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
 }

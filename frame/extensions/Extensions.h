@@ -2,6 +2,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <iterator>
 #include <random>
 #include <ranges>
@@ -12,11 +16,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 
 #include "engine/async/Routine.h"
 #include "engine/core/Random.h"
@@ -131,8 +130,12 @@ public:
     static QuaternionSerializable ToQuaternionSerializable(const glm::quat& rotation) {
         return QuaternionSerializable(rotation);
     }
-    static Vector2Serializable ToVector2Serializable(const glm::vec2& vector) { return Vector2Serializable(vector); }
-    static Vector3Serializable ToVector3Serializable(const glm::vec3& vector) { return Vector3Serializable(vector); }
+    static Vector2Serializable ToVector2Serializable(const glm::vec2& vector) {
+        return Vector2Serializable(vector);
+    }
+    static Vector3Serializable ToVector3Serializable(const glm::vec3& vector) {
+        return Vector3Serializable(vector);
+    }
 
     // --- collections ---
 

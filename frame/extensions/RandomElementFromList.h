@@ -30,7 +30,8 @@ public:
     template <typename TDictionary>
     static std::pair<typename TDictionary::key_type, typename TDictionary::mapped_type> GetRandomKeyValue(
         const TDictionary* dictionary) {
-        if (dictionary == nullptr || dictionary->empty()) throw std::invalid_argument("Dictionary is null or empty.");
+        if (dictionary == nullptr || dictionary->empty())
+            throw std::invalid_argument("Dictionary is null or empty.");
         std::vector<typename TDictionary::key_type> keys;
         keys.reserve(dictionary->size());
         for (const auto& pair : *dictionary) keys.push_back(pair.first);

@@ -35,9 +35,13 @@ float VectorHelper::SqrDistance(const glm::vec2& firstVector, const glm::vec2& s
     return glm::dot(difference, difference);
 }
 
-glm::vec3 VectorHelper::Direction(const glm::vec3& from, const glm::vec3& to) { return to - from; }
+glm::vec3 VectorHelper::Direction(const glm::vec3& from, const glm::vec3& to) {
+    return to - from;
+}
 
-glm::vec2 VectorHelper::Direction(const glm::vec2& from, const glm::vec2& to) { return to - from; }
+glm::vec2 VectorHelper::Direction(const glm::vec2& from, const glm::vec2& to) {
+    return to - from;
+}
 
 glm::vec2 VectorHelper::RandomPositionInCircle2D(float maxRadius, float minRadius) {
     const glm::vec2 direction = Normalised(RandomGeometry::InsideUnitCircle());
@@ -49,7 +53,8 @@ glm::vec3 VectorHelper::RandomPositionInCircle(float maxRadius, float minRadius,
     return glm::vec3(point.x, static_cast<float>(y), point.y);
 }
 
-glm::vec3 VectorHelper::RandomPositionInCircle(const glm::vec3& center, float maxRadius, float minRadius, int y) {
+glm::vec3 VectorHelper::RandomPositionInCircle(const glm::vec3& center, float maxRadius, float minRadius,
+                                               int y) {
     return center + RandomPositionInCircle(maxRadius, minRadius, y);
 }
 

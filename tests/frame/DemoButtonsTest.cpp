@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <imgui.h>
 
 #include "engine/core/Application.h"
@@ -37,7 +36,8 @@ protected:
     SomeUI* Panel(int order, bool allowMultiple) {
         eng::GameObject* object = eng::GameObject::Create("panel");
         SomeUI* panel = object->AddComponent<SomeUI>();
-        panel->content = eng::GameObject::Create("content", &object->GetTransform())->AddComponent<eng::CanvasGroup>();
+        panel->content =
+            eng::GameObject::Create("content", &object->GetTransform())->AddComponent<eng::CanvasGroup>();
         panel->uiGeneralOrder = order;
         panel->allowMultiple = allowMultiple;
         return panel;

@@ -33,6 +33,6 @@ TEST(DictionarySerializable, RepeatedKeyOnLoadIsLoggedAndTheRestStillLoads) {
     EXPECT_EQ(loaded.at("a"), 1);
     EXPECT_EQ(loaded.at("b"), 2);
     EXPECT_EQ(loaded.count("stale"), 0u);
-    EXPECT_TRUE(
-        log.Contains(eng::LogType::Warning, "DictionarySerializable: skipped entry 1, its key is already present"));
+    EXPECT_TRUE(log.Contains(eng::LogType::Warning,
+                             "DictionarySerializable: skipped entry 1, its key is already present"));
 }

@@ -35,7 +35,8 @@ TEST(DynamicPreset, NoStepsGiveAnEmptyPreview) {
 }
 
 TEST(DynamicPreset, LoadedPresetRedrawsItsPreview) {
-    auto preset = eng::JsonSerializer::FromJson<DynamicPreset>(R"({"f":2,"z":0.5,"r":2,"simulationSteps":3})");
+    auto preset =
+        eng::JsonSerializer::FromJson<DynamicPreset>(R"({"f":2,"z":0.5,"r":2,"simulationSteps":3})");
     EXPECT_FLOAT_EQ(preset.F(), 2.0f);
     ASSERT_EQ(preset.plotCurve.Length(), 3);
     EXPECT_NEAR(preset.plotCurve.Keys()[2].Time, 2.0f / 3.0f, 1e-6f);

@@ -77,7 +77,8 @@ TEST(Extensions, RoundingOfVectors) {
     EXPECT_EQ(Extensions::CeilToInt(glm::vec3(-0.5f, 1.1f, 2.0f)), glm::ivec3(0, 2, 2));
     EXPECT_EQ(Extensions::YtoZ(glm::vec2(1.0f, 2.0f)), glm::vec3(1.0f, 0.0f, 2.0f));
     EXPECT_EQ(Extensions::AddY(Extensions::WithX(glm::vec3(1.0f), 5.0f), 2.0f), glm::vec3(5.0f, 3.0f, 1.0f));
-    EXPECT_EQ(Extensions::WithAlpha(glm::vec4(0.1f, 0.2f, 0.3f, 1.0f), 0.5f), glm::vec4(0.1f, 0.2f, 0.3f, 0.5f));
+    EXPECT_EQ(Extensions::WithAlpha(glm::vec4(0.1f, 0.2f, 0.3f, 1.0f), 0.5f),
+              glm::vec4(0.1f, 0.2f, 0.3f, 0.5f));
 }
 
 TEST(Extensions, TimestampsAreSixtyFourBit) {
@@ -163,7 +164,8 @@ TEST(Extensions, SerializableRecordsConvertBack) {
     const glm::quat rotation(0.5f, 0.5f, -0.5f, 0.5f);
     EXPECT_EQ(Extensions::ToQuaternionSerializable(rotation).ToQuaternion(), rotation);
     EXPECT_EQ(Extensions::ToVector2Serializable(glm::vec2(1.0f, 2.0f)).ToVector3(), glm::vec2(1.0f, 2.0f));
-    EXPECT_EQ(Extensions::ToVector3Serializable(glm::vec3(1.0f, 2.0f, 3.0f)).ToVector3(), glm::vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(Extensions::ToVector3Serializable(glm::vec3(1.0f, 2.0f, 3.0f)).ToVector3(),
+              glm::vec3(1.0f, 2.0f, 3.0f));
 }
 
 class ExtensionsScene : public ::testing::Test {
@@ -208,8 +210,8 @@ TEST_F(ExtensionsScene, RectEdgesMoveOneCornerEach) {
     eng::RectTransform* rect = Extensions::GetRectTransform(panel->GetTransform());
     ASSERT_NE(rect, nullptr);
     rect->Stretch();
-    Extensions::SetTop(Extensions::SetRight(Extensions::SetBottom(Extensions::SetLeft(*rect, 10.0f), 20.0f), 30.0f),
-                       40.0f);
+    Extensions::SetTop(
+        Extensions::SetRight(Extensions::SetBottom(Extensions::SetLeft(*rect, 10.0f), 20.0f), 30.0f), 40.0f);
     EXPECT_EQ(rect->GetSize(), glm::vec2(200.0f - 10.0f - 30.0f, 100.0f - 20.0f - 40.0f));
     const glm::vec4 area = rect->GetRect();
     EXPECT_NEAR(rect->GetAnchoredPosition().x + area.x, -100.0f + 10.0f, 1e-4f);

@@ -56,7 +56,8 @@ TEST(GenericDictionary, RepeatedKeyOnLoadIsFlaggedAndSkippedFirstEntryWins) {
     EXPECT_EQ(loaded.IndexByKey().at("b"), 1);
     EXPECT_EQ(loaded.IndexByKey().at("c"), 3);
     EXPECT_EQ(loaded.List().size(), 4u);
-    EXPECT_TRUE(log.Contains(eng::LogType::Warning, "GenericDictionary: skipped entry 2, its key is already present"));
+    EXPECT_TRUE(log.Contains(eng::LogType::Warning,
+                             "GenericDictionary: skipped entry 2, its key is already present"));
 
     // A clean rebuild clears the flag again.
     loaded.List().erase(loaded.List().begin() + 2);

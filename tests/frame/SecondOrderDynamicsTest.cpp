@@ -53,7 +53,8 @@ TEST(SecondOrderDynamics, HugeStepsStayBoundedAndConverge) {
     for (float z : {0.2f, 0.5f, 1.0f, 3.0f}) {
         Vector3SecondOrderDynamics dynamics(200.0f, z, 0.0f, glm::vec3(0.0f));
         glm::vec3 value(0.0f);
-        for (int i = 0; i < 50; ++i) value = dynamics.Update(1.0f, glm::vec3(1.0f, 2.0f, 3.0f), glm::vec3(0.0f));
+        for (int i = 0; i < 50; ++i)
+            value = dynamics.Update(1.0f, glm::vec3(1.0f, 2.0f, 3.0f), glm::vec3(0.0f));
         EXPECT_TRUE(std::isfinite(value.x)) << z;
         EXPECT_NEAR(value.z, 3.0f, 1e-2f) << z;
     }
@@ -94,11 +95,13 @@ TEST(SecondOrderDynamics, CalmComparesTheSizeOfTheOutputVelocity) {
 
 TEST(SecondOrderDynamics, VectorArithmetic) {
     QuaternionSecondOrderDynamics dynamics(1.0f, 0.5f, 0.0f, glm::vec4(0.0f));
-    EXPECT_EQ(dynamics.Add({glm::vec4(1.0f), glm::vec4(1.0f, 2.0f, 3.0f, 4.0f)}), glm::vec4(2.0f, 3.0f, 4.0f, 5.0f));
+    EXPECT_EQ(dynamics.Add({glm::vec4(1.0f), glm::vec4(1.0f, 2.0f, 3.0f, 4.0f)}),
+              glm::vec4(2.0f, 3.0f, 4.0f, 5.0f));
     EXPECT_EQ(dynamics.Add({}), glm::vec4(0.0f));
     EXPECT_EQ(dynamics.Divide(glm::vec4(2.0f, 6.0f, 1.0f, 0.0f), glm::vec4(2.0f, 3.0f, 4.0f, 1.0f)),
               glm::vec4(1.0f, 2.0f, 0.25f, 0.0f));
-    EXPECT_EQ(dynamics.Multiply(2.0f, glm::vec4(1.0f, -1.0f, 0.5f, 0.0f)), glm::vec4(2.0f, -2.0f, 1.0f, 0.0f));
+    EXPECT_EQ(dynamics.Multiply(2.0f, glm::vec4(1.0f, -1.0f, 0.5f, 0.0f)),
+              glm::vec4(2.0f, -2.0f, 1.0f, 0.0f));
     EXPECT_TRUE(dynamics.IsDefault(glm::vec4(0.0f)));
     EXPECT_FALSE(dynamics.IsDefault(glm::vec4(0.0f, 0.0f, 0.0f, 1e-30f)));
     EXPECT_EQ(dynamics.VectorOne(), glm::vec4(1.0f));

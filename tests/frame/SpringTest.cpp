@@ -17,7 +17,8 @@ TEST(Spring, CoefficientsOfCriticalAndOverDampedSprings) {
     };
     for (const Case& c : {Case{1.0f, 0.55783f, 0.022313f, -5.0204f, -0.11157f},
                           Case{2.0f, 0.72049f, 0.012804f, -2.8809f, -0.047758f}}) {
-        const Spring::DampedSpringMotionParams p = Spring::CalcDampedSpringMotionParams(0.1f, 15.0f, c.damping);
+        const Spring::DampedSpringMotionParams p =
+            Spring::CalcDampedSpringMotionParams(0.1f, 15.0f, c.damping);
         EXPECT_NEAR(p.posPosCoef, c.posPos, 1e-5f) << c.damping;
         EXPECT_NEAR(p.posVelCoef, c.posVel, 1e-6f) << c.damping;
         EXPECT_NEAR(p.velPosCoef, c.velPos, 1e-4f) << c.damping;

@@ -136,8 +136,9 @@ TEST_F(UIChain, ClearWithoutARequestIsLoggedAndIgnored) {
     Panel& b = Make("B", 1);
     a.Request();
     b.Done();
-    EXPECT_TRUE(log.Contains(eng::LogType::Warning,
-                             "UIChainProvider: clear request from a panel with no request in the chain, ignored"));
+    EXPECT_TRUE(
+        log.Contains(eng::LogType::Warning,
+                     "UIChainProvider: clear request from a panel with no request in the chain, ignored"));
     EXPECT_EQ(trace, (Trace{"A show"}));
     EXPECT_EQ(UIChainProvider::Instance().CurrentActionData()->sender, &a);
 }

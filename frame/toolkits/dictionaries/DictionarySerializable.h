@@ -44,7 +44,8 @@ public:
         for (size_t i = 0; i < keyValues.size(); ++i) {
             const KeyValueData& entry = keyValues[i];
             if (DictionaryKey::IsMissing(entry.Key)) {
-                eng::Log::Warning("DictionarySerializable: skipped entry " + std::to_string(i) + ", its key is missing");
+                eng::Log::Warning("DictionarySerializable: skipped entry " + std::to_string(i) +
+                                  ", its key is missing");
                 continue;
             }
             if (!this->emplace(entry.Key, entry.Value).second) {

@@ -108,7 +108,8 @@ public:
                 // left in loaded data keep pointing at the entry that won.
                 for (size_t i = removed; i < list.size(); ++i) {
                     auto moved = indexByKey.find(list[i].Key);
-                    if (moved != indexByKey.end() && moved->second == static_cast<int>(i) + 1) --moved->second;
+                    if (moved != indexByKey.end() && moved->second == static_cast<int>(i) + 1)
+                        --moved->second;
                 }
             }
         }

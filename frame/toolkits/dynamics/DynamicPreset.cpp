@@ -4,7 +4,9 @@
 
 namespace Quantle::ProceduralEasing::Dynamics {
 
-DynamicPreset::DynamicPreset(const DynamicPreset& other) { CopyParameters(other); }
+DynamicPreset::DynamicPreset(const DynamicPreset& other) {
+    CopyParameters(other);
+}
 
 DynamicPreset& DynamicPreset::operator=(const DynamicPreset& other) {
     if (this != &other) CopyParameters(other);

@@ -56,7 +56,8 @@ void DynamicTest::RandomizeTargets() {
     };
     eng::TransformTweens::MoveLocal(*model, target->GetLocalPosition(), movementDuration)
         ->SetEase(ease(movementCurve));
-    eng::TransformTweens::Rotate(*model, target->GetEulerAngles(), rotationDuration)->SetEase(ease(rotationCurve));
+    eng::TransformTweens::Rotate(*model, target->GetEulerAngles(), rotationDuration)
+        ->SetEase(ease(rotationCurve));
     eng::TransformTweens::Scale(*model, target->GetLocalScale(), scaleDuration)->SetEase(ease(scaleCurve));
 }
 

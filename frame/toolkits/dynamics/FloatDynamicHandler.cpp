@@ -13,11 +13,15 @@ void FloatDynamicHandler::Init(float initialValue) {
         return;
     }
     SecondOrderDynamics = std::make_unique<FloatSecondOrderDynamics>(preset->F(), preset->Z(), preset->R(),
-                                                                       ConvertIn(initialValue));
+                                                                     ConvertIn(initialValue));
 }
 
-float FloatDynamicHandler::ConvertIn(float value) const { return value; }
+float FloatDynamicHandler::ConvertIn(float value) const {
+    return value;
+}
 
-float FloatDynamicHandler::ConvertOut(float value) const { return value; }
+float FloatDynamicHandler::ConvertOut(float value) const {
+    return value;
+}
 
 }  // namespace Quantle::ProceduralEasing::Dynamics

@@ -44,8 +44,8 @@ public:
         if (!(deltaTime > 0.0f) || !std::isfinite(deltaTime) || !(tCrit > 0.0f)) return y;
 
         const float steps = std::ceil(deltaTime / tCrit);
-        const int count = steps < static_cast<float>(MAX_SUB_STEPS) ? std::max(1, static_cast<int>(steps))
-                                                                     : MAX_SUB_STEPS;
+        const int count =
+            steps < static_cast<float>(MAX_SUB_STEPS) ? std::max(1, static_cast<int>(steps)) : MAX_SUB_STEPS;
         const float h = deltaTime / static_cast<float>(count);
         // Within the limit k2 is used as it is; a capped, longer sub-step needs a stiffer k2 to stay stable.
         const float k2Stable = h <= tCrit ? k2 : std::max({k2, h * h / 2.0f + h * k1 / 2.0f, h * k1});

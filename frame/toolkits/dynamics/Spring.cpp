@@ -85,26 +85,26 @@ void Spring::Calc(float& position, float& velocity, float equilibriumPosition, f
                              CalcDampedSpringMotionParams(deltaTime, angularFrequency, dampingRatio));
 }
 
-void Spring::Calc(glm::vec2& position, glm::vec2& velocity, const glm::vec2& equilibriumPosition, float deltaTime,
-                  float angularFrequency, float dampingRatio) {
+void Spring::Calc(glm::vec2& position, glm::vec2& velocity, const glm::vec2& equilibriumPosition,
+                  float deltaTime, float angularFrequency, float dampingRatio) {
     CalcComponents<glm::vec2, 2>(position, velocity, equilibriumPosition, deltaTime, angularFrequency,
                                  dampingRatio);
 }
 
-void Spring::Calc(glm::vec3& position, glm::vec3& velocity, const glm::vec3& equilibriumPosition, float deltaTime,
-                  float angularFrequency, float dampingRatio) {
+void Spring::Calc(glm::vec3& position, glm::vec3& velocity, const glm::vec3& equilibriumPosition,
+                  float deltaTime, float angularFrequency, float dampingRatio) {
     CalcComponents<glm::vec3, 3>(position, velocity, equilibriumPosition, deltaTime, angularFrequency,
                                  dampingRatio);
 }
 
-void Spring::Calc(glm::vec4& position, glm::vec4& velocity, const glm::vec4& equilibriumPosition, float deltaTime,
-                  float angularFrequency, float dampingRatio) {
+void Spring::Calc(glm::vec4& position, glm::vec4& velocity, const glm::vec4& equilibriumPosition,
+                  float deltaTime, float angularFrequency, float dampingRatio) {
     CalcComponents<glm::vec4, 4>(position, velocity, equilibriumPosition, deltaTime, angularFrequency,
                                  dampingRatio);
 }
 
-void Spring::Calc(glm::quat& position, glm::quat& velocity, const glm::quat& equilibriumPosition, float deltaTime,
-                  float angularFrequency, float dampingRatio) {
+void Spring::Calc(glm::quat& position, glm::quat& velocity, const glm::quat& equilibriumPosition,
+                  float deltaTime, float angularFrequency, float dampingRatio) {
     const DampedSpringMotionParams parameters =
         CalcDampedSpringMotionParams(deltaTime, angularFrequency, dampingRatio);
     UpdateDampedSpringMotion(position.x, velocity.x, equilibriumPosition.x, parameters);

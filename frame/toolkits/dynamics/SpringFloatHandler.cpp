@@ -6,7 +6,9 @@
 
 namespace Quantle::ProceduralEasing::Springs {
 
-bool SpringFloatHandler::IsCalm() const { return std::abs(velocity) < epsilon; }
+bool SpringFloatHandler::IsCalm() const {
+    return std::abs(velocity) < epsilon;
+}
 
 float SpringFloatHandler::Update(float target, float deltaTime) {
     Spring::Calc(Value, velocity, target, deltaTime, frequency, damping);

@@ -6,7 +6,9 @@
 
 namespace Quantle::ProceduralEasing::Springs {
 
-bool SpringVector2Handler::IsCalm() const { return glm::dot(velocity, velocity) < epsilon * epsilon; }
+bool SpringVector2Handler::IsCalm() const {
+    return glm::dot(velocity, velocity) < epsilon * epsilon;
+}
 
 glm::vec2 SpringVector2Handler::Update(glm::vec2 target, float deltaTime) {
     Spring::Calc(Value, velocity, target, deltaTime, frequency, damping);

@@ -6,7 +6,9 @@
 
 namespace Quantle::ProceduralEasing::Springs {
 
-bool SpringVector3Handler::IsCalm() const { return glm::dot(velocity, velocity) < epsilon * epsilon; }
+bool SpringVector3Handler::IsCalm() const {
+    return glm::dot(velocity, velocity) < epsilon * epsilon;
+}
 
 glm::vec3 SpringVector3Handler::Update(glm::vec3 target, float deltaTime) {
     Spring::Calc(Value, velocity, target, deltaTime, frequency, damping);

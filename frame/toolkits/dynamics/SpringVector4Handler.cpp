@@ -6,7 +6,9 @@
 
 namespace Quantle::ProceduralEasing::Springs {
 
-bool SpringVector4Handler::IsCalm() const { return glm::dot(velocity, velocity) < epsilon * epsilon; }
+bool SpringVector4Handler::IsCalm() const {
+    return glm::dot(velocity, velocity) < epsilon * epsilon;
+}
 
 glm::vec4 SpringVector4Handler::Update(glm::vec4 target, float deltaTime) {
     Spring::Calc(Value, velocity, target, deltaTime, frequency, damping);

@@ -16,8 +16,12 @@ void Vector2DynamicHandler::Init(glm::vec2 initialValue) {
                                                                        ConvertIn(initialValue));
 }
 
-glm::vec2 Vector2DynamicHandler::ConvertIn(glm::vec2 value) const { return glm::vec2(value.x, value.y); }
+glm::vec2 Vector2DynamicHandler::ConvertIn(glm::vec2 value) const {
+    return glm::vec2(value.x, value.y);
+}
 
-glm::vec2 Vector2DynamicHandler::ConvertOut(glm::vec2 value) const { return glm::vec2(value.x, value.y); }
+glm::vec2 Vector2DynamicHandler::ConvertOut(glm::vec2 value) const {
+    return glm::vec2(value.x, value.y);
+}
 
 }  // namespace Quantle::ProceduralEasing::Dynamics

@@ -16,8 +16,12 @@ void Vector3DynamicHandler::Init(glm::vec3 initialValue) {
                                                                        ConvertIn(initialValue));
 }
 
-glm::vec3 Vector3DynamicHandler::ConvertIn(glm::vec3 value) const { return glm::vec3(value.x, value.y, value.z); }
+glm::vec3 Vector3DynamicHandler::ConvertIn(glm::vec3 value) const {
+    return glm::vec3(value.x, value.y, value.z);
+}
 
-glm::vec3 Vector3DynamicHandler::ConvertOut(glm::vec3 value) const { return glm::vec3(value.x, value.y, value.z); }
+glm::vec3 Vector3DynamicHandler::ConvertOut(glm::vec3 value) const {
+    return glm::vec3(value.x, value.y, value.z);
+}
 
 }  // namespace Quantle::ProceduralEasing::Dynamics

@@ -7,14 +7,18 @@
 
 namespace Features::UI::UIChain {
 
-void UIChainProvider::Initialize() { instance = std::make_unique<UIChainProvider>(); }
+void UIChainProvider::Initialize() {
+    instance = std::make_unique<UIChainProvider>();
+}
 
 UIChainProvider& UIChainProvider::Instance() {
     if (!instance) throw std::logic_error(NO_PROVIDER_MESSAGE);
     return *instance;
 }
 
-void UIChainProvider::SetInstance(std::unique_ptr<UIChainProvider> provider) { instance = std::move(provider); }
+void UIChainProvider::SetInstance(std::unique_ptr<UIChainProvider> provider) {
+    instance = std::move(provider);
+}
 
 UIChainProvider::~UIChainProvider() {
     // Panels may outlive a replaced provider; they must not call into it afterwards.
@@ -48,13 +52,17 @@ void UIChainProvider::UnregisterChainUI(IChainedUI* chainedUI) {
 }
 
 void UIChainProvider::Subscribe(IChainedUI* chainedUI) {
-    chainedUI->AddToChain() += eng::Delegate<std::shared_ptr<AddToChainData>>(this, &UIChainProvider::Provider_OnAddToChain);
-    chainedUI->ClearFromChain() += eng::Delegate<IChainedUI*>(this, &UIChainProvider::Provider_OnClearFromChain);
+    chainedUI->AddToChain() +=
+        eng::Delegate<std::shared_ptr<AddToChainData>>(this, &UIChainProvider::Provider_OnAddToChain);
+    chainedUI->ClearFromChain() +=
+        eng::Delegate<IChainedUI*>(this, &UIChainProvider::Provider_OnClearFromChain);
 }
 
 void UIChainProvider::Unsubscribe(IChainedUI* chainedUI) {
-    chainedUI->AddToChain() -= eng::Delegate<std::shared_ptr<AddToChainData>>(this, &UIChainProvider::Provider_OnAddToChain);
-    chainedUI->ClearFromChain() -= eng::Delegate<IChainedUI*>(this, &UIChainProvider::Provider_OnClearFromChain);
+    chainedUI->AddToChain() -=
+        eng::Delegate<std::shared_ptr<AddToChainData>>(this, &UIChainProvider::Provider_OnAddToChain);
+    chainedUI->ClearFromChain() -=
+        eng::Delegate<IChainedUI*>(this, &UIChainProvider::Provider_OnClearFromChain);
 }
 
 void UIChainProvider::Provider_OnAddToChain(std::shared_ptr<AddToChainData> data) {
@@ -73,7 +81,8 @@ void UIChainProvider::Provider_OnClearFromChain(IChainedUI* chainedUI) {
     auto found = std::find_if(uiChain.begin(), uiChain.end(),
                               [chainedUI](const auto& data) { return data->sender == chainedUI; });
     if (found == uiChain.end()) {
-        eng::Log::Warning("UIChainProvider: clear request from a panel with no request in the chain, ignored");
+        eng::Log::Warning(
+            "UIChainProvider: clear request from a panel with no request in the chain, ignored");
         return;
     }
     uiChain.erase(found);

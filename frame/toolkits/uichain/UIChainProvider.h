@@ -13,7 +13,8 @@ namespace Features::UI::UIChain {
 // next one show (an interrupted panel shows again once everything above it has cleared).
 class UIChainProvider {
 public:
-    static constexpr const char* NO_PROVIDER_MESSAGE = "You need to create a UIChainProvider before you can use it.";
+    static constexpr const char* NO_PROVIDER_MESSAGE =
+        "You need to create a UIChainProvider before you can use it.";
 
     // Creates a new provider with empty lists and makes it the instance (the start-up sequence
     // calls this once, after the first scene has loaded).

@@ -23,8 +23,9 @@ void DemoButtons::OnGUI() {
     const ImVec2 size(io.DisplaySize.x / 2.0f, io.DisplaySize.y / 4.0f);
     ImGui::SetNextWindowPos(ImVec2(10.0f, 10.0f), ImGuiCond_Always);
     ImGui::SetNextWindowSize(size, ImGuiCond_Always);
-    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                                   ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoSavedSettings;
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollbar |
+                                   ImGuiWindowFlags_NoSavedSettings;
     if (ImGui::Begin("UIChainDemoButtons", nullptr, flags)) {
         ImGui::SetWindowFontScale(1.0f);
         ImGui::SetWindowFontScale(FONT_SIZE / ImGui::GetFontSize());
@@ -35,8 +36,8 @@ void DemoButtons::OnGUI() {
             const char* label;
             eng::Ref<SomeUI>* panel;
         };
-        for (const Entry& entry : {Entry{"Show SomeUI_1 (Can multiple)", &someUI_1}, Entry{"Show SomeUI_2", &someUI_2},
-                                   Entry{"Show SomeUI_3", &someUI_3}}) {
+        for (const Entry& entry : {Entry{"Show SomeUI_1 (Can multiple)", &someUI_1},
+                                   Entry{"Show SomeUI_2", &someUI_2}, Entry{"Show SomeUI_3", &someUI_3}}) {
             if (ImGui::Button(entry.label, button) && *entry.panel) (*entry.panel)->Show();
         }
     }

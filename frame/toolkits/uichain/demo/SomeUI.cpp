@@ -40,23 +40,19 @@ void SomeUI::Show() {
 void SomeUI::FadeIn() {
     if (!content) return;
     eng::Ref<eng::CanvasGroup> group = content;
-    eng::UiTweens::Fade(*content, 1.0f, FADE_DURATION)
-        ->SetEase(eng::Ease::Linear)
-        .OnStart([group] {
-            if (group) group->GetGameObject().SetActive(true);
-        });
+    eng::UiTweens::Fade(*content, 1.0f, FADE_DURATION)->SetEase(eng::Ease::Linear).OnStart([group] {
+        if (group) group->GetGameObject().SetActive(true);
+    });
 }
 
 void SomeUI::Hide() {
     if (!content) return;
     eng::Ref<eng::CanvasGroup> group = content;
     eng::Ref<SomeUI> self(this);
-    eng::UiTweens::Fade(*content, 0.0f, FADE_DURATION)
-        ->SetEase(eng::Ease::Linear)
-        .OnComplete([group, self] {
-            if (group) group->GetGameObject().SetActive(false);
-            if (self) self->_clearFromChain.Invoke(self.Get());
-        });
+    eng::UiTweens::Fade(*content, 0.0f, FADE_DURATION)->SetEase(eng::Ease::Linear).OnComplete([group, self] {
+        if (group) group->GetGameObject().SetActive(false);
+        if (self) self->_clearFromChain.Invoke(self.Get());
+    });
 }
 
 void SomeUI::Interrupted() {
