@@ -3,6 +3,7 @@
 #include "LunvioTestFixture.h"
 #include "engine/io/Preferences.h"
 #include "engine/serial/json/JsonSerializer.h"
+#include "services/lunvio/Lunvio.h"
 
 using namespace lunviotest;
 using LunvioSpace::LunvioManager;
@@ -291,4 +292,27 @@ TEST(LunvioPing, SampleTruncatesFramesPerSecond) {
     for (auto [frames, seconds, sample] : {Case{58, 0.98f, 59}, Case{61, 1.02f, 59}, Case{60, 1.0f, 60}}) {
         EXPECT_EQ(LunvioManager::PingSample(frames, seconds), sample) << frames << "/" << seconds;
     }
+}
+
+TEST_F(LunvioManagerTest, ConversionDataAndAttributionWaitForReadiness) {
+    StartApp(ClosedBase());
+    LunvioManager::SendConversionData({{"af_status", "Organic"}, {"campaign", "spring"}}, "{\"af_status\":\"Organic\"}");
+    LunvioManager::SendAttribution("net", "camp", "crea", "trk", "ext", "group");
+    EXPECT_EQ(LunvioManager::source, "");  // nothing before the SDK is ready
+    ASSERT_TRUE(RunUntilReady());
+    app->RunFrame();
+    auto conversion = EventsNamed("conversion_data");
+    ASSERT_EQ(conversion.size(), 1u);
+    EXPECT_EQ(conversion[0]["context"], "{\"af_status\":\"Organic\"}");
+    // Both routines ran in the frame the SDK became ready, conversion first, then attribution.
+    EXPECT_EQ(LunvioManager::source, "net");
+    EXPECT_EQ(LunvioManager::sourceAppId, "group");
+    auto saved = eng::JsonSerializer::FromJson<LunvioSpace::LunvioSavedSettings>(Read(DataFile("LunvioSettings.json")));
+    EXPECT_EQ(saved.source, "net");
+    EXPECT_EQ(saved.campaign, "camp");
+    EXPECT_EQ(saved.sourceAppId, "group");
+    Lunvio::SendEvent("after", "x");
+    EXPECT_EQ(EventsNamed("after").at(0)["tracker"], "trk");
+    EXPECT_TRUE(Lunvio::initialized());
+    EXPECT_EQ(Lunvio::appVersion(), "1.0");
 }
