@@ -14,6 +14,25 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/extensions/Extensions.h"
 
+namespace {
+
+struct Host : eng::Component {};
+
+eng::Routine Wait(float seconds, std::vector<std::string>& trace, std::string name) {
+    co_yield eng::WaitForSeconds{seconds};
+    trace.push_back(name);
+}
+
+eng::Routine WaitForBoth(Host& host, std::vector<std::string>& trace) {
+    std::vector<eng::Routine> routines;
+    routines.push_back(Wait(0.5f, trace, "long"));
+    routines.push_back(Wait(0.1f, trace, "short"));
+    co_yield Extensions::WaitAll(host, std::move(routines));
+    trace.push_back("all");
+}
+
+}  // namespace
+
 using namespace std::chrono;
 
 TEST(Extensions, TextAndNumberHelpers) {
@@ -216,4 +235,14 @@ TEST_F(ExtensionsScene, RectEdgesMoveOneCornerEach) {
     const glm::vec4 area = rect->GetRect();
     EXPECT_NEAR(rect->GetAnchoredPosition().x + area.x, -100.0f + 10.0f, 1e-4f);
     EXPECT_NEAR(rect->GetAnchoredPosition().y + area.y, -50.0f + 20.0f, 1e-4f);
+}
+
+TEST_F(ExtensionsScene, WaitAllStartsTogetherAndEndsWithTheLast) {
+    Host* host = eng::GameObject::Create("host")->AddComponent<Host>();
+    std::vector<std::string> trace;
+    host->StartRoutine(WaitForBoth(*host, trace));
+    app.RunFrames(15);
+    EXPECT_EQ(trace, (std::vector<std::string>{"short"}));
+    app.RunFrames(30);
+    EXPECT_EQ(trace, (std::vector<std::string>{"short", "long", "all"}));
 }
