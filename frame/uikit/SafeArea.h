@@ -3,6 +3,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/render/Screen.h"
+
 // The screen's safe area as anchor fractions, computed once before the first scene loads and on demand
 // by the visualizer.
 class SafeArea {
@@ -10,10 +12,7 @@ public:
     SafeArea() = delete;
 
     // x, y, width, height in pixels from the bottom-left corner.
-    struct Rect {
-        float x = 0, y = 0, width = 0, height = 0;
-        bool operator==(const Rect&) const = default;
-    };
+    using Rect = eng::ScreenRect;
 
     static inline Rect LastSafeArea{};
     static inline glm::ivec2 LastScreenSize{0, 0};
