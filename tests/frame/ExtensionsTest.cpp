@@ -27,7 +27,9 @@ eng::Routine WaitForBoth(Host& host, std::vector<std::string>& trace) {
     std::vector<eng::Routine> routines;
     routines.push_back(Wait(0.5f, trace, "long"));
     routines.push_back(Wait(0.1f, trace, "short"));
-    co_yield Extensions::WaitAll(host, std::move(routines));
+    // Named, not a temporary in the co_yield: g++ 12 mishandles those.
+    eng::Routine all = Extensions::WaitAll(host, std::move(routines));
+    co_yield all;
     trace.push_back("all");
 }
 

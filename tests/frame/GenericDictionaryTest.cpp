@@ -19,13 +19,9 @@ std::vector<std::string> ListKeys(const Dictionary& dictionary) {
     return keys;
 }
 
-// The serializer's part of a store and a load.
-Dictionary RoundTrip(Dictionary& dictionary) {
-    dictionary.OnBeforeStore();
-    const std::string text = eng::JsonSerializer::ToJson(dictionary);
-    Dictionary loaded = eng::JsonSerializer::FromJson<Dictionary>(text);
-    loaded.OnAfterLoad();
-    return loaded;
+// Stored and loaded by the record serializer, which runs the callbacks itself.
+Dictionary RoundTrip(const Dictionary& dictionary) {
+    return eng::JsonSerializer::FromJson<Dictionary>(eng::JsonSerializer::ToJson(dictionary));
 }
 
 }  // namespace
@@ -47,7 +43,6 @@ TEST(GenericDictionary, RepeatedKeyOnLoadIsFlaggedAndSkippedFirstEntryWins) {
     eng::LogCapture log;
     Dictionary loaded = eng::JsonSerializer::FromJson<Dictionary>(
         R"({"list":[{"Key":"a","Value":1},{"Key":"b","Value":2},{"Key":"a","Value":3},{"Key":"c","Value":4}]})");
-    loaded.OnAfterLoad();
     EXPECT_TRUE(loaded.KeyCollision());
     EXPECT_EQ(loaded.Count(), 3);
     EXPECT_EQ(loaded["a"], 1);
