@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame/uikit/BaseCanvasGroupUI.h"
-#include "frame/uikit/UIElementAppearData.h"
+#include "frame/widgets/UIElementAppearData.h"
 
 // A fading screen whose panels scale in one after another.
 class AnimatedPanelsScreenUI : public BaseCanvasGroupUI {
