@@ -22,7 +22,6 @@ public:
             throw std::invalid_argument("cannot encode a null root");
         }
         std::vector<std::uint8_t> out;
-        out.reserve(4096);
         NrbfWriter writer(out);
         bool isNew = false;
         std::int32_t rootId = writer.ReferenceId(root.get(), isNew);
@@ -30,6 +29,7 @@ public:
         writer.Enqueue(&detail::WriteRecord<R>, root.get(), rootId);
         writer.Drain();
         writer.WriteMessageEnd();
+        writer.Finish();
         return out;
     }
 

@@ -1,14 +1,25 @@
 #include "engine/serial/nrbf/NrbfDocument.h"
 
-#include <cstring>
+#include <algorithm>
 #include <limits>
-#include <unordered_set>
+#include <unordered_map>
+#include <string>
 
 #include "engine/serial/nrbf/NrbfError.h"
 
 namespace eng::nrbf {
 
-int NrbfClassMeta::IndexOf(std::string_view name) const {
+namespace {
+
+// Ids up to this are looked up in a flat table; a standard writer numbers objects from 1.
+constexpr std::int32_t DENSE_ID_LIMIT = 1 << 16;
+
+}  // namespace
+
+int NrbfClassMeta::IndexOf(std::string_view name, int hint) const {
+    if (hint >= 0 && static_cast<std::size_t>(hint) < MemberNames.size() && MemberNames[static_cast<std::size_t>(hint)] == name) {
+        return hint;
+    }
     for (std::size_t i = 0; i < MemberNames.size(); ++i) {
         if (MemberNames[i] == name) {
             return static_cast<int>(i);
@@ -20,11 +31,15 @@ int NrbfClassMeta::IndexOf(std::string_view name) const {
 const NrbfObject& NrbfDocument::Root() const { return ById(_rootId); }
 
 const NrbfObject& NrbfDocument::ById(std::int32_t id) const {
-    auto it = _byId.find(id);
-    if (it == _byId.end()) {
-        throw NrbfError("reference to unknown object id " + std::to_string(id));
+    if (id > 0 && id < static_cast<std::int32_t>(_denseIds.size())) {
+        std::int32_t index = _denseIds[static_cast<std::size_t>(id)];
+        if (index >= 0) {
+            return _objects[static_cast<std::size_t>(index)];
+        }
+    } else if (auto it = _sparseIds.find(id); it != _sparseIds.end()) {
+        return _objects[it->second];
     }
-    return _objects[it->second];
+    throw NrbfError("reference to unknown object id " + std::to_string(id));
 }
 
 const NrbfObject& NrbfDocument::Target(const NrbfValue& value) const {
@@ -38,7 +53,7 @@ const NrbfObject& NrbfDocument::Target(const NrbfValue& value) const {
     }
 }
 
-const std::string& NrbfDocument::DecimalText(const NrbfValue& value) const {
+std::string_view NrbfDocument::DecimalText(const NrbfValue& value) const {
     if (value.ValueKind != NrbfValue::Kind::Primitive || value.Type != PrimitiveType::Decimal) {
         throw NrbfError("value is not a decimal");
     }
@@ -48,9 +63,13 @@ const std::string& NrbfDocument::DecimalText(const NrbfValue& value) const {
 // Reads one stream into a document. Every read checks the bytes left; nested records count depth.
 class NrbfParser {
 public:
-    NrbfParser(std::span<const std::uint8_t> bytes, NrbfDocument& doc) : _bytes(bytes), _doc(doc) {}
+    explicit NrbfParser(NrbfDocument& doc) : _bytes(doc._bytes), _doc(doc) {}
 
     void Run() {
+        _doc._objects.reserve(_bytes.size() / 48 + 8);
+        _doc._values.reserve(_bytes.size() / 4 + 16);
+        _references.reserve(_bytes.size() / 16 + 8);
+        _metaById.reserve(64);
         if (ReadRecordType() != RecordType::SerializedStreamHeader) {
             throw NrbfError("stream does not start with a header");
         }
@@ -74,13 +93,9 @@ public:
         }
         _doc._streamSize = _pos;
         for (std::int32_t id : _references) {
-            if (_doc._byId.find(id) == _doc._byId.end()) {
-                throw NrbfError("reference to unknown object id " + std::to_string(id));
-            }
+            _doc.ById(id);  // throws for a dangling reference
         }
-        if (_doc._byId.find(_doc._rootId) == _doc._byId.end()) {
-            throw NrbfError("root object missing");
-        }
+        _doc.ById(_doc._rootId);
     }
 
 private:
@@ -124,7 +139,7 @@ private:
         return static_cast<RecordType>(b);
     }
 
-    std::string ReadString() {
+    std::string_view ReadString() {
         std::uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
             if (shift > 28) {
@@ -136,11 +151,8 @@ private:
                 break;
             }
         }
-        if (length > 0x7FFFFFFF) {
-            throw NrbfError("bad string length");
-        }
         Need(length);
-        std::string text(reinterpret_cast<const char*>(_bytes.data() + _pos), length);
+        std::string_view text(reinterpret_cast<const char*>(_bytes.data() + _pos), length);
         _pos += length;
         return text;
     }
@@ -179,10 +191,6 @@ private:
 
     static std::size_t PrimitiveSize(PrimitiveType type) {
         switch (type) {
-            case PrimitiveType::Boolean:
-            case PrimitiveType::Byte:
-            case PrimitiveType::SByte:
-                return 1;
             case PrimitiveType::Int16:
             case PrimitiveType::UInt16:
                 return 2;
@@ -197,7 +205,7 @@ private:
             case PrimitiveType::DateTime:
                 return 8;
             default:
-                return 1;  // Char and Decimal: variable, at least one byte
+                return 1;  // Boolean, Byte, SByte; Char and Decimal take at least one byte
         }
     }
 
@@ -205,7 +213,9 @@ private:
         NrbfValue value;
         value.ValueKind = NrbfValue::Kind::Primitive;
         value.Type = type;
-        if (type == PrimitiveType::Decimal) {
+        if (type == PrimitiveType::Int32) {
+            value.Bits = static_cast<std::uint32_t>(ReadInt32());
+        } else if (type == PrimitiveType::Decimal) {
             value.Bits = _doc._decimals.size();
             _doc._decimals.push_back(ReadString());
         } else if (type == PrimitiveType::Char) {
@@ -222,7 +232,7 @@ private:
         if (extra < 0) {
             throw NrbfError("bad character");
         }
-        std::uint32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+        std::uint32_t code = extra == 0 ? lead : lead & (0x3Fu >> extra);
         for (int i = 0; i < extra; ++i) {
             std::uint8_t b = ReadByte();
             if ((b & 0xC0) != 0x80) {
@@ -235,18 +245,17 @@ private:
 
     void ReadLibrary() {
         std::int32_t id = ReadInt32();
-        std::string name = ReadString();
-        if (!_libraries.emplace(id, std::move(name)).second) {
+        std::string_view name = ReadString();
+        if (!_libraries.emplace(id, name).second) {
             throw NrbfError("library id declared twice");
         }
     }
 
-    const std::string& LibraryName(std::int32_t id) const {
-        auto it = _libraries.find(id);
-        if (it == _libraries.end()) {
-            throw NrbfError("unknown library id " + std::to_string(id));
+    std::string_view LibraryName(std::int32_t id) const {
+        if (auto it = _libraries.find(id); it != _libraries.end()) {
+            return it->second;
         }
-        return it->second;
+        throw NrbfError("unknown library id " + std::to_string(id));
     }
 
     NrbfMemberType ReadTypeInfo(BinaryType binary) {
@@ -264,13 +273,8 @@ private:
                 type.ClassName = ReadString();
                 type.Library = LibraryName(ReadInt32());
                 break;
-            case BinaryType::String:
-            case BinaryType::Object:
-            case BinaryType::ObjectArray:
-            case BinaryType::StringArray:
-                break;
             default:
-                throw NrbfError("unsupported member type " + std::to_string(static_cast<int>(binary)));
+                break;
         }
         return type;
     }
@@ -285,7 +289,20 @@ private:
 
     // Registers an object that others may refer to by id.
     void Register(std::int32_t id, std::size_t index) {
-        if (id == 0 || !_doc._byId.emplace(id, index).second) {
+        bool fresh;
+        if (id > 0 && id < DENSE_ID_LIMIT) {
+            auto& dense = _doc._denseIds;
+            if (static_cast<std::size_t>(id) >= dense.size()) {
+                dense.resize(std::max<std::size_t>(static_cast<std::size_t>(id) + 1, dense.size() * 2), -1);
+            }
+            fresh = dense[static_cast<std::size_t>(id)] < 0;
+            if (fresh) {
+                dense[static_cast<std::size_t>(id)] = static_cast<std::int32_t>(index);
+            }
+        } else {
+            fresh = id != 0 && _doc._sparseIds.emplace(id, index).second;
+        }
+        if (!fresh) {
             throw NrbfError("object id " + std::to_string(id) + " declared twice or invalid");
         }
     }
@@ -294,9 +311,16 @@ private:
         // Each object costs at least one byte of input, so this stays bounded by the stream size.
         std::size_t index = _doc._objects.size();
         _doc._objects.emplace_back();
-        _doc._objects[index].ObjectKind = kind;
-        _doc._objects[index].Id = id;
+        _doc._objects.back().ObjectKind = kind;
+        _doc._objects.back().Id = id;
         return index;
+    }
+
+    const NrbfClassMeta* MetaById(std::int32_t id) const {
+        if (auto it = _metaById.find(id); it != _metaById.end()) {
+            return it->second;
+        }
+        throw NrbfError("unknown metadata id " + std::to_string(id));
     }
 
     // Reads an object record (class, array or string); returns its index. Top-level objects and
@@ -314,8 +338,9 @@ private:
                 return ReadClass(type, depth, topLevel);
             case RecordType::BinaryObjectString: {
                 std::int32_t id = ReadInt32();
+                std::string_view text = ReadString();
                 std::size_t index = NewObject(NrbfObject::Kind::String, id);
-                _doc._objects[index].Text = ReadString();
+                _doc._objects[index].Text = text;
                 Register(id, index);
                 return index;
             }
@@ -333,62 +358,59 @@ private:
         std::int32_t id = ReadInt32();
         const NrbfClassMeta* meta = nullptr;
         if (type == RecordType::ClassWithId) {
-            std::int32_t metadataId = ReadInt32();
-            auto it = _metaById.find(metadataId);
-            if (it == _metaById.end()) {
-                throw NrbfError("unknown metadata id " + std::to_string(metadataId));
-            }
-            meta = it->second;
+            meta = MetaById(ReadInt32());
         } else {
-            auto owned = std::make_unique<NrbfClassMeta>();
-            owned->Name = ReadString();
+            NrbfClassMeta& owned = _doc._metas.emplace_back();
+            owned.Name = ReadString();
             std::int32_t count = ReadCount();
             Need(static_cast<std::size_t>(count));  // every member name takes at least a byte
-            owned->MemberNames.reserve(static_cast<std::size_t>(count));
+            owned.MemberNames.reserve(static_cast<std::size_t>(count));
             for (std::int32_t i = 0; i < count; ++i) {
-                owned->MemberNames.push_back(ReadString());
+                owned.MemberNames.push_back(ReadString());
             }
-            bool typed = type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
-            if (typed) {
+            if (type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes) {
                 Need(static_cast<std::size_t>(count));
-                std::vector<BinaryType> binaries;
-                binaries.reserve(static_cast<std::size_t>(count));
+                std::size_t typesAt = _pos;
+                _pos += static_cast<std::size_t>(count);
+                owned.MemberTypes.reserve(static_cast<std::size_t>(count));
                 for (std::int32_t i = 0; i < count; ++i) {
-                    binaries.push_back(ReadBinaryType());
-                }
-                owned->MemberTypes.reserve(static_cast<std::size_t>(count));
-                for (BinaryType binary : binaries) {
-                    owned->MemberTypes.push_back(ReadTypeInfo(binary));
+                    std::uint8_t b = _bytes[typesAt + static_cast<std::size_t>(i)];
+                    if (b > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
+                        throw NrbfError("unsupported member type " + std::to_string(b));
+                    }
+                    owned.MemberTypes.push_back(ReadTypeInfo(static_cast<BinaryType>(b)));
                 }
             }
-            owned->IsSystem = type == RecordType::SystemClassWithMembers || type == RecordType::SystemClassWithMembersAndTypes;
-            if (!owned->IsSystem) {
-                owned->Library = LibraryName(ReadInt32());
+            owned.IsSystem = type == RecordType::SystemClassWithMembers || type == RecordType::SystemClassWithMembersAndTypes;
+            if (!owned.IsSystem) {
+                owned.Library = LibraryName(ReadInt32());
             }
-            meta = owned.get();
-            _doc._metas.push_back(std::move(owned));
+            meta = &owned;
             _metaById[id] = meta;
         }
         std::size_t index = NewObject(NrbfObject::Kind::Class, id);
-        _doc._objects[index].Meta = meta;
         if (topLevel) {
             Register(id, index);
         }
-        std::vector<NrbfValue> values;
-        values.reserve(meta->MemberNames.size());
-        for (std::size_t i = 0; i < meta->MemberNames.size(); ++i) {
-            if (meta->MemberTypes.empty()) {
-                values.push_back(ReadValueRecord(depth + 1, false));
+        // The member slots are taken first; inline records read meanwhile append after them.
+        std::size_t count = meta->MemberNames.size();
+        Need(count);  // every member value takes at least a byte
+        auto begin = static_cast<std::uint32_t>(_doc._values.size());
+        _doc._values.resize(_doc._values.size() + count);
+        NrbfObject& object = _doc._objects[index];
+        object.Meta = meta;
+        object.ValuesBegin = begin;
+        object.ValuesCount = static_cast<std::uint32_t>(count);
+        bool typed = !meta->MemberTypes.empty();
+        for (std::size_t i = 0; i < count; ++i) {
+            NrbfValue value;
+            if (typed && meta->MemberTypes[i].Binary == BinaryType::Primitive) {
+                value = ReadPrimitive(meta->MemberTypes[i].Primitive);
             } else {
-                const NrbfMemberType& memberType = meta->MemberTypes[i];
-                if (memberType.Binary == BinaryType::Primitive) {
-                    values.push_back(ReadPrimitive(memberType.Primitive));
-                } else {
-                    values.push_back(ReadValueRecord(depth + 1, false));
-                }
+                value = ReadValueRecord(depth + 1, false);
             }
+            _doc._values[begin + i] = value;
         }
-        _doc._objects[index].Values = std::move(values);
         return index;
     }
 
@@ -480,41 +502,49 @@ private:
         std::size_t index = NewObject(NrbfObject::Kind::Array, id);
         Register(id, index);
         _doc._objects[index].Length = length;
-        std::vector<NrbfValue> values;
+        _doc._objects[index].ElementType = elementType;
         if (elementType.Binary == BinaryType::Primitive) {
             Need(static_cast<std::size_t>(length) * PrimitiveSize(elementType.Primitive));
-            values.reserve(static_cast<std::size_t>(length));
+            auto begin = static_cast<std::uint32_t>(_doc._values.size());
+            _doc._values.resize(_doc._values.size() + static_cast<std::size_t>(length));
             for (std::int64_t i = 0; i < length; ++i) {
-                values.push_back(ReadPrimitive(elementType.Primitive));
+                _doc._values[begin + static_cast<std::size_t>(i)] = ReadPrimitive(elementType.Primitive);
             }
-        } else {
-            std::int64_t filled = 0;
-            while (filled < length) {
-                NrbfValue value = ReadValueRecord(depth + 1, true);
-                std::int64_t count = value.ValueKind == NrbfValue::Kind::NullRun ? value.Number : 1;
-                if (filled + count > length) {
-                    throw NrbfError("null run past the end of an array");
-                }
-                filled += count;
-                values.push_back(value);
-            }
+            _doc._objects[index].ValuesBegin = begin;
+            _doc._objects[index].ValuesCount = static_cast<std::uint32_t>(length);
+            return index;
         }
-        _doc._objects[index].ElementType = std::move(elementType);
-        _doc._objects[index].Values = std::move(values);
+        // Elements are gathered aside (inline ones append their members meanwhile), then stored.
+        std::vector<NrbfValue> elements;
+        std::int64_t filled = 0;
+        while (filled < length) {
+            NrbfValue value = ReadValueRecord(depth + 1, true);
+            std::int64_t count = value.ValueKind == NrbfValue::Kind::NullRun ? value.Number : 1;
+            if (filled + count > length) {
+                throw NrbfError("null run past the end of an array");
+            }
+            filled += count;
+            elements.push_back(value);
+        }
+        auto begin = static_cast<std::uint32_t>(_doc._values.size());
+        _doc._values.insert(_doc._values.end(), elements.begin(), elements.end());
+        _doc._objects[index].ValuesBegin = begin;
+        _doc._objects[index].ValuesCount = static_cast<std::uint32_t>(elements.size());
         return index;
     }
 
-    std::span<const std::uint8_t> _bytes;
+    const std::vector<std::uint8_t>& _bytes;
     std::size_t _pos = 0;
     NrbfDocument& _doc;
-    std::unordered_map<std::int32_t, std::string> _libraries;
+    std::unordered_map<std::int32_t, std::string_view> _libraries;
     std::unordered_map<std::int32_t, const NrbfClassMeta*> _metaById;
     std::vector<std::int32_t> _references;
 };
 
 NrbfDocument NrbfDocument::Parse(std::span<const std::uint8_t> bytes) {
     NrbfDocument doc;
-    NrbfParser parser(bytes, doc);
+    doc._bytes.assign(bytes.begin(), bytes.end());
+    NrbfParser parser(doc);
     parser.Run();
     return doc;
 }

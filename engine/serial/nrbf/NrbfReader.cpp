@@ -17,6 +17,7 @@ constexpr std::int64_t MIN_BUDGET = 4096;
 
 NrbfReader::NrbfReader(const NrbfDocument& document)
     : _document(document),
+      _bound(document.Objects().size()),
       _budget(MIN_BUDGET + ITEMS_PER_BYTE * static_cast<std::int64_t>(document.StreamSize())) {}
 
 const NrbfObject& NrbfReader::ClassObject(const NrbfValue& value, std::string_view name) const {
@@ -50,15 +51,15 @@ const NrbfObject* NrbfReader::ArrayObject(const NrbfValue& value) const {
     return &object;
 }
 
-const NrbfValue* NrbfReader::Member(const NrbfObject& object, std::string_view name) {
-    int index = object.Meta->IndexOf(name);
-    return index < 0 ? nullptr : &object.Values[static_cast<std::size_t>(index)];
+const NrbfValue* NrbfReader::Member(const NrbfObject& object, std::string_view name, int hint) const {
+    int index = object.Meta->IndexOf(name, hint);
+    return index < 0 ? nullptr : &_document.Values(object)[static_cast<std::size_t>(index)];
 }
 
-const NrbfValue& NrbfReader::RequiredMember(const NrbfObject& object, std::string_view name) {
-    const NrbfValue* value = Member(object, name);
+const NrbfValue& NrbfReader::RequiredMember(const NrbfObject& object, std::string_view name, int hint) const {
+    const NrbfValue* value = Member(object, name, hint);
     if (value == nullptr) {
-        throw NrbfError("member " + std::string(name) + " missing in " + object.Meta->Name);
+        throw NrbfError("member " + std::string(name) + " missing in " + std::string(object.Meta->Name));
     }
     return *value;
 }
@@ -85,18 +86,18 @@ void NrbfReader::Spend(std::int64_t count) {
 }
 
 std::shared_ptr<void> NrbfReader::Known(const NrbfObject& object, const void* typeKey) const {
-    auto it = _bound.find(&object);
-    if (it == _bound.end()) {
+    const auto& bound = _bound[_document.IndexOf(object)];
+    if (!bound.first) {
         return nullptr;
     }
-    if (it->second.second != typeKey) {
+    if (bound.second != typeKey) {
         throw NrbfError("object bound as two different types");
     }
-    return it->second.first;
+    return bound.first;
 }
 
 void NrbfReader::Remember(const NrbfObject& object, std::shared_ptr<void> record, const void* typeKey) {
-    _bound[&object] = {std::move(record), typeKey};
+    _bound[_document.IndexOf(object)] = {std::move(record), typeKey};
 }
 
 void NrbfReader::Enter() {

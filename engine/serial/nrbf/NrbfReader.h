@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 #include <utility>
 
 #include "engine/serial/nrbf/NrbfDocument.h"
@@ -31,10 +31,11 @@ public:
     const NrbfObject& GenericObject(const NrbfValue& value, std::string_view generic) const;
     /// The array object `value` holds or names, or null for a null value.
     const NrbfObject* ArrayObject(const NrbfValue& value) const;
-    /// The member called `name` of a class object, or null when the object has none.
-    static const NrbfValue* Member(const NrbfObject& object, std::string_view name);
+    /// The member called `name` of a class object, or null when the object has none; `hint` is the
+    /// position where it is expected.
+    const NrbfValue* Member(const NrbfObject& object, std::string_view name, int hint = -1) const;
     /// The member called `name`; throws when the object has none.
-    static const NrbfValue& RequiredMember(const NrbfObject& object, std::string_view name);
+    const NrbfValue& RequiredMember(const NrbfObject& object, std::string_view name, int hint = -1) const;
     /// A 32-bit signed primitive; throws for any other value.
     static std::int32_t Int32(const NrbfValue& value);
     /// A boolean primitive (any non-zero byte is true); throws for any other value.
@@ -53,7 +54,7 @@ public:
 
 private:
     const NrbfDocument& _document;
-    std::unordered_map<const NrbfObject*, std::pair<std::shared_ptr<void>, const void*>> _bound;
+    std::vector<std::pair<std::shared_ptr<void>, const void*>> _bound;  // by object index
     std::int64_t _budget;
     int _depth = 0;
 };

@@ -49,9 +49,9 @@ inline std::string GenericName(std::string_view generic, std::initializer_list<s
     return name;
 }
 
-inline NrbfMemberType MakeType(BinaryType binary, PrimitiveType primitive = PrimitiveType::None,
+inline LayoutMemberType MakeType(BinaryType binary, PrimitiveType primitive = PrimitiveType::None,
                                std::string className = {}, std::string library = {}) {
-    NrbfMemberType type;
+    LayoutMemberType type;
     type.Binary = binary;
     type.Primitive = primitive;
     type.ClassName = std::move(className);
@@ -61,8 +61,8 @@ inline NrbfMemberType MakeType(BinaryType binary, PrimitiveType primitive = Prim
 
 // The type description of an array of T, as a member holding one.
 template <typename T>
-NrbfMemberType ArrayOf() {
-    NrbfMemberType element = NrbfType<T>::MemberType();
+LayoutMemberType ArrayOf() {
+    LayoutMemberType element = NrbfType<T>::MemberType();
     switch (element.Binary) {
         case BinaryType::Primitive:
             return MakeType(BinaryType::PrimitiveArray, element.Primitive);
@@ -96,9 +96,10 @@ struct WriteVisitor {
 struct ReadVisitor {
     NrbfReader& Reader;
     const NrbfObject& Object;
+    int Position = 0;  // files written from the same record hold the members in this order
     template <typename F>
     void operator()(std::string_view name, F& field) {
-        if (const NrbfValue* value = NrbfReader::Member(Object, name)) {
+        if (const NrbfValue* value = Reader.Member(Object, name, Position++)) {
             NrbfType<F>::Read(Reader, *value, field);
         }
     }
@@ -129,10 +130,10 @@ void WriteRecord(NrbfWriter& writer, const void* object, std::int32_t id) {
 // Calls `each(value)` for the first `count` items of an array, null runs expanded; the caller has
 // spent `count` from the reader's budget.
 template <typename F>
-void ForItems(const NrbfObject& array, std::int64_t count, F&& each) {
+void ForItems(const NrbfDocument& document, const NrbfObject& array, std::int64_t count, F&& each) {
     std::int64_t done = 0;
     NrbfValue null;
-    for (const NrbfValue& value : array.Values) {
+    for (const NrbfValue& value : document.Values(array)) {
         if (done >= count) {
             return;
         }
@@ -153,7 +154,7 @@ template <>
 struct NrbfType<std::int32_t> {
     static constexpr bool VALUE_TYPE = true;
     static constexpr bool NULLABLE = false;
-    static NrbfMemberType MemberType() { return detail::MakeType(BinaryType::Primitive, PrimitiveType::Int32); }
+    static LayoutMemberType MemberType() { return detail::MakeType(BinaryType::Primitive, PrimitiveType::Int32); }
     static std::string FullName() { return "System.Int32, " + std::string(CORE_LIBRARY); }
     static std::string ComparerName() {
         return detail::GenericName("System.Collections.Generic.GenericEqualityComparer`1", {FullName()});
@@ -166,7 +167,7 @@ template <>
 struct NrbfType<bool> {
     static constexpr bool VALUE_TYPE = true;
     static constexpr bool NULLABLE = false;
-    static NrbfMemberType MemberType() { return detail::MakeType(BinaryType::Primitive, PrimitiveType::Boolean); }
+    static LayoutMemberType MemberType() { return detail::MakeType(BinaryType::Primitive, PrimitiveType::Boolean); }
     static std::string FullName() { return "System.Boolean, " + std::string(CORE_LIBRARY); }
     static void Write(NrbfWriter& writer, bool value) { writer.WriteByte(value ? 1 : 0); }
     static void Read(NrbfReader&, const NrbfValue& value, bool& out) { out = NrbfReader::Boolean(value); }
@@ -177,7 +178,7 @@ struct NrbfType<E, std::enable_if_t<std::is_enum_v<E>>> {
     static_assert(sizeof(E) == 4, "recorded enumerations are 32-bit");
     static constexpr bool VALUE_TYPE = true;
     static constexpr bool NULLABLE = false;
-    static NrbfMemberType MemberType() {
+    static LayoutMemberType MemberType() {
         return detail::MakeType(BinaryType::Class, PrimitiveType::None, std::string(EnumInfo<E>::Name),
                                 std::string(EnumInfo<E>::Library));
     }
@@ -204,7 +205,7 @@ struct NrbfType<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
     static void Read(NrbfReader& reader, const NrbfValue& value, E& out) {
         const NrbfObject& object = reader.ClassObject(value, EnumInfo<E>::Name);
-        out = static_cast<E>(NrbfReader::Int32(NrbfReader::RequiredMember(object, "value__")));
+        out = static_cast<E>(NrbfReader::Int32(reader.RequiredMember(object, "value__", 0)));
     }
 };
 
@@ -212,7 +213,7 @@ template <typename R>
 struct NrbfType<std::shared_ptr<R>> {
     static constexpr bool VALUE_TYPE = false;
     static constexpr bool NULLABLE = true;
-    static NrbfMemberType MemberType() {
+    static LayoutMemberType MemberType() {
         return detail::MakeType(BinaryType::Class, PrimitiveType::None, std::string(ClassInfo<R>::Name),
                                 std::string(ClassInfo<R>::Library));
     }
@@ -256,7 +257,7 @@ struct NrbfType<List<T>> {
     static constexpr std::string_view GENERIC = "System.Collections.Generic.List`1";
 
     static std::string ClassName() { return detail::GenericName(GENERIC, {NrbfType<T>::FullName()}); }
-    static NrbfMemberType MemberType() { return detail::MakeType(BinaryType::SystemClass, PrimitiveType::None, ClassName()); }
+    static LayoutMemberType MemberType() { return detail::MakeType(BinaryType::SystemClass, PrimitiveType::None, ClassName()); }
     static std::string FullName() { return ClassName() + ", " + std::string(CORE_LIBRARY); }
 
     static const ClassLayout& Layout() {
@@ -291,7 +292,7 @@ struct NrbfType<List<T>> {
     // The backing array, as long as the capacity; slots past the size hold defaults or nulls.
     static void WriteItems(NrbfWriter& writer, const void* object, std::int32_t id) {
         const auto& list = *static_cast<const List<T>*>(object);
-        NrbfMemberType element = NrbfType<T>::MemberType();
+        static const LayoutMemberType element = NrbfType<T>::MemberType();
         if (element.Binary == BinaryType::Primitive) {
             writer.WriteByte(static_cast<std::uint8_t>(RecordType::ArraySinglePrimitive));
             writer.WriteInt32(id);
@@ -344,9 +345,9 @@ struct NrbfType<List<T>> {
             return;
         }
         const NrbfObject& object = reader.GenericObject(value, GENERIC);
-        std::int32_t size = NrbfReader::Int32(NrbfReader::RequiredMember(object, "_size"));
-        std::int32_t version = NrbfReader::Int32(NrbfReader::RequiredMember(object, "_version"));
-        const NrbfObject* array = reader.ArrayObject(NrbfReader::RequiredMember(object, "_items"));
+        std::int32_t size = NrbfReader::Int32(reader.RequiredMember(object, "_size", 1));
+        std::int32_t version = NrbfReader::Int32(reader.RequiredMember(object, "_version", 2));
+        const NrbfObject* array = reader.ArrayObject(reader.RequiredMember(object, "_items", 0));
         std::int64_t capacity = array == nullptr ? 0 : array->Length;
         if (size < 0 || size > capacity) {
             throw NrbfError("list size outside its capacity");
@@ -356,7 +357,7 @@ struct NrbfType<List<T>> {
             reader.Spend(size);
             items.reserve(static_cast<std::size_t>(size));
             reader.Enter();
-            detail::ForItems(*array, size, [&](const NrbfValue& item) {
+            detail::ForItems(reader.Document(), *array, size, [&](const NrbfValue& item) {
                 T bound{};
                 NrbfType<T>::Read(reader, item, bound);
                 items.push_back(std::move(bound));
@@ -378,7 +379,7 @@ struct NrbfType<Dictionary<K, V>> {
         return detail::GenericName(GENERIC, {NrbfType<K>::FullName(), NrbfType<V>::FullName()});
     }
     static std::string PairName() { return detail::GenericName(PAIR, {NrbfType<K>::FullName(), NrbfType<V>::FullName()}); }
-    static NrbfMemberType MemberType() { return detail::MakeType(BinaryType::SystemClass, PrimitiveType::None, ClassName()); }
+    static LayoutMemberType MemberType() { return detail::MakeType(BinaryType::SystemClass, PrimitiveType::None, ClassName()); }
     static std::string FullName() { return ClassName() + ", " + std::string(CORE_LIBRARY); }
 
     // A dictionary without buckets records three members, one with buckets adds its pairs.
@@ -460,7 +461,8 @@ struct NrbfType<Dictionary<K, V>> {
         writer.WriteInt32(1);
         writer.WriteInt32(dictionary.Count());
         writer.WriteByte(static_cast<std::uint8_t>(BinaryType::SystemClass));
-        writer.WriteString(PairName());
+        static const std::string pairName = PairName();
+        writer.WriteString(pairName);
         dictionary.ForEach([&](const K& key, const V& value) {
             writer.WriteClassHead(PairLayout(), -writer.NewId());
             NrbfType<K>::Write(writer, key);
@@ -474,10 +476,10 @@ struct NrbfType<Dictionary<K, V>> {
             return;
         }
         const NrbfObject& object = reader.GenericObject(value, GENERIC);
-        std::int32_t version = NrbfReader::Int32(NrbfReader::RequiredMember(object, "Version"));
-        std::int32_t hashSize = NrbfReader::Int32(NrbfReader::RequiredMember(object, "HashSize"));
+        std::int32_t version = NrbfReader::Int32(reader.RequiredMember(object, "Version", 0));
+        std::int32_t hashSize = NrbfReader::Int32(reader.RequiredMember(object, "HashSize", 2));
         std::vector<typename Dictionary<K, V>::Pair> pairs;
-        const NrbfValue* pairsValue = NrbfReader::Member(object, "KeyValuePairs");
+        const NrbfValue* pairsValue = reader.Member(object, "KeyValuePairs", 3);
         const NrbfObject* array = pairsValue == nullptr ? nullptr : reader.ArrayObject(*pairsValue);
         if (hashSize != 0 && array == nullptr) {
             throw NrbfError("dictionary without its pairs");
@@ -486,11 +488,11 @@ struct NrbfType<Dictionary<K, V>> {
             reader.Spend(array->Length);
             pairs.reserve(static_cast<std::size_t>(array->Length));
             reader.Enter();
-            detail::ForItems(*array, array->Length, [&](const NrbfValue& item) {
+            detail::ForItems(reader.Document(), *array, array->Length, [&](const NrbfValue& item) {
                 const NrbfObject& pair = reader.GenericObject(item, PAIR);
                 typename Dictionary<K, V>::Pair bound{};
-                NrbfType<K>::Read(reader, NrbfReader::RequiredMember(pair, "key"), bound.Key);
-                NrbfType<V>::Read(reader, NrbfReader::RequiredMember(pair, "value"), bound.Value);
+                NrbfType<K>::Read(reader, reader.RequiredMember(pair, "key", 0), bound.Key);
+                NrbfType<V>::Read(reader, reader.RequiredMember(pair, "value", 1), bound.Value);
                 pairs.push_back(std::move(bound));
             });
             reader.Leave();

@@ -2,6 +2,21 @@
 
 namespace eng::nrbf {
 
+namespace {
+
+std::size_t Hash(const void* object) {
+    auto v = reinterpret_cast<std::uintptr_t>(object);
+    return static_cast<std::size_t>((v >> 4) * 0x9E3779B97F4A7C15ull >> 16);
+}
+
+}  // namespace
+
+NrbfWriter::NrbfWriter(std::vector<std::uint8_t>& out) : _out(out), _ids(64) {
+    _out.resize(16384);
+    _metadata.reserve(64);
+    _queue.reserve(128);
+}
+
 void NrbfWriter::WriteHeader(std::int32_t rootId) {
     WriteByte(static_cast<std::uint8_t>(RecordType::SerializedStreamHeader));
     WriteInt32(rootId);
@@ -25,7 +40,9 @@ void NrbfWriter::WriteString(std::string_view text) {
         length >>= 7;
     }
     WriteByte(static_cast<std::uint8_t>(length));
-    _out.insert(_out.end(), text.begin(), text.end());
+    Reserve(text.size());
+    std::copy(text.begin(), text.end(), _out.begin() + static_cast<std::ptrdiff_t>(_size));
+    _size += text.size();
 }
 
 void NrbfWriter::WriteNullRun(std::int32_t count) {
@@ -49,11 +66,32 @@ std::int32_t NrbfWriter::ReferenceId(const void* object, bool& isNew) {
         return _previousId;
     }
     _previous = object;
-    auto [it, inserted] = _ids.emplace(object, _nextId);
-    ++_nextId;
-    isNew = inserted;
-    _previousId = it->second;
-    return it->second;
+    if (2 * (_idCount + 1) > _ids.size()) {
+        std::vector<IdSlot> old(_ids.size() * 2);
+        old.swap(_ids);
+        for (const IdSlot& slot : old) {
+            if (slot.Object != nullptr) {
+                std::size_t i = Hash(slot.Object) & (_ids.size() - 1);
+                while (_ids[i].Object != nullptr) {
+                    i = (i + 1) & (_ids.size() - 1);
+                }
+                _ids[i] = slot;
+            }
+        }
+    }
+    std::size_t i = Hash(object) & (_ids.size() - 1);
+    while (_ids[i].Object != nullptr && _ids[i].Object != object) {
+        i = (i + 1) & (_ids.size() - 1);
+    }
+    // A known object still uses up an id, as the platform's writer counts every lookup.
+    std::int32_t next = _nextId++;
+    if (_ids[i].Object == nullptr) {
+        _ids[i] = IdSlot{object, next};
+        ++_idCount;
+        isNew = true;
+    }
+    _previousId = _ids[i].Id;
+    return _previousId;
 }
 
 std::int32_t NrbfWriter::Library(std::string_view identity) {
@@ -70,7 +108,7 @@ std::int32_t NrbfWriter::Library(std::string_view identity) {
     return id;
 }
 
-void NrbfWriter::WriteTypeInfo(const NrbfMemberType& type) {
+void NrbfWriter::WriteTypeInfo(const LayoutMemberType& type) {
     switch (type.Binary) {
         case BinaryType::Primitive:
         case BinaryType::PrimitiveArray:
@@ -89,17 +127,15 @@ void NrbfWriter::WriteTypeInfo(const NrbfMemberType& type) {
 }
 
 void NrbfWriter::WriteClassHead(const ClassLayout& layout, std::int32_t id) {
-    for (const auto& [key, metadataId] : _metadata) {
-        if (key == layout.Key) {
-            WriteByte(static_cast<std::uint8_t>(RecordType::ClassWithId));
-            WriteInt32(id);
-            WriteInt32(metadataId);
-            return;
-        }
+    if (auto it = _metadata.find(layout.Key); it != _metadata.end()) {
+        WriteByte(static_cast<std::uint8_t>(RecordType::ClassWithId));
+        WriteInt32(id);
+        WriteInt32(it->second);
+        return;
     }
     bool system = layout.Library.empty();
     std::int32_t libraryId = system ? 0 : Library(layout.Library);
-    for (const NrbfMemberType& type : layout.MemberTypes) {
+    for (const LayoutMemberType& type : layout.MemberTypes) {
         if (type.Binary == BinaryType::Class) {
             Library(type.Library);
         }
@@ -112,16 +148,16 @@ void NrbfWriter::WriteClassHead(const ClassLayout& layout, std::int32_t id) {
     for (const std::string& name : layout.MemberNames) {
         WriteString(name);
     }
-    for (const NrbfMemberType& type : layout.MemberTypes) {
+    for (const LayoutMemberType& type : layout.MemberTypes) {
         WriteByte(static_cast<std::uint8_t>(type.Binary));
     }
-    for (const NrbfMemberType& type : layout.MemberTypes) {
+    for (const LayoutMemberType& type : layout.MemberTypes) {
         WriteTypeInfo(type);
     }
     if (!system) {
         WriteInt32(libraryId);
     }
-    _metadata.emplace_back(layout.Key, id);
+    _metadata.emplace(layout.Key, id);
 }
 
 }  // namespace eng::nrbf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,10 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include "engine/serial/nrbf/NrbfDocument.h"
 #include "engine/serial/nrbf/NrbfFormat.h"
 
 namespace eng::nrbf {
+
+/// How a member or an array element is described in a record we write.
+struct LayoutMemberType {
+    BinaryType Binary = BinaryType::Object;
+    PrimitiveType Primitive = PrimitiveType::None;  // for Primitive and PrimitiveArray
+    std::string ClassName;                          // for SystemClass and Class
+    std::string Library;                            // for Class
+};
 
 /// The recorded shape of one class: built once per type, shared by every object of it.
 struct ClassLayout {
@@ -18,7 +26,7 @@ struct ClassLayout {
     std::string Name;
     std::string Library;  // empty for system classes
     std::vector<std::string> MemberNames;
-    std::vector<NrbfMemberType> MemberTypes;
+    std::vector<LayoutMemberType> MemberTypes;
 };
 
 /// Writes one stream in the order the platform's own writer uses: the header, then objects
@@ -30,8 +38,10 @@ public:
     /// Writes an object queued earlier: (writer, object, its id).
     using WriteFn = void (*)(NrbfWriter&, const void*, std::int32_t);
 
-    /// Appends the stream to `out`.
-    explicit NrbfWriter(std::vector<std::uint8_t>& out) : _out(out) {}
+    /// Writes the stream into `out` (replacing its contents); call Finish() when done.
+    explicit NrbfWriter(std::vector<std::uint8_t>& out);
+    /// Trims `out` to the bytes written.
+    void Finish() { _out.resize(_size); }
 
     /// Writes the header naming `rootId` as the root.
     void WriteHeader(std::int32_t rootId);
@@ -41,13 +51,20 @@ public:
     void WriteMessageEnd() { WriteByte(static_cast<std::uint8_t>(RecordType::MessageEnd)); }
 
     /// Appends one byte.
-    void WriteByte(std::uint8_t value) { _out.push_back(value); }
+    void WriteByte(std::uint8_t value) {
+        Reserve(1);
+        _out[_size++] = value;
+    }
     /// Appends a little-endian 32-bit value.
     void WriteInt32(std::int32_t value) {
+        Reserve(4);
         auto v = static_cast<std::uint32_t>(value);
-        std::uint8_t bytes[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
-                                 static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
-        _out.insert(_out.end(), bytes, bytes + 4);
+        std::uint8_t* at = _out.data() + _size;
+        at[0] = static_cast<std::uint8_t>(v);
+        at[1] = static_cast<std::uint8_t>(v >> 8);
+        at[2] = static_cast<std::uint8_t>(v >> 16);
+        at[3] = static_cast<std::uint8_t>(v >> 24);
+        _size += 4;
     }
     /// Appends a length-prefixed UTF-8 string.
     void WriteString(std::string_view text);
@@ -89,14 +106,27 @@ private:
         std::int32_t Id;
     };
 
-    void WriteTypeInfo(const NrbfMemberType& type);
+    void WriteTypeInfo(const LayoutMemberType& type);
+    // Makes room for `count` more bytes (the vector is kept at its capacity while writing).
+    void Reserve(std::size_t count) {
+        if (_size + count > _out.size()) {
+            _out.resize(std::max(_out.size() * 2, _size + count + 4096));
+        }
+    }
 
     std::vector<std::uint8_t>& _out;
+    std::size_t _size = 0;
     std::int32_t _nextId = 1;
-    std::unordered_map<const void*, std::int32_t> _ids;
+    // Ids of objects referred to so far: open addressing on the object's address.
+    struct IdSlot {
+        const void* Object = nullptr;
+        std::int32_t Id = 0;
+    };
+    std::vector<IdSlot> _ids;
+    std::size_t _idCount = 0;
     const void* _previous = nullptr;
     std::int32_t _previousId = 0;
-    std::vector<std::pair<const void*, std::int32_t>> _metadata;
+    std::unordered_map<const void*, std::int32_t> _metadata;
     std::vector<std::pair<std::string, std::int32_t>> _libraries;
     std::vector<Pending> _queue;
     std::size_t _next = 0;

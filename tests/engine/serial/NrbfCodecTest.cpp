@@ -60,7 +60,8 @@ TEST(NrbfDocument, ReadsEveryRecordKindAStandardWriterUses) {
     NrbfDocument doc = NrbfDocument::Parse(Reference("MiscTypes.dat"));
     const NrbfObject& root = doc.Root();
     ASSERT_EQ(root.Meta->Name, "MiscTypes");
-    auto member = [&](const char* name) -> const NrbfValue& { return *NrbfReader::Member(root, name); };
+    NrbfReader reader(doc);
+    auto member = [&](const char* name) -> const NrbfValue& { return reader.RequiredMember(root, name); };
     EXPECT_EQ(doc.Target(member("Name")).Text, "wall");
     EXPECT_EQ(&doc.Target(member("SameName")), &doc.Target(member("Name")));
     EXPECT_EQ(member("Missing").ValueKind, NrbfValue::Kind::Null);
@@ -70,9 +71,10 @@ TEST(NrbfDocument, ReadsEveryRecordKindAStandardWriterUses) {
     EXPECT_EQ(grid.Length, 4);
     const NrbfObject& boxes = doc.Target(member("Boxes"));
     EXPECT_EQ(boxes.Length, 5);
-    ASSERT_EQ(boxes.Values.size(), 4u);  // 7, a run of two nulls, "x", 1.5
-    EXPECT_EQ(boxes.Values[1].ValueKind, NrbfValue::Kind::NullRun);
-    EXPECT_EQ(boxes.Values[1].Number, 2);
+    auto values = doc.Values(boxes);
+    ASSERT_EQ(values.size(), 4u);  // 7, a run of two nulls, "x", 1.5
+    EXPECT_EQ(values[1].ValueKind, NrbfValue::Kind::NullRun);
+    EXPECT_EQ(values[1].Number, 2);
     EXPECT_EQ(doc.Target(member("Words")).Length, 4);
 }
 
