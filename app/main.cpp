@@ -8,7 +8,10 @@
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/sdk/CallRecorder.h"
+#include "engine/ui/UiSystem.h"
 
 #if __has_include("frame/GameMain.h")
 #include "frame/GameMain.h"
@@ -32,6 +35,10 @@ int main(int argc, char** argv) {
     try {
         eng::Application app(options);
         if (!options.RecordFile.empty()) eng::CallRecorder::OpenFile(options.RecordFile);
+        // Window and drawing, then input, then the UI (its pointer events follow the frame's input).
+        eng::RenderSystem::Install(app);
+        eng::InputModule::Install(app);
+        eng::UiSystem::Install(app);
 #ifdef WW_HAS_GAME_MAIN
         GameMain::Register(app);
 #else

@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "frame/installers/ApplicationInstaller.h"
 #include "frame/installers/BootInstaller.h"
+#include "frame/scenes/SceneBackground.h"
 #include "frame/scenes/SceneFaderController.h"
 #include "frame/scenes/cover/CoverBuilder.h"
 #include "frame/startup/ConfigurationAssetsLoader.h"
@@ -53,11 +54,13 @@ void GameMain::BuildBootScene(eng::Scene& /*scene*/) {
 }
 
 void GameMain::BuildMainMenuScene(eng::Scene& /*scene*/) {
+    SceneBackground::BuildMainMenu();
     MainMenuSceneInstaller installer;
     CreateSceneContext()->Install(installer);
 }
 
 void GameMain::BuildGameScene(eng::Scene& /*scene*/) {
+    SceneBackground::BuildGameScene();
     GameSceneInstaller installer;
     CreateSceneContext()->Install(installer);
 }

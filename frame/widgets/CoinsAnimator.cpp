@@ -7,6 +7,7 @@
 
 #include "engine/async/RoutineWaits.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TransformTweens.h"
@@ -37,6 +38,12 @@ void CoinsAnimator::Animate(const glm::vec3& spawnPosition, std::function<void()
 
 eng::Routine CoinsAnimator::AnimateRoutine(int count, glm::vec3 spawnPosition, std::function<void()> onComplete) {
     co_yield eng::WaitForSecondsRealtime{delayBeforeAnimate};
+    if (!coinPrefab || !target) {
+        // Nothing to fly: whoever waits for the coins still gets the completion.
+        eng::Log::Error("CoinsAnimator: no coin template or target set; no coins shown");
+        if (onComplete) onComplete();
+        co_return;
+    }
     std::vector<eng::Routine> coins;
     for (int k = 1; k <= count; ++k) {
         eng::GameObject* copy = eng::UiCloner::Clone(coinPrefab->GetGameObject(), target.Get());
