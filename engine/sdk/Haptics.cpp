@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include "engine/sdk/CallRecorder.h"
+
 namespace eng {
 namespace {
 
+constexpr const char* SERVICE = "Haptics";
+
 struct HapticsState {
     bool Enabled = true;
-    std::vector<std::string> Played;
     bool RumbleTried = false;
     SDL_Haptic* Rumble = nullptr;
 };
@@ -59,13 +62,16 @@ void Feel(Pulse pulse) {
 
 bool Haptics::IsEnabled() { return State().Enabled; }
 
-void Haptics::SetEnabled(bool enabled) { State().Enabled = enabled; }
+void Haptics::SetEnabled(bool enabled) {
+    CallRecorder::Record(SERVICE, "SetEnabled", nlohmann::ordered_json::array({enabled}));
+    State().Enabled = enabled;
+}
 
 void Haptics::Play(HapticPreset preset) {
     if (!State().Enabled) {
         return;
     }
-    State().Played.emplace_back(HapticPresetName(preset));
+    CallRecorder::Record(SERVICE, "Play", nlohmann::ordered_json::array({HapticPresetName(preset)}));
     Feel(PulseOf(preset));
 }
 
@@ -73,15 +79,22 @@ void Haptics::Vibrate() {
     if (!State().Enabled) {
         return;
     }
-    State().Played.emplace_back("Vibrate");
+    CallRecorder::Record(SERVICE, "Vibrate");
     Feel({1.0f, 400});
 }
 
-const std::vector<std::string>& Haptics::Played() { return State().Played; }
-
-void Haptics::Reset() {
-    State().Played.clear();
-    State().Enabled = true;
+std::vector<std::string> Haptics::Played() {
+    std::vector<std::string> played;
+    for (const RecordedCall& call : CallRecorder::CallsOf(SERVICE)) {
+        if (call.Method == "Play") {
+            played.push_back(call.Args.at(0).get<std::string>());
+        } else if (call.Method == "Vibrate") {
+            played.push_back("Vibrate");
+        }
+    }
+    return played;
 }
+
+void Haptics::Reset() { State().Enabled = true; }
 
 }  // namespace eng

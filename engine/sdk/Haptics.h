@@ -8,8 +8,8 @@
 namespace eng {
 
 /// Device haptics: preset patterns, a plain device vibration and one global switch.
-/// Every effect played is recorded (tests and the call record read it back); on a device with a
-/// rumble motor reachable through SDL the effect is also felt.
+/// Every call is recorded with the CallRecorder under the service "Haptics" ("SetEnabled", "Play" with the
+/// preset's name, "Vibrate"); on a device with a rumble motor reachable through SDL the effect is also felt.
 class Haptics {
 public:
     /// The global switch; while off, Play and Vibrate do nothing (on at start-up).
@@ -22,9 +22,9 @@ public:
     /// Makes the device's plain vibration when the switch is on; records it as "Vibrate".
     static void Vibrate();
 
-    /// Names of the effects played so far, in order ("Selection", ..., "Vibrate").
-    static const std::vector<std::string>& Played();
-    /// Forgets the recorded effects and turns the switch back on (for tests).
+    /// Names of the effects played since the recorder was last cleared, in order ("Selection", ..., "Vibrate").
+    static std::vector<std::string> Played();
+    /// Turns the switch back on without recording it (for tests).
     static void Reset();
 };
 

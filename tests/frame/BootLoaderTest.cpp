@@ -20,6 +20,7 @@
 #include "frame/statemachine/application/ApplicationStateMachine.h"
 #include "frame/statemachine/application/ApplicationStatesFactory.h"
 #include "frame/statemachine/application/GameApplicationState.h"
+#include "services/lunvio/LunvioManager.h"
 #include "tests/frame/CoverFixture.h"
 
 namespace {
@@ -79,6 +80,8 @@ TEST(BootLoader, AFailingStepIsLoggedAndTheMainMenuStillOpens) {
     container.BindInterfacesAndSelfTo<CustomSceneController>().AsSingle();
     container.Build();
     auto bootLoader = container.Instantiate<BootLoader>();
+    // The studio SDK is not started here; it counts as ready.
+    LunvioSpace::LunvioManager::initialized = true;
 
     eng::Application::SetTargetFrameRate(30);
     eng::LogCapture capture;
@@ -96,6 +99,7 @@ TEST(BootLoader, AFailingStepIsLoggedAndTheMainMenuStillOpens) {
         "[###] Start-up step 5. Progress controller",
         "[###] Start-up step 6. Application state machine",
         "[###] Start-up step 9. Abilities validator",
+        "[###] Start-up step 12. Wait for the studio SDK",
         "[###] Start-up step 13. Open the main menu",
     };
     EXPECT_EQ(lines, expected);
@@ -104,4 +108,5 @@ TEST(BootLoader, AFailingStepIsLoggedAndTheMainMenuStillOpens) {
     EXPECT_EQ(eng::SceneManager::GetActiveScene().GetBuildIndex(), 1);
     auto machine = container.Resolve<ApplicationStateMachine>();
     EXPECT_NE(dynamic_cast<const GameApplicationState*>(machine->CurrentState()), nullptr);
+    LunvioSpace::LunvioManager::initialized = false;
 }

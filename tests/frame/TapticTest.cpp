@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/sdk/CallRecorder.h"
 #include "engine/sdk/Haptics.h"
 #include "frame/logging/Taptic.h"
 
@@ -11,6 +12,7 @@ protected:
     void SetUp() override {
         eng::Time::Reset();
         eng::Haptics::Reset();
+        eng::CallRecorder::Clear();
         Taptic::tapticDelay = 0.5f;
         Taptic::tapticNextTime = 0.0f;
         Taptic::tapticReady = true;
