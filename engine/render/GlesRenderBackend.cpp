@@ -258,6 +258,9 @@ void GlesRenderBackend::DrawMeshes(const CameraView& camera, const FrameLighting
     if (draws.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
+    // Meshes wind counter-clockwise in the engine's left-handed world; the view's z flip mirrors
+    // them, so on screen their front faces run clockwise.
+    glFrontFace(GL_CW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(_litProgram);

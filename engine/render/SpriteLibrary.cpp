@@ -96,8 +96,8 @@ void SpriteLibrary::RegisterBuiltIns() {
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 4; ++x) {
             uint8_t* p = &gradient[(static_cast<size_t>(y) * 4 + x) * 4];
-            p[0] = p[1] = p[2] = static_cast<uint8_t>(255 - y * 2);
-            p[3] = 255;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(255 - y * 4);
         }
     }
     Register("Gradient", 4, 64, gradient);
