@@ -76,7 +76,7 @@ InputScript InputScript::Parse(const std::string& text, std::vector<std::string>
             step.Type = Step::Kind::Down;
             step.Position = {x1, y1};
             script._steps.push_back(step);
-            const int moves = std::max(1, static_cast<int>(std::ceil(seconds / SWIPE_STEP)));
+            const int moves = std::max(1, static_cast<int>(std::ceil(seconds / SWIPE_STEP - 1e-6)));
             for (int k = 1; k <= moves; ++k) {
                 const float t = static_cast<float>(k) / moves;
                 step.Type = Step::Kind::Move;
