@@ -49,7 +49,16 @@ bool FrameScheduler::IsDue(const Entry& e, std::int64_t frame) const {
     return false;
 }
 
+void FrameScheduler::DestroyAbandoned() {
+    while (!_abandoned.empty()) {
+        std::vector<std::coroutine_handle<>> handles;
+        handles.swap(_abandoned);
+        for (auto handle : handles) handle.destroy();
+    }
+}
+
 void FrameScheduler::RunDue() {
+    DestroyAbandoned();
     std::int64_t frame = Time::FrameCount();
     // New waits scheduled while this pass runs go to _entries and wait for a later pass.
     _running.swap(_entries);
@@ -79,6 +88,7 @@ void FrameScheduler::RunDue() {
 }
 
 void FrameScheduler::Clear() {
+    DestroyAbandoned();
     std::vector<Entry> entries;
     entries.swap(_entries);
     for (Entry& e : entries) {
@@ -87,8 +97,8 @@ void FrameScheduler::Clear() {
     }
     entries.clear();
     _cancelled.clear();
-    // Destroying coroutines may have scheduled or cancelled more; drop those too.
-    if (!_entries.empty()) Clear();
+    // Destroying coroutines may have scheduled, cancelled or abandoned more; drop those too.
+    if (!_entries.empty() || !_abandoned.empty()) Clear();
 }
 
 }  // namespace eng

@@ -33,6 +33,9 @@ public:
     void Cancel(WaitId id);
     /// Runs every wait that is due, in scheduling order.
     void RunDue();
+    /// Destroys a suspended coroutine that can never resume, at the start of the next pass (or at Clear),
+    /// so that its locals are not torn down in the middle of whatever dropped it.
+    void DestroyLater(std::coroutine_handle<> handle) { _abandoned.push_back(handle); }
     /// Drops every pending wait, destroying the suspended coroutines it owns.
     void Clear();
     /// Number of waits still pending.
@@ -48,10 +51,12 @@ private:
         std::function<void()> Callback;
     };
     bool IsDue(const Entry& e, std::int64_t frame) const;
+    void DestroyAbandoned();
     std::vector<Entry> _entries;
     std::vector<Entry> _running;
     std::vector<Entry> _kept;  // reused so a busy frame allocates nothing
     std::unordered_set<WaitId> _cancelled;
+    std::vector<std::coroutine_handle<>> _abandoned;
     WaitId _nextId = 1;
 };
 

@@ -9,8 +9,9 @@
 
 namespace eng {
 
-/// Produces a Task<T> that is completed by hand. Copies share one task. When the last copy is
-/// dropped without completing the task, the coroutines awaiting it are destroyed (they could never resume).
+/// Produces a Task<T> that is completed by hand. Copies share one task. When the last copy is dropped
+/// without completing the task, the coroutines awaiting it are destroyed at the next task pass (they could
+/// never resume).
 template <typename T = void>
 class TaskCompletionSource {
 public:

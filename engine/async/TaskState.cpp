@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/async/FrameScheduler.h"
 #include "engine/async/OperationCanceledException.h"
 #include "engine/core/Log.h"
 
@@ -55,7 +56,7 @@ void TaskStateBase::Abandon() {
     WaiterList waiters = std::move(Waiters);
     Waiters.clear();
     waiters.ForEach([](Waiter& w) {
-        if (w.Handle) w.Handle.destroy();
+        if (w.Handle) FrameScheduler::Main().DestroyLater(w.Handle);
     });
 }
 

@@ -62,7 +62,7 @@ struct TaskStateBase {
     WaiterList MarkCompleted();
     /// Resumes the waiters of a completed task, in the order they began to wait.
     static void RunContinuations(WaiterList waiters);
-    /// The task will never complete: destroys the coroutines waiting on it.
+    /// The task will never complete: the coroutines waiting on it are destroyed at the next task pass.
     void Abandon();
     /// Logs an unobserved fault of a forgotten task.
     void ReportIfUnobserved();

@@ -220,6 +220,24 @@ TEST_F(Tasks, AwaitingAnEventYieldsItsNextRaising) {
     EXPECT_EQ(got.Result().get(), payload.get());  // the very object, not a copy
 }
 
+TEST_F(Tasks, AFlowWaitingOnAnEventThatGoesAwayIsReleasedAtTheNextPass) {
+    struct Guard {
+        bool* Released;
+        ~Guard() { *Released = true; }
+    };
+    bool released = false;
+    auto event = std::make_unique<Event<>>();
+    [](Event<>& e, bool* flag) -> Task<> {
+        Guard guard{flag};
+        co_await e.Next();
+    }(*event, &released)
+                                      .Forget();
+    event.reset();           // the wait can never complete now
+    EXPECT_FALSE(released);  // not torn down inside the event's destruction
+    app.RunFrame();
+    EXPECT_TRUE(released);
+}
+
 TEST_F(Tasks, PendingTasksAreReleasedAtShutdown) {
     // Nothing leaks when the run ends with tasks still waiting (checked under the sanitizers).
     std::vector<std::int64_t> frames;
