@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "frame/audio/AudioManager.h"
 #include "frame/installers/ApplicationInstaller.h"
 #include "frame/installers/BootInstaller.h"
 #include "frame/scenes/SceneBackground.h"
@@ -42,6 +43,7 @@ void GameMain::BuildProjectContext() {
     sceneObjects.MenuUI = eng::GameObject::Create("MenuUI", &root->GetTransform())->AddComponent<MenuUI>();
     sceneObjects.SceneFaderController = Nordvik::SceneFader::CoverBuilder::Build();
     eng::SceneManager::DontDestroyOnLoad(sceneObjects.SceneFaderController);
+    AudioManager::CreateObject(&root->GetTransform());
 
     Installers::ApplicationInstaller installer(sceneObjects, ConfigurationAssetsLoader::Load());
     installer.InstallBindings(context->GetContainer());

@@ -26,6 +26,7 @@ ApplicationInstaller::ApplicationInstaller(const SceneObjects& sceneObjects, con
       _talentIconsConfig(configs.TalentIconsConfig),
       _gameAreaConfigContainer(configs.GameAreaConfigContainer),
       _playerBuffConfigDataCollection(configs.PlayerBuffConfigDataCollection),
+      _gameSoundsConfig(configs.GameSoundsConfig),
       _heroDataConfigs(configs.HeroDataConfigs),
       _scrollConfigsCollection(configs.ScrollConfigsCollection),
       _rarityConfig(configs.RarityConfig),
@@ -59,7 +60,7 @@ void ApplicationInstaller::InstallBindings(eng::Container& container) {
     container.BindInstance(_gameAreaConfigContainer).AsSingle();
     container.BindInstance(_talentsXP_ConfigsContainer).AsSingle();
     container.BindInstance(_playerBuffConfigDataCollection).AsSingle();
-    // The sounds configuration binds here.
+    container.BindInstance(_gameSoundsConfig).AsSingle();
     container.BindInstance(_talentIconsConfig).AsSingle();
     container.BindInstance(_heroDataConfigs).AsSingle();
     container.BindInstance(_scrollConfigsCollection).AsSingle();

@@ -15,6 +15,7 @@
 #include "combat/talents/TalentIconsConfig.h"
 #include "combat/talents/TalentsXP_ConfigsContainer.h"
 #include "engine/di/Installer.h"
+#include "frame/audio/GameSoundsConfig.h"
 
 class MenuUI;
 namespace Nordvik::SceneFader {
@@ -40,6 +41,7 @@ public:
         std::shared_ptr<::TalentIconsConfig> TalentIconsConfig;
         std::shared_ptr<::GameAreaConfigContainer> GameAreaConfigContainer;
         std::shared_ptr<::PlayerBuffConfigDataCollection> PlayerBuffConfigDataCollection;
+        std::shared_ptr<::GameSoundsConfig> GameSoundsConfig;
         std::shared_ptr<::HeroDataConfigCollection> HeroDataConfigs;
         std::shared_ptr<::ScrollConfigCollection> ScrollConfigsCollection;
         std::shared_ptr<::RarityConfig> RarityConfig;
@@ -62,6 +64,7 @@ private:
     std::shared_ptr<::TalentIconsConfig> _talentIconsConfig;
     std::shared_ptr<::GameAreaConfigContainer> _gameAreaConfigContainer;
     std::shared_ptr<::PlayerBuffConfigDataCollection> _playerBuffConfigDataCollection;
+    std::shared_ptr<::GameSoundsConfig> _gameSoundsConfig;
     std::shared_ptr<::HeroDataConfigCollection> _heroDataConfigs;
     std::shared_ptr<::ScrollConfigCollection> _scrollConfigsCollection;
     std::shared_ptr<::RarityConfig> _rarityConfig;

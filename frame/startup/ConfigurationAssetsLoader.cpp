@@ -32,6 +32,7 @@ Installers::ApplicationInstaller::ConfigurationAssets ConfigurationAssetsLoader:
     assets.TalentIconsConfig = std::make_shared<TalentIconsConfig>();
     assets.GameAreaConfigContainer = GameAreaConfigContainer::FromJson(ReadContentJson("areas.json"));
     assets.PlayerBuffConfigDataCollection = std::make_shared<PlayerBuffConfigDataCollection>();
+    assets.GameSoundsConfig = GameSoundsConfig::Load();
     assets.HeroDataConfigs = std::make_shared<HeroDataConfigCollection>();
     assets.ScrollConfigsCollection = std::make_shared<ScrollConfigCollection>();
     assets.RarityConfig = std::make_shared<RarityConfig>();
