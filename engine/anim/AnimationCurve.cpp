@@ -15,9 +15,13 @@ void SortKeys(std::vector<Keyframe>& keys) {
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : _keys(keys) { SortKeys(_keys); }
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : _keys(keys) {
+    SortKeys(_keys);
+}
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) { SortKeys(_keys); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
+    SortKeys(_keys);
+}
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
     if (t0 == t1) return AnimationCurve({Keyframe{t0, v0, 0.0f, 0.0f}});
@@ -67,7 +71,8 @@ int AnimationCurve::AddKey(const Keyframe& key) {
 }
 
 void AnimationCurve::RemoveKey(int index) {
-    if (index < 0 || index >= Length()) throw std::out_of_range("AnimationCurve::RemoveKey: index out of range");
+    if (index < 0 || index >= Length())
+        throw std::out_of_range("AnimationCurve::RemoveKey: index out of range");
     _keys.erase(_keys.begin() + index);
 }
 

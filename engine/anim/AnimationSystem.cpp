@@ -44,7 +44,9 @@ void AnimationSystem::Register(Animator* animator) {
     EnsureFrameHook();
 }
 
-void AnimationSystem::Unregister(Animator* animator) { Remove(State().Animators, animator); }
+void AnimationSystem::Unregister(Animator* animator) {
+    Remove(State().Animators, animator);
+}
 
 void AnimationSystem::Register(ParticleSystem* particles) {
     auto& list = State().Particles;
@@ -52,7 +54,9 @@ void AnimationSystem::Register(ParticleSystem* particles) {
     EnsureFrameHook();
 }
 
-void AnimationSystem::Unregister(ParticleSystem* particles) { Remove(State().Particles, particles); }
+void AnimationSystem::Unregister(ParticleSystem* particles) {
+    Remove(State().Particles, particles);
+}
 
 void AnimationSystem::Update(float deltaTime) {
     Registry& state = State();

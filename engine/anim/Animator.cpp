@@ -77,7 +77,8 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
     for (int l = first; l <= last && l < LayerCount(); ++l) {
         const int state = FindState(l, stateName);
         if (state < 0) continue;
-        const float length = _controller->Layers[static_cast<std::size_t>(l)].States[static_cast<std::size_t>(state)].Length;
+        const float length =
+            _controller->Layers[static_cast<std::size_t>(l)].States[static_cast<std::size_t>(state)].Length;
         float time = 0.0f;
         if (std::isfinite(normalizedTime)) {
             time = normalizedTime * length;
@@ -99,7 +100,8 @@ std::string Animator::GetCurrentStateName(int layer) const {
     if (!_controller || layer < 0 || layer >= LayerCount()) return {};
     const auto& states = _controller->Layers[static_cast<std::size_t>(layer)].States;
     const int state = _layers[static_cast<std::size_t>(layer)].State;
-    return state < static_cast<int>(states.size()) ? states[static_cast<std::size_t>(state)].Name : std::string();
+    return state < static_cast<int>(states.size()) ? states[static_cast<std::size_t>(state)].Name
+                                                   : std::string();
 }
 
 bool Animator::IsInState(int layer, const std::string& stateName) const {
@@ -130,12 +132,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) {
         const float v = it->second;
         bool holds = false;
         switch (condition.Mode) {
-            case AnimatorConditionMode::If: holds = v != 0.0f; break;
-            case AnimatorConditionMode::IfNot: holds = v == 0.0f; break;
-            case AnimatorConditionMode::Greater: holds = v > condition.Threshold; break;
-            case AnimatorConditionMode::Less: holds = v < condition.Threshold; break;
-            case AnimatorConditionMode::Equals: holds = v == condition.Threshold; break;
-            case AnimatorConditionMode::NotEqual: holds = v != condition.Threshold; break;
+            case AnimatorConditionMode::If:
+                holds = v != 0.0f;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = v == 0.0f;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = v > condition.Threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = v < condition.Threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = v == condition.Threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = v != condition.Threshold;
+                break;
         }
         if (!holds) return false;
     }
@@ -153,7 +167,8 @@ void Animator::FireEvents(const AnimatorState& state, float from, float to) {
             continue;
         }
         // Every pass of the event's time, loops included.
-        for (float k = std::max(0.0f, std::ceil((from - event.Time) / length)); event.Time + k * length < to; k += 1.0f) {
+        for (float k = std::max(0.0f, std::ceil((from - event.Time) / length)); event.Time + k * length < to;
+             k += 1.0f) {
             OnAnimationEvent(event.FunctionName);
         }
     }
@@ -181,7 +196,8 @@ void Animator::Advance(float deltaTime) {
             if (next < 0) continue;
             for (const auto& condition : transition.Conditions) {
                 for (const auto& parameter : _controller->Parameters) {
-                    if (parameter.Name == condition.Parameter && parameter.Type == AnimatorParameterType::Trigger) {
+                    if (parameter.Name == condition.Parameter &&
+                        parameter.Type == AnimatorParameterType::Trigger) {
                         _values[parameter.Name] = 0.0f;
                     }
                 }
@@ -192,12 +208,20 @@ void Animator::Advance(float deltaTime) {
     }
 }
 
-Animator::~Animator() { AnimationSystem::Unregister(this); }
+Animator::~Animator() {
+    AnimationSystem::Unregister(this);
+}
 
-void Animator::OnEnable() { AnimationSystem::Register(this); }
+void Animator::OnEnable() {
+    AnimationSystem::Register(this);
+}
 
-void Animator::OnDisable() { AnimationSystem::Unregister(this); }
+void Animator::OnDisable() {
+    AnimationSystem::Unregister(this);
+}
 
-void Animator::OnDestroy() { AnimationSystem::Unregister(this); }
+void Animator::OnDestroy() {
+    AnimationSystem::Unregister(this);
+}
 
 }  // namespace eng

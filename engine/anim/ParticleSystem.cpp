@@ -17,7 +17,8 @@ void ParticleSystem::ForTree(bool withChildren, F&& action) {
         action(*this);
         return;
     }
-    for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(true)) action(*system);
+    for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(true))
+        action(*system);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -48,9 +49,11 @@ void ParticleSystem::Emit(int count) {
         // A direction inside the cone around the emitter's up axis.
         const float tilt = Random::Range(0.0f, cone);
         const float turn = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
-        const glm::vec3 local(std::sin(tilt) * std::cos(turn), std::cos(tilt), std::sin(tilt) * std::sin(turn));
+        const glm::vec3 local(std::sin(tilt) * std::cos(turn), std::cos(tilt),
+                              std::sin(tilt) * std::sin(turn));
         const glm::vec3 direction = transform.GetRotation() * local;
-        _particles.push_back(Particle{origin, direction * StartSpeed, 0.0f, StartLifetime, StartSize, StartColor});
+        _particles.push_back(
+            Particle{origin, direction * StartSpeed, 0.0f, StartLifetime, StartSize, StartColor});
     }
 }
 
@@ -84,12 +87,20 @@ void ParticleSystem::Simulate(float deltaTime) {
     }
 }
 
-ParticleSystem::~ParticleSystem() { AnimationSystem::Unregister(this); }
+ParticleSystem::~ParticleSystem() {
+    AnimationSystem::Unregister(this);
+}
 
-void ParticleSystem::OnEnable() { AnimationSystem::Register(this); }
+void ParticleSystem::OnEnable() {
+    AnimationSystem::Register(this);
+}
 
-void ParticleSystem::OnDisable() { AnimationSystem::Unregister(this); }
+void ParticleSystem::OnDisable() {
+    AnimationSystem::Unregister(this);
+}
 
-void ParticleSystem::OnDestroy() { AnimationSystem::Unregister(this); }
+void ParticleSystem::OnDestroy() {
+    AnimationSystem::Unregister(this);
+}
 
 }  // namespace eng

@@ -1,6 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-
 namespace eng {
 
 namespace {
@@ -29,9 +28,13 @@ private:
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int sampleRate)
-    : _name(std::move(name)), _samples(std::move(samples)), _sampleRate(sampleRate > 0 ? sampleRate : DEFAULT_SAMPLE_RATE) {}
+    : _name(std::move(name)),
+      _samples(std::move(samples)),
+      _sampleRate(sampleRate > 0 ? sampleRate : DEFAULT_SAMPLE_RATE) {}
 
-float AudioClip::Length() const { return static_cast<float>(_samples.size()) / static_cast<float>(_sampleRate); }
+float AudioClip::Length() const {
+    return static_cast<float>(_samples.size()) / static_cast<float>(_sampleRate);
+}
 
 std::vector<std::uint8_t> AudioClip::ToWav() const {
     const auto dataBytes = static_cast<std::uint32_t>(_samples.size() * sizeof(std::int16_t));

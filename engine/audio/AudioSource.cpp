@@ -33,8 +33,12 @@ bool AudioSource::IsPlaying() const {
     return backend && backend->IsPlaying(_voice);
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace eng

@@ -36,16 +36,27 @@ AudioClipPtr AudioSynth::ToClip(const std::string& name) const {
             const auto p = static_cast<float>(phase);
             float value = 0.0f;
             switch (note.Shape) {
-                case Wave::Sine: value = std::sin(TWO_PI * p); break;
-                case Wave::Square: value = p < 0.5f ? 1.0f : -1.0f; break;
-                case Wave::Triangle: value = 4.0f * std::fabs(p - 0.5f) - 1.0f; break;
-                case Wave::Saw: value = 2.0f * p - 1.0f; break;
-                case Wave::Noise: value = noise(random); break;
+                case Wave::Sine:
+                    value = std::sin(TWO_PI * p);
+                    break;
+                case Wave::Square:
+                    value = p < 0.5f ? 1.0f : -1.0f;
+                    break;
+                case Wave::Triangle:
+                    value = 4.0f * std::fabs(p - 0.5f) - 1.0f;
+                    break;
+                case Wave::Saw:
+                    value = 2.0f * p - 1.0f;
+                    break;
+                case Wave::Noise:
+                    value = noise(random);
+                    break;
             }
             float envelope = 1.0f;
             if (note.Attack > 0.0f && t < note.Attack) envelope = t / note.Attack;
             const float left = note.Duration - t;
-            if (note.Release > 0.0f && left < note.Release) envelope = std::min(envelope, left / note.Release);
+            if (note.Release > 0.0f && left < note.Release)
+                envelope = std::min(envelope, left / note.Release);
             mix[first + i] += value * note.Volume * std::max(0.0f, envelope);
         }
     }

@@ -18,13 +18,13 @@ public:
     /// One voice of the clip.
     struct Note {
         Wave Shape = Wave::Sine;
-        float StartHz = 440.0f;   ///< pitch at the note's start
-        float EndHz = 440.0f;     ///< pitch at its end (a linear glide in between)
-        float Start = 0.0f;       ///< seconds from the clip's start
-        float Duration = 0.1f;    ///< seconds
-        float Volume = 0.5f;      ///< peak level in [0, 1]
-        float Attack = 0.005f;    ///< seconds of linear rise
-        float Release = 0.05f;    ///< seconds of linear fall at the end
+        float StartHz = 440.0f;  ///< pitch at the note's start
+        float EndHz = 440.0f;    ///< pitch at its end (a linear glide in between)
+        float Start = 0.0f;      ///< seconds from the clip's start
+        float Duration = 0.1f;   ///< seconds
+        float Volume = 0.5f;     ///< peak level in [0, 1]
+        float Attack = 0.005f;   ///< seconds of linear rise
+        float Release = 0.05f;   ///< seconds of linear fall at the end
     };
 
     /// A clip of `length` seconds (at least as long as its notes); `seed` drives the noise.

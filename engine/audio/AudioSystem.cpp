@@ -57,7 +57,9 @@ void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
     EnsureFrameHook();
 }
 
-NullAudioBackend* AudioSystem::Recording() { return dynamic_cast<NullAudioBackend*>(&Backend()); }
+NullAudioBackend* AudioSystem::Recording() {
+    return dynamic_cast<NullAudioBackend*>(&Backend());
+}
 
 int AudioSystem::AcquireVoice() {
     AudioState& state = State();
@@ -86,7 +88,9 @@ void AudioSystem::Reset() {
     State().Backend.reset();
 }
 
-IAudioBackend* AudioSystem::Current() { return State().Backend.get(); }
+IAudioBackend* AudioSystem::Current() {
+    return State().Backend.get();
+}
 
 void AudioSystem::EnsureFrameHook() {
     AudioState& state = State();
@@ -99,7 +103,9 @@ void AudioSystem::EnsureFrameHook() {
     app.AddQuitHook([token] { AudioSystem::Reset(); });
 }
 
-float AudioListener::Volume() { return State().ListenerVolume; }
+float AudioListener::Volume() {
+    return State().ListenerVolume;
+}
 
 void AudioListener::SetVolume(float volume) {
     AudioState& state = State();

@@ -14,12 +14,12 @@ class NullAudioBackend : public IAudioBackend {
 public:
     /// One call the backend received.
     struct Event {
-        std::string Action;  ///< "play", "stop", "volume" or "master"
-        int Voice = -1;      ///< the voice (-1 for "master")
-        std::string Clip;    ///< the clip's name ("play"; empty otherwise)
-        float Volume = 0.0f; ///< the volume given ("play", "volume", "master")
-        bool Loop = false;   ///< looped ("play")
-        double Time = 0.0;   ///< the backend's real time at the call
+        std::string Action;   ///< "play", "stop", "volume" or "master"
+        int Voice = -1;       ///< the voice (-1 for "master")
+        std::string Clip;     ///< the clip's name ("play"; empty otherwise)
+        float Volume = 0.0f;  ///< the volume given ("play", "volume", "master")
+        bool Loop = false;    ///< looped ("play")
+        double Time = 0.0;    ///< the backend's real time at the call
     };
 
     void Play(int voice, const AudioClip& clip, float volume, bool loop) override;

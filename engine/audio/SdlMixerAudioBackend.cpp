@@ -83,7 +83,9 @@ bool SdlMixerAudioBackend::IsPlaying(int voice) const {
     return voice >= 0 && voice < _channels && Mix_Playing(voice) != 0;
 }
 
-void SdlMixerAudioBackend::SetMasterVolume(float volume) { Mix_MasterVolume(ToMixerVolume(volume)); }
+void SdlMixerAudioBackend::SetMasterVolume(float volume) {
+    Mix_MasterVolume(ToMixerVolume(volume));
+}
 
 void SdlMixerAudioBackend::Update(float) {}
 

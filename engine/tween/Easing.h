@@ -16,7 +16,8 @@ public:
 
     /// Value of `ease` at `t` in [0, 1]; 0 at t = 0 and 1 at t = 1 for every ease. `overshoot`
     /// is the back eases' overshoot and the elastic eases' amplitude; `period` the elastic period.
-    static float Evaluate(Ease ease, float t, float overshoot = DEFAULT_OVERSHOOT, float period = DEFAULT_PERIOD);
+    static float Evaluate(Ease ease, float t, float overshoot = DEFAULT_OVERSHOOT,
+                          float period = DEFAULT_PERIOD);
 };
 
 }  // namespace eng

@@ -5,7 +5,8 @@
 
 namespace eng {
 
-JumpTween::JumpTween(Getter getter, Setter setter, const glm::vec3& end, float power, int jumps, float duration)
+JumpTween::JumpTween(Getter getter, Setter setter, const glm::vec3& end, float power, int jumps,
+                     float duration)
     : Tween(duration),
       _getter(std::move(getter)),
       _setter(std::move(setter)),
@@ -13,7 +14,9 @@ JumpTween::JumpTween(Getter getter, Setter setter, const glm::vec3& end, float p
       _power(power),
       _jumps(jumps < 1 ? 1 : jumps) {}
 
-void JumpTween::Startup() { _start = _getter(); }
+void JumpTween::Startup() {
+    _start = _getter();
+}
 
 void JumpTween::Render(float, float fullPosition) {
     int loop = 0;

@@ -50,7 +50,9 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(Callback callback) { return InsertCallback(Duration(false), std::move(callback)); }
+Sequence& Sequence::AppendCallback(Callback callback) {
+    return InsertCallback(Duration(false), std::move(callback));
+}
 
 Sequence& Sequence::InsertCallback(float time, Callback callback) {
     CheckOpen();
@@ -81,11 +83,11 @@ void Sequence::Seek(float from, float to, bool includeFrom) {
         const float localFrom = from - start;
         const float span = child->Delay() + child->Duration(true);
         if (forward) {
-            if (local < 0.0f) continue;                                 // not reached yet
-            if (localFrom >= span && child->IsComplete()) continue;     // passed before
+            if (local < 0.0f) continue;                              // not reached yet
+            if (localFrom >= span && child->IsComplete()) continue;  // passed before
         } else {
-            if (localFrom <= 0.0f) continue;                            // was not reached
-            if (local >= span && localFrom >= span) continue;           // still past its end
+            if (localFrom <= 0.0f) continue;                   // was not reached
+            if (local >= span && localFrom >= span) continue;  // still past its end
         }
         child->SeekAsChild(std::clamp(local, 0.0f, span));
         if (!IsActive()) return;
@@ -105,7 +107,9 @@ void Sequence::Rewind() {
 void Sequence::Render(float previousFullPosition, float fullPosition) {
     const float duration = Duration(false);
     const bool yoyo = GetLoopType() == LoopType::Yoyo;
-    auto local = [&](int loop, float position) { return yoyo && (loop % 2) == 1 ? duration - position : position; };
+    auto local = [&](int loop, float position) {
+        return yoyo && (loop % 2) == 1 ? duration - position : position;
+    };
 
     int fromLoop = 0;
     int toLoop = 0;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <numbers>
 #include <random>
 #include <utility>
-
-#include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 namespace eng {
 
@@ -26,22 +25,25 @@ ShakeTween::ShakeTween(Getter getter, Setter setter, float duration, const glm::
 
 void ShakeTween::Startup() {
     _start = _getter();
-    const int count = std::max(2, static_cast<int>(std::lround(static_cast<float>(_vibrato) * Duration(false))));
+    const int count =
+        std::max(2, static_cast<int>(std::lround(static_cast<float>(_vibrato) * Duration(false))));
     std::mt19937 random(_seed);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     std::uniform_real_distribution<float> turn(-_randomness, _randomness);
 
     _points.assign(static_cast<std::size_t>(count) + 1, glm::vec3(0.0f));
-    glm::vec3 direction = glm::normalize(glm::vec3(unit(random), unit(random), unit(random)) + glm::vec3(1e-4f));
+    glm::vec3 direction =
+        glm::normalize(glm::vec3(unit(random), unit(random), unit(random)) + glm::vec3(1e-4f));
     for (int i = 0; i < count; ++i) {
         const float decay = _fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(count) : 1.0f;
         _points[static_cast<std::size_t>(i)] = direction * _strength * decay;
         // Next offset: roughly opposite, turned by up to `randomness` degrees about a random axis.
-        const glm::vec3 axis = glm::normalize(glm::vec3(unit(random), unit(random), unit(random)) + glm::vec3(1e-4f));
+        const glm::vec3 axis =
+            glm::normalize(glm::vec3(unit(random), unit(random), unit(random)) + glm::vec3(1e-4f));
         const float angle = turn(random) * std::numbers::pi_v<float> / 180.0f;
         direction = glm::angleAxis(angle, axis) * -direction;
     }
-    _points[0] = glm::vec3(0.0f);                           // starts where the value was
+    _points[0] = glm::vec3(0.0f);                                // starts where the value was
     _points[static_cast<std::size_t>(count)] = glm::vec3(0.0f);  // and ends there exactly
 }
 

@@ -10,7 +10,7 @@ void TransformTweens::Bind(Tween& tween, Transform& transform) {
 }
 
 std::shared_ptr<ValueTween<glm::vec3>> TransformTweens::Move(Transform& transform, const glm::vec3& end,
-                                                              float duration) {
+                                                             float duration) {
     Transform* t = &transform;
     auto tween = Tweens::To<glm::vec3>([t] { return t->GetPosition(); },
                                        [t](const glm::vec3& v) { t->SetPosition(v); }, end, duration);
@@ -19,7 +19,7 @@ std::shared_ptr<ValueTween<glm::vec3>> TransformTweens::Move(Transform& transfor
 }
 
 std::shared_ptr<ValueTween<glm::vec3>> TransformTweens::MoveLocal(Transform& transform, const glm::vec3& end,
-                                                                   float duration) {
+                                                                  float duration) {
     Transform* t = &transform;
     auto tween = Tweens::To<glm::vec3>([t] { return t->GetLocalPosition(); },
                                        [t](const glm::vec3& v) { t->SetLocalPosition(v); }, end, duration);
@@ -33,8 +33,8 @@ std::shared_ptr<Tween> TransformTweens::Rotate(Transform& transform, const glm::
     std::shared_ptr<Tween> tween;
     if (mode == RotateMode::Fast) {
         tween = Tweens::To<glm::quat>([t] { return t->GetRotation(); },
-                                      [t](const glm::quat& q) { t->SetRotation(q); }, Transform::EulerToQuat(end),
-                                      duration);
+                                      [t](const glm::quat& q) { t->SetRotation(q); },
+                                      Transform::EulerToQuat(end), duration);
     } else {
         tween = Tweens::To<glm::vec3>([t] { return t->GetEulerAngles(); },
                                       [t](const glm::vec3& v) { t->SetEulerAngles(v); }, end, duration);
@@ -43,8 +43,8 @@ std::shared_ptr<Tween> TransformTweens::Rotate(Transform& transform, const glm::
     return tween;
 }
 
-std::shared_ptr<Tween> TransformTweens::RotateLocal(Transform& transform, const glm::vec3& end, float duration,
-                                                    RotateMode mode) {
+std::shared_ptr<Tween> TransformTweens::RotateLocal(Transform& transform, const glm::vec3& end,
+                                                    float duration, RotateMode mode) {
     Transform* t = &transform;
     std::shared_ptr<Tween> tween;
     if (mode == RotateMode::Fast) {
@@ -59,8 +59,9 @@ std::shared_ptr<Tween> TransformTweens::RotateLocal(Transform& transform, const 
     return tween;
 }
 
-std::shared_ptr<ValueTween<glm::vec3>> TransformTweens::BlendableRotateBy(Transform& transform, const glm::vec3& by,
-                                                                           float duration) {
+std::shared_ptr<ValueTween<glm::vec3>> TransformTweens::BlendableRotateBy(Transform& transform,
+                                                                          const glm::vec3& by,
+                                                                          float duration) {
     Transform* t = &transform;
     // The tween runs a private angle counter from 0 to `by`; each step turns the transform by the
     // counter's change, so other rotations of the same transform are kept.
@@ -77,7 +78,7 @@ std::shared_ptr<ValueTween<glm::vec3>> TransformTweens::BlendableRotateBy(Transf
 }
 
 std::shared_ptr<ValueTween<glm::vec3>> TransformTweens::Scale(Transform& transform, const glm::vec3& end,
-                                                               float duration) {
+                                                              float duration) {
     Transform* t = &transform;
     auto tween = Tweens::To<glm::vec3>([t] { return t->GetLocalScale(); },
                                        [t](const glm::vec3& v) { t->SetLocalScale(v); }, end, duration);
@@ -85,15 +86,16 @@ std::shared_ptr<ValueTween<glm::vec3>> TransformTweens::Scale(Transform& transfo
     return tween;
 }
 
-std::shared_ptr<ValueTween<glm::vec3>> TransformTweens::Scale(Transform& transform, float end, float duration) {
+std::shared_ptr<ValueTween<glm::vec3>> TransformTweens::Scale(Transform& transform, float end,
+                                                              float duration) {
     return Scale(transform, glm::vec3(end), duration);
 }
 
-std::shared_ptr<JumpTween> TransformTweens::Jump(Transform& transform, const glm::vec3& end, float power, int jumps,
-                                                 float duration) {
+std::shared_ptr<JumpTween> TransformTweens::Jump(Transform& transform, const glm::vec3& end, float power,
+                                                 int jumps, float duration) {
     Transform* t = &transform;
-    auto tween = Tweens::Jump([t] { return t->GetPosition(); }, [t](const glm::vec3& v) { t->SetPosition(v); }, end,
-                              power, jumps, duration);
+    auto tween = Tweens::Jump([t] { return t->GetPosition(); },
+                              [t](const glm::vec3& v) { t->SetPosition(v); }, end, power, jumps, duration);
     Bind(*tween, transform);
     return tween;
 }
@@ -101,8 +103,9 @@ std::shared_ptr<JumpTween> TransformTweens::Jump(Transform& transform, const glm
 std::shared_ptr<ShakeTween> TransformTweens::ShakeScale(Transform& transform, float duration, float strength,
                                                         int vibrato, float randomness, bool fadeOut) {
     Transform* t = &transform;
-    auto tween = Tweens::Shake([t] { return t->GetLocalScale(); }, [t](const glm::vec3& v) { t->SetLocalScale(v); },
-                               duration, glm::vec3(strength), vibrato, randomness, fadeOut);
+    auto tween =
+        Tweens::Shake([t] { return t->GetLocalScale(); }, [t](const glm::vec3& v) { t->SetLocalScale(v); },
+                      duration, glm::vec3(strength), vibrato, randomness, fadeOut);
     Bind(*tween, transform);
     return tween;
 }

@@ -67,9 +67,13 @@ Tween& Tween::OnKill(Callback callback) {
     return *this;
 }
 
-void Tween::Pause() { _isPlaying = false; }
+void Tween::Pause() {
+    _isPlaying = false;
+}
 
-void Tween::Play() { _isPlaying = true; }
+void Tween::Play() {
+    _isPlaying = true;
+}
 
 void Tween::Kill(bool complete) {
     if (!_isActive) return;

@@ -30,7 +30,8 @@ public:
     Tween& operator=(const Tween&) = delete;
 
     /// Uses one of the standard eases (with back overshoot / elastic amplitude and period).
-    Tween& SetEase(Ease ease, float overshoot = Easing::DEFAULT_OVERSHOOT, float period = Easing::DEFAULT_PERIOD);
+    Tween& SetEase(Ease ease, float overshoot = Easing::DEFAULT_OVERSHOOT,
+                   float period = Easing::DEFAULT_PERIOD);
     /// Eases by `curve`, a function of normalised time in [0, 1] (for example a designer curve).
     Tween& SetEase(EaseFunction curve);
     /// Waits `seconds` (in the tween's time) before the first value; counted once, not per loop.

@@ -24,7 +24,9 @@ struct TweenValueTraits {
 /// Rotations take the shortest path between the two orientations (spherical interpolation).
 template <>
 struct TweenValueTraits<glm::quat> {
-    static glm::quat Lerp(const glm::quat& from, const glm::quat& to, float k) { return glm::slerp(from, to, k); }
+    static glm::quat Lerp(const glm::quat& from, const glm::quat& to, float k) {
+        return glm::slerp(from, to, k);
+    }
     static glm::quat Offset(const glm::quat& value, const glm::quat& from, const glm::quat& to, int loops) {
         const glm::quat step = to * glm::inverse(from);
         glm::quat result = value;

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 
 #include "engine/tween/JumpTween.h"
 #include "engine/tween/Sequence.h"
@@ -33,13 +32,13 @@ public:
     /// Calls `callback` once after `seconds` (scaled time unless the tween is set to real time).
     static SequencePtr DelayedCall(float seconds, std::function<void()> callback);
     /// A jump of a position to `end`: `jumps` arcs of height `power`.
-    static std::shared_ptr<JumpTween> Jump(JumpTween::Getter getter, JumpTween::Setter setter, const glm::vec3& end,
-                                           float power, int jumps, float duration);
+    static std::shared_ptr<JumpTween> Jump(JumpTween::Getter getter, JumpTween::Setter setter,
+                                           const glm::vec3& end, float power, int jumps, float duration);
     /// A shake of a vector value that ends where it began (see ShakeTween); the offsets are drawn
     /// from the engine's shared random generator.
-    static std::shared_ptr<ShakeTween> Shake(ShakeTween::Getter getter, ShakeTween::Setter setter, float duration,
-                                             const glm::vec3& strength, int vibrato = 10, float randomness = 90.0f,
-                                             bool fadeOut = true);
+    static std::shared_ptr<ShakeTween> Shake(ShakeTween::Getter getter, ShakeTween::Setter setter,
+                                             float duration, const glm::vec3& strength, int vibrato = 10,
+                                             float randomness = 90.0f, bool fadeOut = true);
 
     /// Kills every top-level tween of `target` (completing each first with `complete`); returns how many.
     static int Kill(const void* target, bool complete = false) {

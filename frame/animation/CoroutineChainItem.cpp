@@ -5,7 +5,8 @@ CoroutineChainItem::CoroutineChainItem(eng::Component* host, eng::Routine routin
 
 CoroutineChainItem::CoroutineChainItem(const CoroutineItem& coroutineItem) : CoroutineItem(coroutineItem) {}
 
-std::shared_ptr<CoroutineChainItem> CoroutineChainItem::Create(eng::Component* host, eng::Routine routine, bool head) {
+std::shared_ptr<CoroutineChainItem> CoroutineChainItem::Create(eng::Component* host, eng::Routine routine,
+                                                               bool head) {
     auto link = std::shared_ptr<CoroutineChainItem>(new CoroutineChainItem(host, std::move(routine)));
     if (head) link->Start();
     return link;
@@ -31,7 +32,8 @@ eng::Routine CoroutineChainItem::Enumerator(std::shared_ptr<CoroutineChainItem> 
     if (link->nextCoroutine) link->nextCoroutine->Start();
 }
 
-std::shared_ptr<CoroutineChainItem> CoroutineChainItem::Then(const std::shared_ptr<CoroutineItem>& nextCoroutine) {
+std::shared_ptr<CoroutineChainItem> CoroutineChainItem::Then(
+    const std::shared_ptr<CoroutineItem>& nextCoroutine) {
     nextCoroutine->Stop();
     auto link = std::shared_ptr<CoroutineChainItem>(new CoroutineChainItem(*nextCoroutine));
     this->nextCoroutine = link;

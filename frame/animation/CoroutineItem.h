@@ -11,7 +11,8 @@
 class CoroutineItem : public std::enable_shared_from_this<CoroutineItem> {
 public:
     // An item for `routine` on `host`, started at once (through the virtual Start) when `start` is set.
-    static std::shared_ptr<CoroutineItem> Create(eng::Component* host, eng::Routine routine, bool start = true);
+    static std::shared_ptr<CoroutineItem> Create(eng::Component* host, eng::Routine routine,
+                                                 bool start = true);
     // The host and routine of `coroutineItem`; no handle, not started.
     CoroutineItem(const CoroutineItem& coroutineItem);
     CoroutineItem& operator=(const CoroutineItem&) = delete;

@@ -21,13 +21,20 @@ struct Mask {
 
 Mask MaskOf(Axis axis) {
     switch (axis) {
-        case Axis::X: return {true, false, false};
-        case Axis::Y: return {false, true, false};
-        case Axis::Z: return {false, false, true};
-        case Axis::XY: return {true, true, false};
-        case Axis::XZ: return {true, false, true};
-        case Axis::YZ: return {false, true, true};
-        case Axis::ALL: return {true, true, true};
+        case Axis::X:
+            return {true, false, false};
+        case Axis::Y:
+            return {false, true, false};
+        case Axis::Z:
+            return {false, false, true};
+        case Axis::XY:
+            return {true, true, false};
+        case Axis::XZ:
+            return {true, false, true};
+        case Axis::YZ:
+            return {false, true, true};
+        case Axis::ALL:
+            return {true, true, true};
     }
     return {true, true, true};
 }
@@ -50,8 +57,8 @@ struct Interpolation {
     static glm::vec4 Lerp(glm::vec4 from, glm::vec4 to, float k) { return from + (to - from) * k; }
     static glm::quat Lerp(glm::quat from, glm::quat to, float k) {
         if (glm::dot(from, to) < 0.0f) to = -to;
-        const glm::quat q(from.w + (to.w - from.w) * k, from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k,
-                          from.z + (to.z - from.z) * k);
+        const glm::quat q(from.w + (to.w - from.w) * k, from.x + (to.x - from.x) * k,
+                          from.y + (to.y - from.y) * k, from.z + (to.z - from.z) * k);
         const float length = glm::length(q);
         return length > 1e-6f ? q / length : to;
     }
@@ -82,7 +89,9 @@ CoroutineTemplate::Settings::Settings(bool invokeOnceBeforeDelay, float delay, b
       interval(interval),
       curve(curve ? std::move(*curve) : LinearCurve()) {}
 
-eng::AnimationCurve CoroutineTemplate::LinearCurve() { return eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f); }
+eng::AnimationCurve CoroutineTemplate::LinearCurve() {
+    return eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+}
 
 eng::AnimationCurve CoroutineTemplate::EaseInOutCurve() {
     return eng::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
@@ -124,12 +133,14 @@ template <typename T>
 eng::Routine CoroutineTemplate::Typed(float time, T from, T to, ValueAction<T> action, Action onEnd,
                                       SettingsPtr settings) {
     // The adapter: each curve value becomes the interpolation of from and to.
-    FloatAction adapter = [from, to, action = std::move(action)](float k) { action(Interpolation::Lerp(from, to, k)); };
+    FloatAction adapter = [from, to, action = std::move(action)](float k) {
+        action(Interpolation::Lerp(from, to, k));
+    };
     return Base(time, std::move(adapter), std::move(onEnd), std::move(settings));
 }
 
-eng::Routine CoroutineTemplate::Base(float time, float from, float to, ValueAction<float> action, Action onEnd,
-                                     SettingsPtr settings) {
+eng::Routine CoroutineTemplate::Base(float time, float from, float to, ValueAction<float> action,
+                                     Action onEnd, SettingsPtr settings) {
     return Typed<float>(time, from, to, std::move(action), std::move(onEnd), std::move(settings));
 }
 eng::Routine CoroutineTemplate::Base(float time, glm::vec4 from, glm::vec4 to, ValueAction<glm::vec4> action,
@@ -164,7 +175,8 @@ eng::Routine CoroutineTemplate::DoAfterNextFrame(Action action) {
     action();
 }
 
-eng::Routine CoroutineTemplate::Repeat(std::int32_t repetitions, float interval, IndexAction action, Action onEnd) {
+eng::Routine CoroutineTemplate::Repeat(std::int32_t repetitions, float interval, IndexAction action,
+                                       Action onEnd) {
     for (std::int32_t i = 0; i < repetitions; ++i) {
         co_yield eng::WaitForSeconds{interval};
         action(i);
@@ -229,8 +241,8 @@ eng::Routine CoroutineTemplate::ChangeColor(float time, eng::Graphic* graphic, g
                 std::move(onEnd), std::move(settings));
 }
 
-eng::Routine CoroutineTemplate::MoveTo(eng::Transform* transform, glm::vec3 target, float time, Axis scaleAxes,
-                                       eng::Space space, Action onEnd, SettingsPtr settings) {
+eng::Routine CoroutineTemplate::MoveTo(eng::Transform* transform, glm::vec3 target, float time,
+                                       Axis scaleAxes, eng::Space space, Action onEnd, SettingsPtr settings) {
     eng::Ref<eng::Transform> moved(transform);
     const glm::vec3 from = Position(*moved, space);
     auto write = [moved, scaleAxes, space](glm::vec3 v) {
@@ -244,8 +256,8 @@ eng::Routine CoroutineTemplate::MoveTo(eng::Transform* transform, glm::vec3 targ
     return Base(time, from, target, ValueAction<glm::vec3>(write), std::move(onEnd), std::move(settings));
 }
 
-eng::Routine CoroutineTemplate::ScaleTo(eng::Transform* transform, glm::vec3 target, float time, Axis scaleAxes,
-                                        Action onEnd, SettingsPtr settings) {
+eng::Routine CoroutineTemplate::ScaleTo(eng::Transform* transform, glm::vec3 target, float time,
+                                        Axis scaleAxes, Action onEnd, SettingsPtr settings) {
     eng::Ref<eng::Transform> scaled(transform);
     const glm::vec3 from = scaled->GetLocalScale();
     auto write = [scaled, scaleAxes](glm::vec3 v) {
@@ -254,8 +266,8 @@ eng::Routine CoroutineTemplate::ScaleTo(eng::Transform* transform, glm::vec3 tar
     return Base(time, from, target, ValueAction<glm::vec3>(write), std::move(onEnd), std::move(settings));
 }
 
-eng::Routine CoroutineTemplate::Rotate(eng::Transform* transform, glm::vec3 target, float time, Axis scaleAxes,
-                                       eng::Space space, Action onEnd, SettingsPtr settings) {
+eng::Routine CoroutineTemplate::Rotate(eng::Transform* transform, glm::vec3 target, float time,
+                                       Axis scaleAxes, eng::Space space, Action onEnd, SettingsPtr settings) {
     eng::Ref<eng::Transform> turned(transform);
     const glm::vec3 from = Angles(*turned, space);
     // Unmasked angles go back to where they started, whatever else turned them meanwhile.
@@ -272,84 +284,100 @@ eng::Routine CoroutineTemplate::Rotate(eng::Transform* transform, glm::vec3 targ
 
 // ---- item forms ----
 
-CoroutineItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, float time, FloatAction action, Action onEnd,
-                                                  SettingsPtr settings) {
+CoroutineItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, float time, FloatAction action,
+                                                  Action onEnd, SettingsPtr settings) {
     return CoroutineItem::Create(host, Base(time, std::move(action), std::move(onEnd), std::move(settings)));
 }
 CoroutineItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, float time, float from, float to,
-                                                  ValueAction<float> action, Action onEnd, SettingsPtr settings) {
-    return CoroutineItem::Create(host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)));
+                                                  ValueAction<float> action, Action onEnd,
+                                                  SettingsPtr settings) {
+    return CoroutineItem::Create(
+        host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)));
 }
-CoroutineItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, float time, glm::vec4 from, glm::vec4 to,
-                                                  ValueAction<glm::vec4> action, Action onEnd, SettingsPtr settings) {
-    return CoroutineItem::Create(host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)));
+CoroutineItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, float time, glm::vec4 from,
+                                                  glm::vec4 to, ValueAction<glm::vec4> action, Action onEnd,
+                                                  SettingsPtr settings) {
+    return CoroutineItem::Create(
+        host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)));
 }
-CoroutineItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, float time, glm::vec2 from, glm::vec2 to,
-                                                  ValueAction<glm::vec2> action, Action onEnd, SettingsPtr settings) {
-    return CoroutineItem::Create(host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)));
+CoroutineItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, float time, glm::vec2 from,
+                                                  glm::vec2 to, ValueAction<glm::vec2> action, Action onEnd,
+                                                  SettingsPtr settings) {
+    return CoroutineItem::Create(
+        host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)));
 }
-CoroutineItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, float time, glm::vec3 from, glm::vec3 to,
-                                                  ValueAction<glm::vec3> action, Action onEnd, SettingsPtr settings) {
-    return CoroutineItem::Create(host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)));
+CoroutineItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, float time, glm::vec3 from,
+                                                  glm::vec3 to, ValueAction<glm::vec3> action, Action onEnd,
+                                                  SettingsPtr settings) {
+    return CoroutineItem::Create(
+        host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)));
 }
-CoroutineItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, float time, glm::quat from, glm::quat to,
-                                                  ValueAction<glm::quat> action, Action onEnd, SettingsPtr settings) {
-    return CoroutineItem::Create(host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)));
+CoroutineItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, float time, glm::quat from,
+                                                  glm::quat to, ValueAction<glm::quat> action, Action onEnd,
+                                                  SettingsPtr settings) {
+    return CoroutineItem::Create(
+        host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)));
 }
 CoroutineItemPtr CoroutineTemplate::WaitAndDoCoroutine(eng::Component* host, float time, Action action) {
     return CoroutineItem::Create(host, WaitAndDo(time, std::move(action)));
 }
-CoroutineItemPtr CoroutineTemplate::WaitAndDoCoroutineUnscaled(eng::Component* host, float time, Action action) {
+CoroutineItemPtr CoroutineTemplate::WaitAndDoCoroutineUnscaled(eng::Component* host, float time,
+                                                               Action action) {
     return CoroutineItem::Create(host, WaitAndDoUnscaled(time, std::move(action)));
 }
 CoroutineItemPtr CoroutineTemplate::DoAfterNextFrameCoroutine(eng::Component* host, Action action) {
     return CoroutineItem::Create(host, DoAfterNextFrame(std::move(action)));
 }
-CoroutineItemPtr CoroutineTemplate::RepeatCoroutine(eng::Component* host, std::int32_t repetitions, float interval,
-                                                    IndexAction action, Action onEnd) {
+CoroutineItemPtr CoroutineTemplate::RepeatCoroutine(eng::Component* host, std::int32_t repetitions,
+                                                    float interval, IndexAction action, Action onEnd) {
     return CoroutineItem::Create(host, Repeat(repetitions, interval, std::move(action), std::move(onEnd)));
 }
 CoroutineItemPtr CoroutineTemplate::RepeatCoroutine(eng::Component* host, std::int32_t repetitions,
                                                     glm::vec2 interval, IndexAction action, Action onEnd) {
     return CoroutineItem::Create(host, Repeat(repetitions, interval, std::move(action), std::move(onEnd)));
 }
-CoroutineItemPtr CoroutineTemplate::RepeatCoroutine(eng::Component* host, float interval, IndexAction action) {
+CoroutineItemPtr CoroutineTemplate::RepeatCoroutine(eng::Component* host, float interval,
+                                                    IndexAction action) {
     return CoroutineItem::Create(host, Repeat(interval, std::move(action)));
 }
-CoroutineItemPtr CoroutineTemplate::RepeatCoroutine(eng::Component* host, glm::vec2 interval, IndexAction action) {
+CoroutineItemPtr CoroutineTemplate::RepeatCoroutine(eng::Component* host, glm::vec2 interval,
+                                                    IndexAction action) {
     return CoroutineItem::Create(host, Repeat(interval, std::move(action)));
 }
 CoroutineItemPtr CoroutineTemplate::CheckInternetConnection(eng::Component* host, ResultAction callback,
                                                             std::int32_t timeout, std::string echoServer) {
-    return CoroutineItem::Create(host, CheckInternetConnection(std::move(callback), timeout, std::move(echoServer)));
+    return CoroutineItem::Create(
+        host, CheckInternetConnection(std::move(callback), timeout, std::move(echoServer)));
 }
-CoroutineItemPtr CoroutineTemplate::ChangeColor(eng::Component* host, float time, eng::Graphic* graphic, glm::vec4 to,
-                                                Action onEnd, SettingsPtr settings) {
+CoroutineItemPtr CoroutineTemplate::ChangeColor(eng::Component* host, float time, eng::Graphic* graphic,
+                                                glm::vec4 to, Action onEnd, SettingsPtr settings) {
     return CoroutineItem::Create(host, ChangeColor(time, graphic, to, std::move(onEnd), std::move(settings)));
 }
-CoroutineItemPtr CoroutineTemplate::ChangeAlpha(eng::Component* host, float time, eng::Graphic* graphic, float to,
-                                                Action onEnd, SettingsPtr settings) {
+CoroutineItemPtr CoroutineTemplate::ChangeAlpha(eng::Component* host, float time, eng::Graphic* graphic,
+                                                float to, Action onEnd, SettingsPtr settings) {
     const glm::vec4 color = graphic->GetColor();
     return ChangeColor(host, time, graphic, glm::vec4(color.r, color.g, color.b, to), std::move(onEnd),
                        std::move(settings));
 }
 CoroutineItemPtr CoroutineTemplate::MoveTo(eng::Component* host, glm::vec3 target, float time, Axis axis,
                                            eng::Space space, Action onEnd, SettingsPtr settings) {
-    return MoveTo(host, &host->GetTransform(), target, time, axis, space, std::move(onEnd), std::move(settings));
+    return MoveTo(host, &host->GetTransform(), target, time, axis, space, std::move(onEnd),
+                  std::move(settings));
 }
 CoroutineItemPtr CoroutineTemplate::MoveTo(eng::Component* host, eng::Transform* transform, glm::vec3 target,
                                            float time, Axis axis, eng::Space space, Action onEnd,
                                            SettingsPtr settings) {
-    return CoroutineItem::Create(host, MoveTo(transform, target, time, axis, space, std::move(onEnd),
-                                              std::move(settings)));
+    return CoroutineItem::Create(
+        host, MoveTo(transform, target, time, axis, space, std::move(onEnd), std::move(settings)));
 }
-CoroutineItemPtr CoroutineTemplate::MoveTo(eng::Component* host, float time, float x, float y, float z, Axis axis,
-                                           eng::Space space, Action onEnd, SettingsPtr settings) {
-    return MoveTo(host, time, &host->GetTransform(), x, y, z, axis, space, std::move(onEnd), std::move(settings));
+CoroutineItemPtr CoroutineTemplate::MoveTo(eng::Component* host, float time, float x, float y, float z,
+                                           Axis axis, eng::Space space, Action onEnd, SettingsPtr settings) {
+    return MoveTo(host, time, &host->GetTransform(), x, y, z, axis, space, std::move(onEnd),
+                  std::move(settings));
 }
-CoroutineItemPtr CoroutineTemplate::MoveTo(eng::Component* host, float time, eng::Transform* transform, float x,
-                                           float y, float z, Axis axis, eng::Space space, Action onEnd,
-                                           SettingsPtr settings) {
+CoroutineItemPtr CoroutineTemplate::MoveTo(eng::Component* host, float time, eng::Transform* transform,
+                                           float x, float y, float z, Axis axis, eng::Space space,
+                                           Action onEnd, SettingsPtr settings) {
     eng::Transform* t = Animated(host, transform);
     return MoveTo(host, t, Position(*t, space) + glm::vec3(x, y, z), time, axis, space, std::move(onEnd),
                   std::move(settings));
@@ -360,73 +388,83 @@ CoroutineItemPtr CoroutineTemplate::ScaleTo(eng::Component* host, glm::vec3 targ
 }
 CoroutineItemPtr CoroutineTemplate::ScaleTo(eng::Component* host, eng::Transform* transform, glm::vec3 target,
                                             float time, Axis axis, Action onEnd, SettingsPtr settings) {
-    return CoroutineItem::Create(host, ScaleTo(transform, target, time, axis, std::move(onEnd), std::move(settings)));
+    return CoroutineItem::Create(
+        host, ScaleTo(transform, target, time, axis, std::move(onEnd), std::move(settings)));
 }
 CoroutineItemPtr CoroutineTemplate::RotateTo(eng::Component* host, float time, glm::vec3 target, Axis axis,
                                              eng::Space space, Action onEnd, SettingsPtr settings) {
-    return RotateTo(host, time, &host->GetTransform(), target, axis, space, std::move(onEnd), std::move(settings));
+    return RotateTo(host, time, &host->GetTransform(), target, axis, space, std::move(onEnd),
+                    std::move(settings));
 }
 CoroutineItemPtr CoroutineTemplate::RotateTo(eng::Component* host, float time, eng::Transform* transform,
                                              glm::vec3 target, Axis axis, eng::Space space, Action onEnd,
                                              SettingsPtr settings) {
-    return CoroutineItem::Create(host, Rotate(transform, target, time, axis, space, std::move(onEnd),
-                                              std::move(settings)));
+    return CoroutineItem::Create(
+        host, Rotate(transform, target, time, axis, space, std::move(onEnd), std::move(settings)));
 }
 CoroutineItemPtr CoroutineTemplate::Rotate(eng::Component* host, float time, glm::vec3 value, Axis axis,
                                            eng::Space space, Action onEnd, SettingsPtr settings) {
-    return Rotate(host, time, &host->GetTransform(), value, axis, space, std::move(onEnd), std::move(settings));
+    return Rotate(host, time, &host->GetTransform(), value, axis, space, std::move(onEnd),
+                  std::move(settings));
 }
 CoroutineItemPtr CoroutineTemplate::Rotate(eng::Component* host, float time, eng::Transform* transform,
                                            glm::vec3 value, Axis axis, eng::Space space, Action onEnd,
                                            SettingsPtr settings) {
     eng::Transform* t = Animated(host, transform);
-    return RotateTo(host, time, t, Angles(*t, space) + value, axis, space, std::move(onEnd), std::move(settings));
+    return RotateTo(host, time, t, Angles(*t, space) + value, axis, space, std::move(onEnd),
+                    std::move(settings));
 }
-CoroutineItemPtr CoroutineTemplate::Rotate(eng::Component* host, float time, float x, float y, float z, Axis axis,
-                                           eng::Space space, Action onEnd, SettingsPtr settings) {
+CoroutineItemPtr CoroutineTemplate::Rotate(eng::Component* host, float time, float x, float y, float z,
+                                           Axis axis, eng::Space space, Action onEnd, SettingsPtr settings) {
     return Rotate(host, time, &host->GetTransform(), glm::vec3(x, y, z), axis, space, std::move(onEnd),
                   std::move(settings));
 }
-CoroutineItemPtr CoroutineTemplate::Rotate(eng::Component* host, float time, eng::Transform* transform, float x,
-                                           float y, float z, Axis axis, eng::Space space, Action onEnd,
-                                           SettingsPtr settings) {
-    return Rotate(host, time, transform, glm::vec3(x, y, z), axis, space, std::move(onEnd), std::move(settings));
+CoroutineItemPtr CoroutineTemplate::Rotate(eng::Component* host, float time, eng::Transform* transform,
+                                           float x, float y, float z, Axis axis, eng::Space space,
+                                           Action onEnd, SettingsPtr settings) {
+    return Rotate(host, time, transform, glm::vec3(x, y, z), axis, space, std::move(onEnd),
+                  std::move(settings));
 }
 
 // ---- chain forms ----
 
 CoroutineChainItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, bool chainHead, float time,
-                                                       FloatAction action, Action onEnd, SettingsPtr settings) {
-    return CoroutineChainItem::Create(host, Base(time, std::move(action), std::move(onEnd), std::move(settings)),
-                                      chainHead);
+                                                       FloatAction action, Action onEnd,
+                                                       SettingsPtr settings) {
+    return CoroutineChainItem::Create(
+        host, Base(time, std::move(action), std::move(onEnd), std::move(settings)), chainHead);
 }
-CoroutineChainItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, bool chainHead, float time, float from,
-                                                       float to, ValueAction<float> action, Action onEnd,
+CoroutineChainItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, bool chainHead, float time,
+                                                       float from, float to, ValueAction<float> action,
+                                                       Action onEnd, SettingsPtr settings) {
+    return CoroutineChainItem::Create(
+        host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)), chainHead);
+}
+CoroutineChainItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, bool chainHead, float time,
+                                                       glm::vec4 from, glm::vec4 to,
+                                                       ValueAction<glm::vec4> action, Action onEnd,
                                                        SettingsPtr settings) {
     return CoroutineChainItem::Create(
         host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)), chainHead);
 }
 CoroutineChainItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, bool chainHead, float time,
-                                                       glm::vec4 from, glm::vec4 to, ValueAction<glm::vec4> action,
-                                                       Action onEnd, SettingsPtr settings) {
+                                                       glm::vec2 from, glm::vec2 to,
+                                                       ValueAction<glm::vec2> action, Action onEnd,
+                                                       SettingsPtr settings) {
     return CoroutineChainItem::Create(
         host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)), chainHead);
 }
 CoroutineChainItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, bool chainHead, float time,
-                                                       glm::vec2 from, glm::vec2 to, ValueAction<glm::vec2> action,
-                                                       Action onEnd, SettingsPtr settings) {
+                                                       glm::vec3 from, glm::vec3 to,
+                                                       ValueAction<glm::vec3> action, Action onEnd,
+                                                       SettingsPtr settings) {
     return CoroutineChainItem::Create(
         host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)), chainHead);
 }
 CoroutineChainItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, bool chainHead, float time,
-                                                       glm::vec3 from, glm::vec3 to, ValueAction<glm::vec3> action,
-                                                       Action onEnd, SettingsPtr settings) {
-    return CoroutineChainItem::Create(
-        host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)), chainHead);
-}
-CoroutineChainItemPtr CoroutineTemplate::LerpCoroutine(eng::Component* host, bool chainHead, float time,
-                                                       glm::quat from, glm::quat to, ValueAction<glm::quat> action,
-                                                       Action onEnd, SettingsPtr settings) {
+                                                       glm::quat from, glm::quat to,
+                                                       ValueAction<glm::quat> action, Action onEnd,
+                                                       SettingsPtr settings) {
     return CoroutineChainItem::Create(
         host, Base(time, from, to, std::move(action), std::move(onEnd), std::move(settings)), chainHead);
 }
@@ -439,23 +477,23 @@ CoroutineChainItemPtr CoroutineTemplate::DoAfterNextFrameCoroutine(eng::Componen
     return CoroutineChainItem::Create(host, DoAfterNextFrame(std::move(action)), chianHead);
 }
 CoroutineChainItemPtr CoroutineTemplate::RepeatCoroutine(eng::Component* host, bool chainHead,
-                                                         std::int32_t repetitions, float interval, IndexAction action,
-                                                         Action onEnd) {
-    return CoroutineChainItem::Create(host, Repeat(repetitions, interval, std::move(action), std::move(onEnd)),
-                                      chainHead);
+                                                         std::int32_t repetitions, float interval,
+                                                         IndexAction action, Action onEnd) {
+    return CoroutineChainItem::Create(
+        host, Repeat(repetitions, interval, std::move(action), std::move(onEnd)), chainHead);
 }
 CoroutineChainItemPtr CoroutineTemplate::RepeatCoroutine(eng::Component* host, bool chainHead,
                                                          std::int32_t repetitions, glm::vec2 interval,
                                                          IndexAction action, Action onEnd) {
-    return CoroutineChainItem::Create(host, Repeat(repetitions, interval, std::move(action), std::move(onEnd)),
-                                      chainHead);
+    return CoroutineChainItem::Create(
+        host, Repeat(repetitions, interval, std::move(action), std::move(onEnd)), chainHead);
 }
 CoroutineChainItemPtr CoroutineTemplate::RepeatCoroutine(eng::Component* host, bool chainHead, float interval,
                                                          IndexAction action) {
     return CoroutineChainItem::Create(host, Repeat(interval, std::move(action)), chainHead);
 }
-CoroutineChainItemPtr CoroutineTemplate::RepeatCoroutine(eng::Component* host, bool chainHead, glm::vec2 interval,
-                                                         IndexAction action) {
+CoroutineChainItemPtr CoroutineTemplate::RepeatCoroutine(eng::Component* host, bool chainHead,
+                                                         glm::vec2 interval, IndexAction action) {
     return CoroutineChainItem::Create(host, Repeat(interval, std::move(action)), chainHead);
 }
 CoroutineChainItemPtr CoroutineTemplate::CheckInternetConnection(eng::Component* host, bool chainHead,
@@ -467,53 +505,57 @@ CoroutineChainItemPtr CoroutineTemplate::CheckInternetConnection(eng::Component*
 CoroutineChainItemPtr CoroutineTemplate::ChangeColor(eng::Component* host, bool chainHead, float time,
                                                      eng::Graphic* graphic, glm::vec4 to, Action onEnd,
                                                      SettingsPtr settings) {
-    return CoroutineChainItem::Create(host, ChangeColor(time, graphic, to, std::move(onEnd), std::move(settings)),
-                                      chainHead);
+    return CoroutineChainItem::Create(
+        host, ChangeColor(time, graphic, to, std::move(onEnd), std::move(settings)), chainHead);
 }
 CoroutineChainItemPtr CoroutineTemplate::ChangeAlpha(eng::Component* host, bool chainHead, float time,
                                                      eng::Graphic* graphic, float to, Action onEnd,
                                                      SettingsPtr settings) {
     const glm::vec4 color = graphic->GetColor();
-    return ChangeColor(host, chainHead, time, graphic, glm::vec4(color.r, color.g, color.b, to), std::move(onEnd),
-                       std::move(settings));
+    return ChangeColor(host, chainHead, time, graphic, glm::vec4(color.r, color.g, color.b, to),
+                       std::move(onEnd), std::move(settings));
 }
-CoroutineChainItemPtr CoroutineTemplate::MoveTo(eng::Component* host, bool chainHead, glm::vec3 target, float time,
-                                                Axis axis, eng::Space space, Action onEnd, SettingsPtr settings) {
+CoroutineChainItemPtr CoroutineTemplate::MoveTo(eng::Component* host, bool chainHead, glm::vec3 target,
+                                                float time, Axis axis, eng::Space space, Action onEnd,
+                                                SettingsPtr settings) {
     return MoveTo(host, chainHead, &host->GetTransform(), target, time, axis, space, std::move(onEnd),
                   std::move(settings));
 }
-CoroutineChainItemPtr CoroutineTemplate::MoveTo(eng::Component* host, bool chainHead, eng::Transform* transform,
-                                                glm::vec3 target, float time, Axis axis, eng::Space space,
-                                                Action onEnd, SettingsPtr settings) {
+CoroutineChainItemPtr CoroutineTemplate::MoveTo(eng::Component* host, bool chainHead,
+                                                eng::Transform* transform, glm::vec3 target, float time,
+                                                Axis axis, eng::Space space, Action onEnd,
+                                                SettingsPtr settings) {
     return CoroutineChainItem::Create(
         host, MoveTo(transform, target, time, axis, space, std::move(onEnd), std::move(settings)), chainHead);
 }
-CoroutineChainItemPtr CoroutineTemplate::MoveTo(eng::Component* host, bool chainHead, float time, float x, float y,
-                                                float z, Axis axis, eng::Space space, Action onEnd,
+CoroutineChainItemPtr CoroutineTemplate::MoveTo(eng::Component* host, bool chainHead, float time, float x,
+                                                float y, float z, Axis axis, eng::Space space, Action onEnd,
                                                 SettingsPtr settings) {
     return MoveTo(host, chainHead, time, &host->GetTransform(), x, y, z, axis, space, std::move(onEnd),
                   std::move(settings));
 }
 CoroutineChainItemPtr CoroutineTemplate::MoveTo(eng::Component* host, bool chainHead, float time,
-                                                eng::Transform* transform, float x, float y, float z, Axis axis,
-                                                eng::Space space, Action onEnd, SettingsPtr settings) {
+                                                eng::Transform* transform, float x, float y, float z,
+                                                Axis axis, eng::Space space, Action onEnd,
+                                                SettingsPtr settings) {
     eng::Transform* t = Animated(host, transform);
-    return MoveTo(host, chainHead, t, Position(*t, space) + glm::vec3(x, y, z), time, axis, space, std::move(onEnd),
-                  std::move(settings));
+    return MoveTo(host, chainHead, t, Position(*t, space) + glm::vec3(x, y, z), time, axis, space,
+                  std::move(onEnd), std::move(settings));
 }
-CoroutineChainItemPtr CoroutineTemplate::ScaleTo(eng::Component* host, bool chainHead, glm::vec3 target, float time,
+CoroutineChainItemPtr CoroutineTemplate::ScaleTo(eng::Component* host, bool chainHead, glm::vec3 target,
+                                                 float time, Axis axis, Action onEnd, SettingsPtr settings) {
+    return ScaleTo(host, chainHead, &host->GetTransform(), target, time, axis, std::move(onEnd),
+                   std::move(settings));
+}
+CoroutineChainItemPtr CoroutineTemplate::ScaleTo(eng::Component* host, bool chainHead,
+                                                 eng::Transform* transform, glm::vec3 target, float time,
                                                  Axis axis, Action onEnd, SettingsPtr settings) {
-    return ScaleTo(host, chainHead, &host->GetTransform(), target, time, axis, std::move(onEnd), std::move(settings));
+    return CoroutineChainItem::Create(
+        host, ScaleTo(transform, target, time, axis, std::move(onEnd), std::move(settings)), chainHead);
 }
-CoroutineChainItemPtr CoroutineTemplate::ScaleTo(eng::Component* host, bool chainHead, eng::Transform* transform,
-                                                 glm::vec3 target, float time, Axis axis, Action onEnd,
-                                                 SettingsPtr settings) {
-    return CoroutineChainItem::Create(host, ScaleTo(transform, target, time, axis, std::move(onEnd),
-                                                    std::move(settings)),
-                                      chainHead);
-}
-CoroutineChainItemPtr CoroutineTemplate::RotateTo(eng::Component* host, bool chainHead, float time, glm::vec3 target,
-                                                  Axis axis, eng::Space space, Action onEnd, SettingsPtr settings) {
+CoroutineChainItemPtr CoroutineTemplate::RotateTo(eng::Component* host, bool chainHead, float time,
+                                                  glm::vec3 target, Axis axis, eng::Space space, Action onEnd,
+                                                  SettingsPtr settings) {
     return RotateTo(host, chainHead, time, &host->GetTransform(), target, axis, space, std::move(onEnd),
                     std::move(settings));
 }
@@ -523,8 +565,9 @@ CoroutineChainItemPtr CoroutineTemplate::RotateTo(eng::Component* host, bool cha
     return CoroutineChainItem::Create(
         host, Rotate(transform, target, time, axis, space, std::move(onEnd), std::move(settings)), chainHead);
 }
-CoroutineChainItemPtr CoroutineTemplate::Rotate(eng::Component* host, bool chainHead, float time, glm::vec3 value,
-                                                Axis axis, eng::Space space, Action onEnd, SettingsPtr settings) {
+CoroutineChainItemPtr CoroutineTemplate::Rotate(eng::Component* host, bool chainHead, float time,
+                                                glm::vec3 value, Axis axis, eng::Space space, Action onEnd,
+                                                SettingsPtr settings) {
     return Rotate(host, chainHead, time, &host->GetTransform(), value, axis, space, std::move(onEnd),
                   std::move(settings));
 }
@@ -535,15 +578,16 @@ CoroutineChainItemPtr CoroutineTemplate::Rotate(eng::Component* host, bool chain
     return RotateTo(host, chainHead, time, t, Angles(*t, space) + value, axis, space, std::move(onEnd),
                     std::move(settings));
 }
-CoroutineChainItemPtr CoroutineTemplate::Rotate(eng::Component* host, bool chainHead, float time, float x, float y,
-                                                float z, Axis axis, eng::Space space, Action onEnd,
+CoroutineChainItemPtr CoroutineTemplate::Rotate(eng::Component* host, bool chainHead, float time, float x,
+                                                float y, float z, Axis axis, eng::Space space, Action onEnd,
                                                 SettingsPtr settings) {
-    return Rotate(host, chainHead, time, &host->GetTransform(), glm::vec3(x, y, z), axis, space, std::move(onEnd),
-                  std::move(settings));
+    return Rotate(host, chainHead, time, &host->GetTransform(), glm::vec3(x, y, z), axis, space,
+                  std::move(onEnd), std::move(settings));
 }
 CoroutineChainItemPtr CoroutineTemplate::Rotate(eng::Component* host, bool chainHead, float time,
-                                                eng::Transform* transform, float x, float y, float z, Axis axis,
-                                                eng::Space space, Action onEnd, SettingsPtr settings) {
+                                                eng::Transform* transform, float x, float y, float z,
+                                                Axis axis, eng::Space space, Action onEnd,
+                                                SettingsPtr settings) {
     return Rotate(host, chainHead, time, transform, glm::vec3(x, y, z), axis, space, std::move(onEnd),
                   std::move(settings));
 }

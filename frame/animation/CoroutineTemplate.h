@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/async/Routine.h"
@@ -57,9 +56,10 @@ public:
     static eng::AnimationCurve EaseInOutCurve();
 
     // ---- routine forms ----
-    static eng::Routine Base(float time, FloatAction action, Action onEnd = nullptr, SettingsPtr settings = nullptr);
-    static eng::Routine Base(float time, float from, float to, ValueAction<float> action, Action onEnd = nullptr,
+    static eng::Routine Base(float time, FloatAction action, Action onEnd = nullptr,
                              SettingsPtr settings = nullptr);
+    static eng::Routine Base(float time, float from, float to, ValueAction<float> action,
+                             Action onEnd = nullptr, SettingsPtr settings = nullptr);
     static eng::Routine Base(float time, glm::vec4 from, glm::vec4 to, ValueAction<glm::vec4> action,
                              Action onEnd = nullptr, SettingsPtr settings = nullptr);
     static eng::Routine Base(float time, glm::vec2 from, glm::vec2 to, ValueAction<glm::vec2> action,
@@ -72,16 +72,18 @@ public:
     static eng::Routine WaitAndDoUnscaled(float time, Action action);
     static eng::Routine DoAfterNextFrame(Action action);
     static eng::Routine Repeat(std::int32_t repetitions, float interval, IndexAction action, Action onEnd);
-    static eng::Routine Repeat(std::int32_t repetitions, glm::vec2 interval, IndexAction action, Action onEnd);
+    static eng::Routine Repeat(std::int32_t repetitions, glm::vec2 interval, IndexAction action,
+                               Action onEnd);
     static eng::Routine Repeat(float interval, IndexAction action);
     static eng::Routine Repeat(glm::vec2 interval, IndexAction action);
-    static eng::Routine CheckInternetConnection(ResultAction callback, std::int32_t timeout, std::string echoServer);
+    static eng::Routine CheckInternetConnection(ResultAction callback, std::int32_t timeout,
+                                                std::string echoServer);
     static eng::Routine ChangeColor(float time, eng::Graphic* graphic, glm::vec4 to, Action onEnd,
                                     SettingsPtr settings);
     static eng::Routine MoveTo(eng::Transform* transform, glm::vec3 target, float time, Axis scaleAxes,
                                eng::Space space, Action onEnd, SettingsPtr settings);
-    static eng::Routine ScaleTo(eng::Transform* transform, glm::vec3 target, float time, Axis scaleAxes, Action onEnd,
-                                SettingsPtr settings);
+    static eng::Routine ScaleTo(eng::Transform* transform, glm::vec3 target, float time, Axis scaleAxes,
+                                Action onEnd, SettingsPtr settings);
     static eng::Routine Rotate(eng::Transform* transform, glm::vec3 target, float time, Axis scaleAxes,
                                eng::Space space, Action onEnd, SettingsPtr settings);
 
@@ -108,8 +110,8 @@ public:
     static CoroutineItemPtr DoAfterNextFrameCoroutine(eng::Component* host, Action action);
     static CoroutineItemPtr RepeatCoroutine(eng::Component* host, std::int32_t repetitions, float interval,
                                             IndexAction action, Action onEnd = nullptr);
-    static CoroutineItemPtr RepeatCoroutine(eng::Component* host, std::int32_t repetitions, glm::vec2 interval,
-                                            IndexAction action, Action onEnd = nullptr);
+    static CoroutineItemPtr RepeatCoroutine(eng::Component* host, std::int32_t repetitions,
+                                            glm::vec2 interval, IndexAction action, Action onEnd = nullptr);
     static CoroutineItemPtr RepeatCoroutine(eng::Component* host, float interval, IndexAction action);
     static CoroutineItemPtr RepeatCoroutine(eng::Component* host, glm::vec2 interval, IndexAction action);
     static CoroutineItemPtr CheckInternetConnection(eng::Component* host, ResultAction callback,
@@ -122,75 +124,87 @@ public:
     static CoroutineItemPtr MoveTo(eng::Component* host, glm::vec3 target, float time, Axis axis = Axis::ALL,
                                    eng::Space space = eng::Space::World, Action onEnd = nullptr,
                                    SettingsPtr settings = nullptr);
-    static CoroutineItemPtr MoveTo(eng::Component* host, eng::Transform* transform, glm::vec3 target, float time,
+    static CoroutineItemPtr MoveTo(eng::Component* host, eng::Transform* transform, glm::vec3 target,
+                                   float time, Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
+                                   Action onEnd = nullptr, SettingsPtr settings = nullptr);
+    static CoroutineItemPtr MoveTo(eng::Component* host, float time, float x, float y, float z,
                                    Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
                                    Action onEnd = nullptr, SettingsPtr settings = nullptr);
-    static CoroutineItemPtr MoveTo(eng::Component* host, float time, float x, float y, float z, Axis axis = Axis::ALL,
+    static CoroutineItemPtr MoveTo(eng::Component* host, float time, eng::Transform* transform, float x,
+                                   float y, float z, Axis axis = Axis::ALL,
                                    eng::Space space = eng::Space::World, Action onEnd = nullptr,
                                    SettingsPtr settings = nullptr);
-    static CoroutineItemPtr MoveTo(eng::Component* host, float time, eng::Transform* transform, float x, float y,
-                                   float z, Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
-                                   Action onEnd = nullptr, SettingsPtr settings = nullptr);
     static CoroutineItemPtr ScaleTo(eng::Component* host, glm::vec3 target, float time, Axis axis = Axis::ALL,
                                     Action onEnd = nullptr, SettingsPtr settings = nullptr);
-    static CoroutineItemPtr ScaleTo(eng::Component* host, eng::Transform* transform, glm::vec3 target, float time,
-                                    Axis axis = Axis::ALL, Action onEnd = nullptr, SettingsPtr settings = nullptr);
-    static CoroutineItemPtr RotateTo(eng::Component* host, float time, glm::vec3 target, Axis axis = Axis::ALL,
-                                     eng::Space space = eng::Space::World, Action onEnd = nullptr,
-                                     SettingsPtr settings = nullptr);
-    static CoroutineItemPtr RotateTo(eng::Component* host, float time, eng::Transform* transform, glm::vec3 target,
+    static CoroutineItemPtr ScaleTo(eng::Component* host, eng::Transform* transform, glm::vec3 target,
+                                    float time, Axis axis = Axis::ALL, Action onEnd = nullptr,
+                                    SettingsPtr settings = nullptr);
+    static CoroutineItemPtr RotateTo(eng::Component* host, float time, glm::vec3 target,
                                      Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
                                      Action onEnd = nullptr, SettingsPtr settings = nullptr);
+    static CoroutineItemPtr RotateTo(eng::Component* host, float time, eng::Transform* transform,
+                                     glm::vec3 target, Axis axis = Axis::ALL,
+                                     eng::Space space = eng::Space::World, Action onEnd = nullptr,
+                                     SettingsPtr settings = nullptr);
     static CoroutineItemPtr Rotate(eng::Component* host, float time, glm::vec3 value, Axis axis = Axis::ALL,
                                    eng::Space space = eng::Space::World, Action onEnd = nullptr,
                                    SettingsPtr settings = nullptr);
-    static CoroutineItemPtr Rotate(eng::Component* host, float time, eng::Transform* transform, glm::vec3 value,
-                                   Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
-                                   Action onEnd = nullptr, SettingsPtr settings = nullptr);
-    static CoroutineItemPtr Rotate(eng::Component* host, float time, float x, float y, float z, Axis axis = Axis::ALL,
+    static CoroutineItemPtr Rotate(eng::Component* host, float time, eng::Transform* transform,
+                                   glm::vec3 value, Axis axis = Axis::ALL,
                                    eng::Space space = eng::Space::World, Action onEnd = nullptr,
                                    SettingsPtr settings = nullptr);
-    static CoroutineItemPtr Rotate(eng::Component* host, float time, eng::Transform* transform, float x, float y,
-                                   float z, Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
+    static CoroutineItemPtr Rotate(eng::Component* host, float time, float x, float y, float z,
+                                   Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
                                    Action onEnd = nullptr, SettingsPtr settings = nullptr);
+    static CoroutineItemPtr Rotate(eng::Component* host, float time, eng::Transform* transform, float x,
+                                   float y, float z, Axis axis = Axis::ALL,
+                                   eng::Space space = eng::Space::World, Action onEnd = nullptr,
+                                   SettingsPtr settings = nullptr);
 
     // ---- chain forms (a link starts at once only with `chainHead`) ----
-    static CoroutineChainItemPtr LerpCoroutine(eng::Component* host, bool chainHead, float time, FloatAction action,
+    static CoroutineChainItemPtr LerpCoroutine(eng::Component* host, bool chainHead, float time,
+                                               FloatAction action, Action onEnd = nullptr,
+                                               SettingsPtr settings = nullptr);
+    static CoroutineChainItemPtr LerpCoroutine(eng::Component* host, bool chainHead, float time, float from,
+                                               float to, ValueAction<float> action, Action onEnd = nullptr,
+                                               SettingsPtr settings = nullptr);
+    static CoroutineChainItemPtr LerpCoroutine(eng::Component* host, bool chainHead, float time,
+                                               glm::vec4 from, glm::vec4 to, ValueAction<glm::vec4> action,
                                                Action onEnd = nullptr, SettingsPtr settings = nullptr);
-    static CoroutineChainItemPtr LerpCoroutine(eng::Component* host, bool chainHead, float time, float from, float to,
-                                               ValueAction<float> action, Action onEnd = nullptr,
-                                               SettingsPtr settings = nullptr);
-    static CoroutineChainItemPtr LerpCoroutine(eng::Component* host, bool chainHead, float time, glm::vec4 from,
-                                               glm::vec4 to, ValueAction<glm::vec4> action, Action onEnd = nullptr,
-                                               SettingsPtr settings = nullptr);
-    static CoroutineChainItemPtr LerpCoroutine(eng::Component* host, bool chainHead, float time, glm::vec2 from,
-                                               glm::vec2 to, ValueAction<glm::vec2> action, Action onEnd = nullptr,
-                                               SettingsPtr settings = nullptr);
-    static CoroutineChainItemPtr LerpCoroutine(eng::Component* host, bool chainHead, float time, glm::vec3 from,
-                                               glm::vec3 to, ValueAction<glm::vec3> action, Action onEnd = nullptr,
-                                               SettingsPtr settings = nullptr);
-    static CoroutineChainItemPtr LerpCoroutine(eng::Component* host, bool chainHead, float time, glm::quat from,
-                                               glm::quat to, ValueAction<glm::quat> action, Action onEnd = nullptr,
-                                               SettingsPtr settings = nullptr);
+    static CoroutineChainItemPtr LerpCoroutine(eng::Component* host, bool chainHead, float time,
+                                               glm::vec2 from, glm::vec2 to, ValueAction<glm::vec2> action,
+                                               Action onEnd = nullptr, SettingsPtr settings = nullptr);
+    static CoroutineChainItemPtr LerpCoroutine(eng::Component* host, bool chainHead, float time,
+                                               glm::vec3 from, glm::vec3 to, ValueAction<glm::vec3> action,
+                                               Action onEnd = nullptr, SettingsPtr settings = nullptr);
+    static CoroutineChainItemPtr LerpCoroutine(eng::Component* host, bool chainHead, float time,
+                                               glm::quat from, glm::quat to, ValueAction<glm::quat> action,
+                                               Action onEnd = nullptr, SettingsPtr settings = nullptr);
     // The chain forms of the wait and next-frame routines take the flag last; a call without it is the
     // item form.
-    static CoroutineChainItemPtr WaitAndDoCoroutine(eng::Component* host, float time, Action action, bool chianHead);
-    static CoroutineChainItemPtr DoAfterNextFrameCoroutine(eng::Component* host, Action action, bool chianHead);
-    static CoroutineChainItemPtr RepeatCoroutine(eng::Component* host, bool chainHead, std::int32_t repetitions,
-                                                 float interval, IndexAction action, Action onEnd = nullptr);
-    static CoroutineChainItemPtr RepeatCoroutine(eng::Component* host, bool chainHead, std::int32_t repetitions,
-                                                 glm::vec2 interval, IndexAction action, Action onEnd = nullptr);
+    static CoroutineChainItemPtr WaitAndDoCoroutine(eng::Component* host, float time, Action action,
+                                                    bool chianHead);
+    static CoroutineChainItemPtr DoAfterNextFrameCoroutine(eng::Component* host, Action action,
+                                                           bool chianHead);
+    static CoroutineChainItemPtr RepeatCoroutine(eng::Component* host, bool chainHead,
+                                                 std::int32_t repetitions, float interval, IndexAction action,
+                                                 Action onEnd = nullptr);
+    static CoroutineChainItemPtr RepeatCoroutine(eng::Component* host, bool chainHead,
+                                                 std::int32_t repetitions, glm::vec2 interval,
+                                                 IndexAction action, Action onEnd = nullptr);
     static CoroutineChainItemPtr RepeatCoroutine(eng::Component* host, bool chainHead, float interval,
                                                  IndexAction action);
     static CoroutineChainItemPtr RepeatCoroutine(eng::Component* host, bool chainHead, glm::vec2 interval,
                                                  IndexAction action);
-    static CoroutineChainItemPtr CheckInternetConnection(eng::Component* host, bool chainHead, ResultAction callback,
-                                                         std::int32_t timeout = 5,
+    static CoroutineChainItemPtr CheckInternetConnection(eng::Component* host, bool chainHead,
+                                                         ResultAction callback, std::int32_t timeout = 5,
                                                          std::string echoServer = DEFAULT_ECHO_SERVER);
-    static CoroutineChainItemPtr ChangeColor(eng::Component* host, bool chainHead, float time, eng::Graphic* graphic,
-                                             glm::vec4 to, Action onEnd = nullptr, SettingsPtr settings = nullptr);
-    static CoroutineChainItemPtr ChangeAlpha(eng::Component* host, bool chainHead, float time, eng::Graphic* graphic,
-                                             float to, Action onEnd = nullptr, SettingsPtr settings = nullptr);
+    static CoroutineChainItemPtr ChangeColor(eng::Component* host, bool chainHead, float time,
+                                             eng::Graphic* graphic, glm::vec4 to, Action onEnd = nullptr,
+                                             SettingsPtr settings = nullptr);
+    static CoroutineChainItemPtr ChangeAlpha(eng::Component* host, bool chainHead, float time,
+                                             eng::Graphic* graphic, float to, Action onEnd = nullptr,
+                                             SettingsPtr settings = nullptr);
     static CoroutineChainItemPtr MoveTo(eng::Component* host, bool chainHead, glm::vec3 target, float time,
                                         Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
                                         Action onEnd = nullptr, SettingsPtr settings = nullptr);
@@ -198,42 +212,45 @@ public:
                                         glm::vec3 target, float time, Axis axis = Axis::ALL,
                                         eng::Space space = eng::Space::World, Action onEnd = nullptr,
                                         SettingsPtr settings = nullptr);
-    static CoroutineChainItemPtr MoveTo(eng::Component* host, bool chainHead, float time, float x, float y, float z,
+    static CoroutineChainItemPtr MoveTo(eng::Component* host, bool chainHead, float time, float x, float y,
+                                        float z, Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
+                                        Action onEnd = nullptr, SettingsPtr settings = nullptr);
+    static CoroutineChainItemPtr MoveTo(eng::Component* host, bool chainHead, float time,
+                                        eng::Transform* transform, float x, float y, float z,
                                         Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
                                         Action onEnd = nullptr, SettingsPtr settings = nullptr);
-    static CoroutineChainItemPtr MoveTo(eng::Component* host, bool chainHead, float time, eng::Transform* transform,
-                                        float x, float y, float z, Axis axis = Axis::ALL,
-                                        eng::Space space = eng::Space::World, Action onEnd = nullptr,
-                                        SettingsPtr settings = nullptr);
     static CoroutineChainItemPtr ScaleTo(eng::Component* host, bool chainHead, glm::vec3 target, float time,
-                                         Axis axis = Axis::ALL, Action onEnd = nullptr, SettingsPtr settings = nullptr);
-    static CoroutineChainItemPtr ScaleTo(eng::Component* host, bool chainHead, eng::Transform* transform,
-                                         glm::vec3 target, float time, Axis axis = Axis::ALL, Action onEnd = nullptr,
+                                         Axis axis = Axis::ALL, Action onEnd = nullptr,
                                          SettingsPtr settings = nullptr);
+    static CoroutineChainItemPtr ScaleTo(eng::Component* host, bool chainHead, eng::Transform* transform,
+                                         glm::vec3 target, float time, Axis axis = Axis::ALL,
+                                         Action onEnd = nullptr, SettingsPtr settings = nullptr);
     static CoroutineChainItemPtr RotateTo(eng::Component* host, bool chainHead, float time, glm::vec3 target,
                                           Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
                                           Action onEnd = nullptr, SettingsPtr settings = nullptr);
-    static CoroutineChainItemPtr RotateTo(eng::Component* host, bool chainHead, float time, eng::Transform* transform,
-                                          glm::vec3 target, Axis axis = Axis::ALL,
+    static CoroutineChainItemPtr RotateTo(eng::Component* host, bool chainHead, float time,
+                                          eng::Transform* transform, glm::vec3 target, Axis axis = Axis::ALL,
                                           eng::Space space = eng::Space::World, Action onEnd = nullptr,
                                           SettingsPtr settings = nullptr);
     static CoroutineChainItemPtr Rotate(eng::Component* host, bool chainHead, float time, glm::vec3 value,
                                         Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
                                         Action onEnd = nullptr, SettingsPtr settings = nullptr);
-    static CoroutineChainItemPtr Rotate(eng::Component* host, bool chainHead, float time, eng::Transform* transform,
-                                        glm::vec3 value, Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
-                                        Action onEnd = nullptr, SettingsPtr settings = nullptr);
-    static CoroutineChainItemPtr Rotate(eng::Component* host, bool chainHead, float time, float x, float y, float z,
-                                        Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
-                                        Action onEnd = nullptr, SettingsPtr settings = nullptr);
-    static CoroutineChainItemPtr Rotate(eng::Component* host, bool chainHead, float time, eng::Transform* transform,
-                                        float x, float y, float z, Axis axis = Axis::ALL,
+    static CoroutineChainItemPtr Rotate(eng::Component* host, bool chainHead, float time,
+                                        eng::Transform* transform, glm::vec3 value, Axis axis = Axis::ALL,
                                         eng::Space space = eng::Space::World, Action onEnd = nullptr,
                                         SettingsPtr settings = nullptr);
+    static CoroutineChainItemPtr Rotate(eng::Component* host, bool chainHead, float time, float x, float y,
+                                        float z, Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
+                                        Action onEnd = nullptr, SettingsPtr settings = nullptr);
+    static CoroutineChainItemPtr Rotate(eng::Component* host, bool chainHead, float time,
+                                        eng::Transform* transform, float x, float y, float z,
+                                        Axis axis = Axis::ALL, eng::Space space = eng::Space::World,
+                                        Action onEnd = nullptr, SettingsPtr settings = nullptr);
 
 private:
     template <typename T>
-    static eng::Routine Typed(float time, T from, T to, ValueAction<T> action, Action onEnd, SettingsPtr settings);
-    static eng::Routine RandomRepeat(std::int32_t repetitions, bool endless, glm::vec2 interval, IndexAction action,
-                                     Action onEnd);
+    static eng::Routine Typed(float time, T from, T to, ValueAction<T> action, Action onEnd,
+                              SettingsPtr settings);
+    static eng::Routine RandomRepeat(std::int32_t repetitions, bool endless, glm::vec2 interval,
+                                     IndexAction action, Action onEnd);
 };

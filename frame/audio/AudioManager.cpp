@@ -68,7 +68,9 @@ void AudioManager::StopSound(const eng::AudioClipPtr& clip) {
     }
 }
 
-void AudioManager::UpdateStatus_Sounds(bool status) { _isSoundsOn = status; }
+void AudioManager::UpdateStatus_Sounds(bool status) {
+    _isSoundsOn = status;
+}
 
 void AudioManager::UpdateStatus_Music(bool status) {
     if (status == _isMusicOn) return;
@@ -89,15 +91,14 @@ void AudioManager::FadeMusic(float level, std::function<void()> onComplete) {
     const float from = _musicLevel;
     auto progress = std::make_shared<float>(0.0f);
     eng::Ref<AudioManager> self(this);
-    auto tween = eng::Tweens::To<float>(
-        [progress] { return *progress; },
-        [self, progress, from, level](const float& k) {
-            *progress = k;
-            if (!self) return;
-            self->_musicLevel = from + (level - from) * k;
-            self->ApplyMusicVolume();
-        },
-        1.0f, MUSIC_FADE_DURATION);
+    auto tween = eng::Tweens::To<float>([progress] { return *progress; },
+                                        [self, progress, from, level](const float& k) {
+                                            *progress = k;
+                                            if (!self) return;
+                                            self->_musicLevel = from + (level - from) * k;
+                                            self->ApplyMusicVolume();
+                                        },
+                                        1.0f, MUSIC_FADE_DURATION);
     tween->SetTarget(_musicSource.Get()).SetLink([self] { return self.Get() != nullptr; });
     if (onComplete) tween->OnComplete(std::move(onComplete));
 }

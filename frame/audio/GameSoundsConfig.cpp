@@ -1,7 +1,6 @@
 #include "frame/audio/GameSoundsConfig.h"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
@@ -14,7 +13,8 @@ namespace {
 std::vector<eng::AudioClipPtr> ClipList(const nlohmann::json& names) {
     std::vector<eng::AudioClipPtr> clips;
     if (!names.is_array()) return clips;
-    for (const auto& name : names) clips.push_back(name.is_string() ? GameSoundsLibrary::GetClip(name) : nullptr);
+    for (const auto& name : names)
+        clips.push_back(name.is_string() ? GameSoundsLibrary::GetClip(name) : nullptr);
     return clips;
 }
 
@@ -36,7 +36,8 @@ std::shared_ptr<GameSoundsConfig> GameSoundsConfig::Load() {
     std::ifstream file(path);
     nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
     if (!file || json.is_discarded() || !json.is_object()) {
-        eng::Log::Error("GameSoundsConfig: cannot read " + path.string() + "; the game plays no configured sounds");
+        eng::Log::Error("GameSoundsConfig: cannot read " + path.string() +
+                        "; the game plays no configured sounds");
         return std::make_shared<GameSoundsConfig>();
     }
     return FromJson(json);
@@ -47,7 +48,8 @@ std::shared_ptr<GameSoundsConfig> GameSoundsConfig::FromJson(const nlohmann::jso
     if (auto it = json.find("_mainMenmuMusic"); it != json.end() && it->is_array()) {
         for (const auto& entry : *it) {
             if (!entry.is_object()) continue;
-            menu.push_back({entry.value("General", false), static_cast<EnvironmentType>(entry.value("Type", 0)),
+            menu.push_back({entry.value("General", false),
+                            static_cast<EnvironmentType>(entry.value("Type", 0)),
                             ClipList(entry.value("Music", nlohmann::json::array()))});
         }
     }
@@ -59,8 +61,8 @@ std::shared_ptr<GameSoundsConfig> GameSoundsConfig::FromJson(const nlohmann::jso
                               Clip(entry.value("Sound", nlohmann::json()))});
         }
     }
-    return std::make_shared<GameSoundsConfig>(std::move(menu), Clip(json.value("_gameSceneMusic", nlohmann::json())),
-                                              std::move(sounds));
+    return std::make_shared<GameSoundsConfig>(
+        std::move(menu), Clip(json.value("_gameSceneMusic", nlohmann::json())), std::move(sounds));
 }
 
 eng::AudioClipPtr GameSoundsConfig::GetMainMenuMusic(EnvironmentType type) const {

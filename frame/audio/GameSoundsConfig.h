@@ -1,9 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <vector>
-
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "frame/audio/GameSoundTypeToResource.h"
@@ -14,8 +13,8 @@
 class GameSoundsConfig {
 public:
     GameSoundsConfig() = default;
-    GameSoundsConfig(std::vector<MainMenuMusicToEnvironmentType> mainMenmuMusic, eng::AudioClipPtr gameSceneMusic,
-                     std::vector<GameSoundTypeToResource> gameSoundsConfig);
+    GameSoundsConfig(std::vector<MainMenuMusicToEnvironmentType> mainMenmuMusic,
+                     eng::AudioClipPtr gameSceneMusic, std::vector<GameSoundTypeToResource> gameSoundsConfig);
 
     // The asset as shipped in content/sounds.json; an unreadable file logs an error and gives an empty asset.
     static std::shared_ptr<GameSoundsConfig> Load();

@@ -13,7 +13,9 @@ namespace {
 using eng::AudioSynth;
 using Wave = AudioSynth::Wave;
 
-float Hz(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+float Hz(int semitonesFromA4) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
 
 AudioSynth::Note Tone(Wave shape, float startHz, float endHz, float start, float duration, float volume,
                       float attack = 0.005f, float release = 0.05f) {
@@ -21,7 +23,9 @@ AudioSynth::Note Tone(Wave shape, float startHz, float endHz, float start, float
 }
 
 eng::AudioClipPtr Blip(const std::string& name, float startHz, float endHz, float duration) {
-    return AudioSynth(duration).Add(Tone(Wave::Square, startHz, endHz, 0.0f, duration, 0.25f, 0.002f, 0.02f)).ToClip(name);
+    return AudioSynth(duration)
+        .Add(Tone(Wave::Square, startHz, endHz, 0.0f, duration, 0.25f, 0.002f, 0.02f))
+        .ToClip(name);
 }
 
 eng::AudioClipPtr Arpeggio(const std::string& name, const std::vector<int>& notes, float step, Wave shape) {
@@ -42,19 +46,20 @@ eng::AudioClipPtr Shot(const std::string& name, float fromHz, float toHz, float 
 }
 
 // A loop of bars: a melody on `lead` over a bass an octave and a fifth below, one note per beat.
-eng::AudioClipPtr MusicLoop(const std::string& name, const std::vector<int>& melody, const std::vector<int>& bass,
-                            float beat, Wave lead) {
+eng::AudioClipPtr MusicLoop(const std::string& name, const std::vector<int>& melody,
+                            const std::vector<int>& bass, float beat, Wave lead) {
     const float length = beat * static_cast<float>(melody.size());
     AudioSynth synth(length, 3);
     for (std::size_t i = 0; i < melody.size(); ++i) {
-        synth.Add(Tone(lead, Hz(melody[i]), Hz(melody[i]), beat * static_cast<float>(i), beat * 0.9f, 0.22f, 0.02f,
-                       beat * 0.3f));
+        synth.Add(Tone(lead, Hz(melody[i]), Hz(melody[i]), beat * static_cast<float>(i), beat * 0.9f, 0.22f,
+                       0.02f, beat * 0.3f));
     }
     const float bar = beat * 4.0f;
     for (std::size_t i = 0; i < bass.size(); ++i) {
         const float start = bar * static_cast<float>(i);
         if (start >= length) break;
-        synth.Add(Tone(Wave::Sine, Hz(bass[i] - 24), Hz(bass[i] - 24), start, bar * 0.95f, 0.3f, 0.05f, 0.2f));
+        synth.Add(
+            Tone(Wave::Sine, Hz(bass[i] - 24), Hz(bass[i] - 24), start, bar * 0.95f, 0.3f, 0.05f, 0.2f));
     }
     return synth.ToClip(name);
 }
@@ -71,9 +76,18 @@ const std::map<std::string, std::function<eng::AudioClipPtr(const std::string&)>
                  .Add(Tone(Wave::Saw, Hz(-7), Hz(-7), 0.3f, 0.6f, 0.3f, 0.03f, 0.25f))
                  .ToClip(n);
          }},
-        {"level_win", [](const std::string& n) { return Arpeggio(n, {3, 7, 10, 15}, 0.12f, Wave::Triangle); }},
-        {"level_lose", [](const std::string& n) { return Arpeggio(n, {3, -1, -4, -9}, 0.22f, Wave::Sine); }},
-        {"level_up_open", [](const std::string& n) { return Arpeggio(n, {10, 14, 17, 22}, 0.06f, Wave::Triangle); }},
+        {"level_win",
+         [](const std::string& n) {
+             return Arpeggio(n, {3, 7, 10, 15}, 0.12f, Wave::Triangle);
+         }},
+        {"level_lose",
+         [](const std::string& n) {
+             return Arpeggio(n, {3, -1, -4, -9}, 0.22f, Wave::Sine);
+         }},
+        {"level_up_open",
+         [](const std::string& n) {
+             return Arpeggio(n, {10, 14, 17, 22}, 0.06f, Wave::Triangle);
+         }},
         {"level_up_apply",
          [](const std::string& n) {
              return AudioSynth(0.6f)
@@ -111,7 +125,10 @@ const std::map<std::string, std::function<eng::AudioClipPtr(const std::string&)>
                  .Add(Tone(Wave::Noise, 0.0f, 0.0f, 0.0f, 0.2f, 0.2f, 0.001f, 0.15f))
                  .ToClip(n);
          }},
-        {"life_steal", [](const std::string& n) { return Arpeggio(n, {-2, 5, 10}, 0.05f, Wave::Sine); }},
+        {"life_steal",
+         [](const std::string& n) {
+             return Arpeggio(n, {-2, 5, 10}, 0.05f, Wave::Sine);
+         }},
         {"menu_forest",
          [](const std::string& n) {
              return MusicLoop(n, {3, 7, 10, 7, 5, 8, 12, 8, 3, 7, 10, 15, 14, 10, 7, 5}, {3, 8, 3, 10}, 0.5f,
@@ -119,8 +136,8 @@ const std::map<std::string, std::function<eng::AudioClipPtr(const std::string&)>
          }},
         {"menu_winter",
          [](const std::string& n) {
-             return MusicLoop(n, {12, 10, 7, 10, 12, 15, 14, 10, 8, 7, 3, 7, 8, 10, 7, 3}, {0, 5, -4, -2}, 0.6f,
-                              Wave::Sine);
+             return MusicLoop(n, {12, 10, 7, 10, 12, 15, 14, 10, 8, 7, 3, 7, 8, 10, 7, 3}, {0, 5, -4, -2},
+                              0.6f, Wave::Sine);
          }},
         {"game_music",
          [](const std::string& n) {

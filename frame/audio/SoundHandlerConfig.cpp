@@ -10,7 +10,8 @@ std::vector<eng::AudioClipPtr> Clips(const nlohmann::json& json, const char* key
     std::vector<eng::AudioClipPtr> clips;
     auto it = json.find(key);
     if (it == json.end() || !it->is_array()) return clips;
-    for (const auto& name : *it) clips.push_back(name.is_string() ? GameSoundsLibrary::GetClip(name) : nullptr);
+    for (const auto& name : *it)
+        clips.push_back(name.is_string() ? GameSoundsLibrary::GetClip(name) : nullptr);
     return clips;
 }
 
@@ -20,7 +21,8 @@ std::vector<SoundByWeaponType> ByWeapon(const nlohmann::json& json, const char* 
     if (it == json.end() || !it->is_array()) return entries;
     for (const auto& entry : *it) {
         if (!entry.is_object()) continue;
-        entries.push_back({static_cast<WeaponType>(entry.value("WeaponType", 0)), Clips(entry, "AttackSounds")});
+        entries.push_back(
+            {static_cast<WeaponType>(entry.value("WeaponType", 0)), Clips(entry, "AttackSounds")});
     }
     return entries;
 }

@@ -16,7 +16,8 @@ const SoundByWeaponType* FindByWeapon(const std::vector<SoundByWeaponType>& entr
 
 void SoundsHandler::PlayAcceptDamageSound(WeaponType weaponType) {
     if (!soundsConfig) return;
-    if (const auto* entry = FindByWeapon(soundsConfig->HitSounds, weaponType)) PlayRandomSound(entry->AttackSounds);
+    if (const auto* entry = FindByWeapon(soundsConfig->HitSounds, weaponType))
+        PlayRandomSound(entry->AttackSounds);
 }
 
 void SoundsHandler::PlayDeathSound() {
@@ -30,7 +31,8 @@ void SoundsHandler::PlayAttackSound() {
 void SoundsHandler::PlayAttackSound(WeaponType weaponType) {
     if (!soundsConfig) return;
     // A missing entry is a gap in the configuration, not a reason to fail the shot.
-    if (const auto* entry = FindByWeapon(soundsConfig->AttacksByType, weaponType)) PlayRandomSound(entry->AttackSounds);
+    if (const auto* entry = FindByWeapon(soundsConfig->AttacksByType, weaponType))
+        PlayRandomSound(entry->AttackSounds);
 }
 
 void SoundsHandler::PlayRandomSound(const std::vector<eng::AudioClipPtr>& sounds) {

@@ -1,5 +1,3 @@
-#include "frame/audio/AudioManager.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Transform.h"
+#include "frame/audio/AudioManager.h"
 #include "frame/audio/GameSoundsConfig.h"
 #include "frame/audio/GameSoundsLibrary.h"
 #include "frame/audio/SoundsHandler_Player.h"
@@ -23,7 +22,8 @@ eng::LaunchOptions EighthSecondFrames() {
 
 eng::AudioClipPtr Clip(const std::string& name, float seconds = 1.0f) {
     return std::make_shared<eng::AudioClip>(
-        name, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * eng::AudioClip::DEFAULT_SAMPLE_RATE)));
+        name,
+        std::vector<std::int16_t>(static_cast<std::size_t>(seconds * eng::AudioClip::DEFAULT_SAMPLE_RATE)));
 }
 
 class AudioManagerTest : public ::testing::Test {
@@ -137,7 +137,7 @@ TEST_F(AudioManagerTest, MusicBackOnReturnsToTheLevelOfItsState) {
     Fade();
     manager->UpdateStatus_Music(false);
     manager->UpdateStatus_Music(true);
-    EXPECT_EQ(MusicVolume(), 0.0f);  // removed stays silent
+    EXPECT_EQ(MusicVolume(), 0.0f);                       // removed stays silent
     EXPECT_TRUE(manager->GetMusicSource()->IsPlaying());  // the source runs on at volume 0
 }
 
@@ -176,7 +176,8 @@ TEST(GameSoundsConfig, LookupsTakeTheFirstMatchingEntry) {
     auto winterMusic = Clip("winter");
     auto forestMusic = Clip("forest");
     auto none = Clip("none");
-    GameSoundsConfig config({{false, EnvironmentType::Winter, {winterMusic}}, {true, EnvironmentType::Forest, {forestMusic}},
+    GameSoundsConfig config({{false, EnvironmentType::Winter, {winterMusic}},
+                             {true, EnvironmentType::Forest, {forestMusic}},
                              {true, EnvironmentType::Forest, {winterMusic}}},
                             nullptr, {{GameSoundType::None, none}, {GameSoundType::WaveStart, forestMusic}});
     EXPECT_EQ(config.GetMainMenuMusic(EnvironmentType::Winter), nullptr);

@@ -1,5 +1,3 @@
-#include "frame/animation/CoroutineTemplate.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "frame/animation/CoroutineTemplate.h"
 #include "support/TestHttpServer.h"
 
 using eng::Time;
@@ -48,7 +47,9 @@ protected:
     std::vector<std::string> events;
 };
 
-std::string At(const std::string& what, double seconds) { return what + "@" + std::to_string(seconds); }
+std::string At(const std::string& what, double seconds) {
+    return what + "@" + std::to_string(seconds);
+}
 
 TEST_F(CoroutineTemplateTest, CurveValuesAtAFixedStepEndOnExactlyOne) {
     auto item = CoroutineTemplate::LerpCoroutine(host, 1.0f, Record(), Mark("end"));
@@ -82,9 +83,9 @@ TEST_F(CoroutineTemplateTest, PingPongTurnsAtOneAndEndsAtZero) {
 
 TEST_F(CoroutineTemplateTest, DelayWithAndWithoutTheEarlyValue) {
     auto early = std::make_shared<CoroutineTemplate::Settings>(true, 2.0f);
-    CoroutineTemplate::LerpCoroutine(host, 1.0f, 10.0f, 20.0f,
-                                     CoroutineTemplate::ValueAction<float>([this](float v) { values.push_back(v); }),
-                                     nullptr, early);
+    CoroutineTemplate::LerpCoroutine(
+        host, 1.0f, 10.0f, 20.0f,
+        CoroutineTemplate::ValueAction<float>([this](float v) { values.push_back(v); }), nullptr, early);
     EXPECT_EQ(values, (std::vector<float>{10.0f}));
     Frames(7);  // the delay ends at 2 s (frame 8)
     EXPECT_EQ(values, (std::vector<float>{10.0f}));
@@ -93,7 +94,8 @@ TEST_F(CoroutineTemplateTest, DelayWithAndWithoutTheEarlyValue) {
 
     std::vector<float> late;
     auto quiet = std::make_shared<CoroutineTemplate::Settings>(false, 2.0f);
-    CoroutineTemplate::LerpCoroutine(host, 1.0f, [&](float v) { late.push_back(v); }, nullptr, quiet);
+    CoroutineTemplate::LerpCoroutine(
+        host, 1.0f, [&](float v) { late.push_back(v); }, nullptr, quiet);
     Frames(7);
     EXPECT_TRUE(late.empty());
     Frames(1);
@@ -115,7 +117,8 @@ TEST_F(CoroutineTemplateTest, TimeScaleZeroFreezesScaledRoutinesButNotUnscaledWa
     Time::SetTimeScale(0.0f);
     CoroutineTemplate::LerpCoroutine(host, 1.0f, Record());
     CoroutineTemplate::WaitAndDoCoroutine(host, 0.5f, Mark("scaled"));
-    CoroutineTemplate::RepeatCoroutine(host, 0.5f, [this](int i) { events.push_back("repeat" + std::to_string(i)); });
+    CoroutineTemplate::RepeatCoroutine(host, 0.5f,
+                                       [this](int i) { events.push_back("repeat" + std::to_string(i)); });
     CoroutineTemplate::WaitAndDoCoroutineUnscaled(host, 0.5f, [this] { events.push_back("real"); });
     Frames(10);
     EXPECT_EQ(events, (std::vector<std::string>{"repeat0", "real"}));
@@ -132,7 +135,9 @@ TEST_F(CoroutineTemplateTest, UnscaledWaitOfZeroOrLessWaitsAMoment) {
 
 TEST_F(CoroutineTemplateTest, CountedRepeatsWaitBeforeOrAfterEachAction) {
     auto stamp = [this](const std::string& name) {
-        return [this, name](int i) { events.push_back(name + std::to_string(i) + "@" + std::to_string(Time::ScaledTime())); };
+        return [this, name](int i) {
+            events.push_back(name + std::to_string(i) + "@" + std::to_string(Time::ScaledTime()));
+        };
     };
     CoroutineTemplate::RepeatCoroutine(host, 0, 1.0f, stamp("none"), Mark("none-end"));
     EXPECT_EQ(events, (std::vector<std::string>{At("none-end", 0.0)}));
@@ -282,8 +287,9 @@ TEST_F(CoroutineTemplateTest, QuaternionsInterpolateLinearlyThenNormalise) {
     std::vector<glm::quat> seen;
     const glm::quat from(1.0f, 0.0f, 0.0f, 0.0f);
     const glm::quat to = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
-    CoroutineTemplate::LerpCoroutine(host, 1.0f, from, to,
-                                     CoroutineTemplate::ValueAction<glm::quat>([&](glm::quat q) { seen.push_back(q); }));
+    CoroutineTemplate::LerpCoroutine(
+        host, 1.0f, from, to,
+        CoroutineTemplate::ValueAction<glm::quat>([&](glm::quat q) { seen.push_back(q); }));
     Frames(2);
     const glm::quat half = glm::normalize(glm::quat(from.w + to.w, 0.0f, to.y, 0.0f));
     EXPECT_NEAR(glm::dot(seen[2], half), 1.0f, 1e-5f);

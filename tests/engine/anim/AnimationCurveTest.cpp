@@ -1,8 +1,8 @@
-#include "engine/anim/AnimationCurve.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "engine/anim/AnimationCurve.h"
 
 namespace eng {
 namespace {
@@ -14,7 +14,8 @@ TEST(AnimationCurve, LinearPresetIsTheStraightLine) {
 
 TEST(AnimationCurve, FlatTangentsGiveSmoothstep) {
     const AnimationCurve curve = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    for (float k : {0.1f, 0.25f, 0.5f, 0.8f}) EXPECT_NEAR(curve.Evaluate(k), 3 * k * k - 2 * k * k * k, 1e-6f);
+    for (float k : {0.1f, 0.25f, 0.5f, 0.8f})
+        EXPECT_NEAR(curve.Evaluate(k), 3 * k * k - 2 * k * k * k, 1e-6f);
 }
 
 TEST(AnimationCurve, ClampsOutsideItsKeysAndScalesTangentsBySegmentLength) {

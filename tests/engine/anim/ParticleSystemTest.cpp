@@ -1,7 +1,6 @@
-#include "engine/anim/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,11 +1,10 @@
-#include "engine/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -33,7 +32,8 @@ protected:
     Application app{TenthSecondFrames()};
     NullAudioBackend* recording = nullptr;
     AudioSource* source = nullptr;
-    AudioClipPtr clip = std::make_shared<AudioClip>("beep", std::vector<std::int16_t>(AudioClip::DEFAULT_SAMPLE_RATE / 4));
+    AudioClipPtr clip =
+        std::make_shared<AudioClip>("beep", std::vector<std::int16_t>(AudioClip::DEFAULT_SAMPLE_RATE / 4));
 };
 
 TEST_F(AudioSourceTest, OneShotPlaysForItsLengthOfRealTime) {

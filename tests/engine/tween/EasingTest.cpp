@@ -1,18 +1,18 @@
-#include "engine/tween/Easing.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/tween/Easing.h"
 
 namespace eng {
 namespace {
 
 constexpr Ease ALL_EASES[] = {
-    Ease::Linear,     Ease::InSine,       Ease::OutSine,    Ease::InOutSine,  Ease::InQuad,    Ease::OutQuad,
-    Ease::InOutQuad,  Ease::InCubic,      Ease::OutCubic,   Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,
-    Ease::InOutQuart, Ease::InQuint,      Ease::OutQuint,   Ease::InOutQuint, Ease::InExpo,    Ease::OutExpo,
-    Ease::InOutExpo,  Ease::InCirc,       Ease::OutCirc,    Ease::InOutCirc,  Ease::InElastic, Ease::OutElastic,
-    Ease::InOutElastic, Ease::InBack,     Ease::OutBack,    Ease::InOutBack,  Ease::InBounce,  Ease::OutBounce,
+    Ease::Linear,       Ease::InSine,  Ease::OutSine,  Ease::InOutSine,  Ease::InQuad,    Ease::OutQuad,
+    Ease::InOutQuad,    Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,
+    Ease::InOutQuart,   Ease::InQuint, Ease::OutQuint, Ease::InOutQuint, Ease::InExpo,    Ease::OutExpo,
+    Ease::InOutExpo,    Ease::InCirc,  Ease::OutCirc,  Ease::InOutCirc,  Ease::InElastic, Ease::OutElastic,
+    Ease::InOutElastic, Ease::InBack,  Ease::OutBack,  Ease::InOutBack,  Ease::InBounce,  Ease::OutBounce,
     Ease::InOutBounce,
 };
 
@@ -49,7 +49,8 @@ TEST(Easing, MidpointsMatchThePennerCurves) {
         {Ease::OutElastic, 0.15f, 1.0f + std::pow(2.0f, -1.5f)},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.value, 1e-5f) << static_cast<int>(c.ease) << " at " << c.t;
+        EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.value, 1e-5f)
+            << static_cast<int>(c.ease) << " at " << c.t;
     }
 }
 

@@ -1,10 +1,9 @@
-#include "engine/tween/Sequence.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 
 namespace eng {
@@ -18,7 +17,8 @@ protected:
         for (int i = 0; i < frames; ++i) TweenManager::Instance().Update(dt, dt);
     }
     std::shared_ptr<ValueTween<float>> To(float end, float duration) {
-        auto tween = Tweens::To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration);
+        auto tween =
+            Tweens::To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration);
         tween->SetEase(Ease::Linear);
         return tween;
     }
@@ -79,7 +79,9 @@ TEST_F(SequenceTest, JoinInsertIntervalAndCallbacksAtTheirTimes) {
 
 TEST_F(SequenceTest, ALargeStepStillPassesEveryCallbackAndEndValue) {
     auto sequence = Tweens::NewSequence();
-    sequence->Append(To(1.0f, 0.3f)).AppendCallback([&] { calls.push_back("middle"); }).Append(To(5.0f, 0.3f));
+    sequence->Append(To(1.0f, 0.3f))
+        .AppendCallback([&] { calls.push_back("middle"); })
+        .Append(To(5.0f, 0.3f));
     Step(1, 10.0f);
     EXPECT_EQ(calls, (std::vector<std::string>{"middle"}));
     EXPECT_EQ(value, 5.0f);

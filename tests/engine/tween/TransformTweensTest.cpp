@@ -1,5 +1,3 @@
-#include "engine/tween/TransformTweens.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
 namespace eng {
@@ -49,7 +48,9 @@ TEST_F(TransformTweensTest, TweensApplyInTheTweenPhaseOfTheFrame) {
     std::vector<std::string> trace;
     auto* probe = object->AddComponent<Probe>();
     probe->trace = &trace;
-    probe->onFirstUpdate = [&] { TransformTweens::Move(*transform, glm::vec3(1, 0, 0), 1.0f)->SetEase(Ease::Linear); };
+    probe->onFirstUpdate = [&] {
+        TransformTweens::Move(*transform, glm::vec3(1, 0, 0), 1.0f)->SetEase(Ease::Linear);
+    };
     app.RunFrames(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"update 0.000000", "late 0.250000", "update 0.250000",
                                                "late 0.500000"}));
@@ -99,7 +100,8 @@ TEST_F(TransformTweensTest, BlendableRotationsAddUp) {
 TEST_F(TransformTweensTest, ADestroyedTransformEndsItsTweensUntouched) {
     auto tween = TransformTweens::Move(*transform, glm::vec3(5, 0, 0), 1.0f);
     auto sequence = Tweens::NewSequence();
-    sequence->Append(TransformTweens::ShakeScale(*transform, 0.5f, 1.0f)).Append(TransformTweens::Scale(*transform, 2.0f, 1.0f));
+    sequence->Append(TransformTweens::ShakeScale(*transform, 0.5f, 1.0f))
+        .Append(TransformTweens::Scale(*transform, 2.0f, 1.0f));
     app.RunFrames(1);
     Destroy(object);
     app.RunFrames(3);  // would crash on the freed transform if touched
@@ -120,7 +122,7 @@ TEST_F(TransformTweensTest, RoutinesAndTasksAwaitATween) {
         co_await t->AwaitCompletion();
         out.push_back("task@" + std::to_string(Time::FrameCount()));
     }(tween, trace)
-                                                                      .Forget();
+                                                                           .Forget();
     app.RunFrames(4);
     EXPECT_EQ(transform->GetPosition(), glm::vec3(2, 0, 0));
     EXPECT_EQ(trace, (std::vector<std::string>{"task@2", "routine@3"}));

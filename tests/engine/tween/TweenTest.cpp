@@ -1,5 +1,3 @@
-#include "engine/tween/Tween.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 
 namespace eng {
@@ -21,7 +20,8 @@ protected:
         for (int i = 0; i < frames; ++i) TweenManager::Instance().Update(dt, unscaled < 0 ? dt : unscaled);
     }
     std::shared_ptr<ValueTween<float>> FloatTo(float end, float duration) {
-        return Tweens::To<float>([this] { return value; }, [this](const float& v) { value = v; }, end, duration);
+        return Tweens::To<float>([this] { return value; }, [this](const float& v) { value = v; }, end,
+                                 duration);
     }
 
     float value = 0.0f;
@@ -59,7 +59,9 @@ TEST_F(TweenTest, ZeroDurationTakesEffectAtTheNextUpdate) {
 TEST_F(TweenTest, DelayReadsTheStartValueWhenItEnds) {
     std::vector<std::string> calls;
     auto tween = FloatTo(10.0f, 1.0f);
-    tween->SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] { calls.push_back("start " + std::to_string(value)); });
+    tween->SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] {
+        calls.push_back("start " + std::to_string(value));
+    });
     value = 2.0f;
     Step();  // 0.25 of the delay
     EXPECT_TRUE(calls.empty());
@@ -179,8 +181,9 @@ TEST_F(TweenTest, KillByTargetWithAndWithoutCompleting) {
 TEST_F(TweenTest, ADeadOwnerStopsTheTweenWithoutTouchingItsTarget) {
     auto owner = std::make_shared<bool>(true);
     int writes = 0;
-    Tweens::To<float>([] { return 0.0f; }, [&](const float&) { ++writes; }, 1.0f, 1.0f)
-        ->SetLink([owner] { return *owner; });
+    Tweens::To<float>([] { return 0.0f; }, [&](const float&) { ++writes; }, 1.0f, 1.0f)->SetLink([owner] {
+        return *owner;
+    });
     Step();
     EXPECT_EQ(writes, 1);
     *owner = false;
@@ -237,8 +240,8 @@ TEST_F(TweenTest, CurveEase) {
 TEST_F(TweenTest, JumpLandsOnItsEndAndShakeReturnsToItsStart) {
     glm::vec3 position(0.0f);
     float highest = 0.0f;
-    Tweens::Jump([&] { return position; }, [&](const glm::vec3& p) { position = p; }, glm::vec3(4, 0, 0), 2.0f, 2,
-                 1.0f)
+    Tweens::Jump([&] { return position; }, [&](const glm::vec3& p) { position = p; }, glm::vec3(4, 0, 0),
+                 2.0f, 2, 1.0f)
         ->SetEase(Ease::Linear)
         .OnUpdate([&] { highest = std::max(highest, position.y); });
     Step(1, 0.125f);
