@@ -57,7 +57,11 @@ template <typename F>
 void RunEach(std::vector<Component*>& list, const char* what, F call) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + 8 < count) __builtin_prefetch(list[i + 8]);
+        // Components are scattered on the heap; fetch ahead (object start and its first fields).
+        if (i + 16 < count) {
+            __builtin_prefetch(list[i + 16]);
+            __builtin_prefetch(reinterpret_cast<const char*>(list[i + 16]) + 64);
+        }
         Component* c = list[i];
         if (c && SceneManager::IsUpdating(c)) LifecycleCall(*c, what, [&] { call(c); });
     }
