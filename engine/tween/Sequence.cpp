@@ -98,13 +98,19 @@ void Sequence::Rewind() {
     for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
         if (it->Child && it->Child->HasStarted()) {
             const TweenPtr child = it->Child;
+            child->_isRewinding = true;
             child->SeekAsChild(0.0f);
+            child->_isRewinding = false;
             if (!IsActive()) return;
         }
     }
 }
 
 void Sequence::Render(float previousFullPosition, float fullPosition) {
+    if (IsRewinding()) {
+        Rewind();  // an outer sequence restarts: so do the tweens inside this one
+        return;
+    }
     const float duration = Duration(false);
     const bool yoyo = GetLoopType() == LoopType::Yoyo;
     auto local = [&](int loop, float position) {

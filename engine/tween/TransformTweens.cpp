@@ -73,6 +73,8 @@ std::shared_ptr<ValueTween<glm::vec3>> TransformTweens::BlendableRotateBy(Transf
                                            t->SetRotation(Transform::EulerToQuat(step) * t->GetRotation());
                                        },
                                        by, duration);
+    // Additive over the counter too, so that restart loops add turn after turn instead of turning back.
+    tween->SetAdditive();
     Bind(*tween, transform);
     return tween;
 }

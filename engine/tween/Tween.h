@@ -114,6 +114,8 @@ protected:
 
     void SetDuration(float duration) { _duration = duration; }
     int Loops() const { return _loops; }
+    /// True while a parent sequence jumps this tween back to its start for a restart loop.
+    bool IsRewinding() const { return _isRewinding; }
     LoopType GetLoopType() const { return _loopType; }
     bool HasStarted() const { return _hasStarted; }
 
@@ -155,6 +157,7 @@ private:
     bool _hasStarted = false;
     bool _isRealTime = false;
     bool _isNested = false;
+    bool _isRewinding = false;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;

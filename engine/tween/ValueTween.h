@@ -68,11 +68,24 @@ protected:
             value = TweenValueTraits<T>::Offset(value, _start, _endActual, loop);
         }
         if (_isAdditive) {
+            // A restart begins the next change from the start value without undoing the last one,
+            // so additive loops keep adding up (a spin keeps spinning).
+            if (IsRewinding()) {
+                _last = value;
+                _lastLoop = loop;
+                return;
+            }
+            if (loop != _lastLoop && GetLoopType() == LoopType::Restart) {
+                const T loopEnd = TweenValueTraits<T>::Lerp(_start, _endActual, Evaluate(1.0f));
+                _setter(TweenValueTraits<T>::Blend(_getter(), _last, loopEnd));
+                _last = TweenValueTraits<T>::Lerp(_start, _endActual, Evaluate(0.0f));
+            }
             _setter(TweenValueTraits<T>::Blend(_getter(), _last, value));
             _last = value;
         } else {
             _setter(value);
         }
+        _lastLoop = loop;
     }
 
     void Release() override {
@@ -88,6 +101,7 @@ private:
     T _end{};
     T _endActual{};
     T _last{};
+    int _lastLoop = 0;
     bool _hasFrom = false;
     bool _isRelative = false;
     bool _isAdditive = false;

@@ -97,6 +97,22 @@ TEST_F(TransformTweensTest, BlendableRotationsAddUp) {
     EXPECT_NEAR(transform->GetEulerAngles().y, 135.0f, 1e-3f);
 }
 
+TEST_F(TransformTweensTest, BlendableSpinsKeepTurningThroughRestartLoops) {
+    // As a lone tween and inside a looping sequence: 90 degrees a loop, 2.5 loops.
+    TransformTweens::BlendableRotateBy(*transform, glm::vec3(0, 90, 0), 1.0f)
+        ->SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Restart);
+    GameObject* other = GameObject::Create("other");
+    auto turn = TransformTweens::BlendableRotateBy(other->GetTransform(), glm::vec3(0, 90, 0), 1.0f);
+    turn->SetEase(Ease::Linear);
+    auto sequence = Tweens::NewSequence();
+    sequence->Append(turn).SetLoops(-1);
+    app.RunFrames(10);
+    const glm::quat expected = glm::angleAxis(glm::radians(225.0f), glm::vec3(0, 1, 0));
+    EXPECT_NEAR(std::abs(glm::dot(transform->GetRotation(), expected)), 1.0f, 1e-5f);
+    EXPECT_NEAR(std::abs(glm::dot(other->GetTransform().GetRotation(), expected)), 1.0f, 1e-5f);
+}
+
 TEST_F(TransformTweensTest, ADestroyedTransformEndsItsTweensUntouched) {
     auto tween = TransformTweens::Move(*transform, glm::vec3(5, 0, 0), 1.0f);
     auto sequence = Tweens::NewSequence();
