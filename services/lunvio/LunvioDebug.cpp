@@ -24,6 +24,10 @@ constexpr bool IsException(Type type) {
 
 void LunvioDebug::LogCallback(const std::string& condition, const std::string& stackTrace, eng::LogType type) {
     if (!IsException(type)) return;
+    ReportException(condition, stackTrace);
+}
+
+void LunvioDebug::ReportException(const std::string& condition, const std::string& stackTrace) {
     float now = static_cast<float>(eng::Time::UnscaledTime());
     if (now - _lastEventTimestamp <= MIN_SECONDS_BETWEEN_REPORTS) return;
     try {

@@ -27,6 +27,8 @@ public:
 
     static float _lastEventTimestamp;
 
-    /// One log message of the application: exceptions are reported.
+    /// One log message of the application: exceptions are reported, other messages ignored.
     static void LogCallback(const std::string& condition, const std::string& stackTrace, eng::LogType type);
+    /// Reports one exception, unless the last report is at most 5 s of unscaled time old.
+    static void ReportException(const std::string& condition, const std::string& stackTrace);
 };

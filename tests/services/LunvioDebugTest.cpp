@@ -10,9 +10,14 @@ namespace {
 template <typename Type>
 constexpr bool HasExceptionType = requires { Type::Exception; };
 
+// Through the log stream's exception type where the log has one, else straight to the report.
 template <typename Type = eng::LogType>
 void OfferException(const std::string& message) {
-    if constexpr (HasExceptionType<Type>) LunvioDebug::LogCallback(message, "trace", Type::Exception);
+    if constexpr (HasExceptionType<Type>) {
+        LunvioDebug::LogCallback(message, "trace", Type::Exception);
+    } else {
+        LunvioDebug::ReportException(message, "trace");
+    }
 }
 
 }  // namespace
@@ -21,7 +26,6 @@ class LunvioDebugTest : public LunvioTest {
 protected:
     void SetUp() override {
         LunvioTest::SetUp();
-        if (!HasExceptionType<eng::LogType>) GTEST_SKIP() << "the log has no exception message type";
         StartApp("http://127.0.0.1:" + std::to_string(testsupport::ClosedPort()));
         ASSERT_TRUE(RunUntilReady());
     }
@@ -57,6 +61,8 @@ TEST_F(LunvioDebugTest, TheFirstFiveSecondsAreNeverReported) {
 TEST_F(LunvioDebugTest, WarningsAndErrorsAreNotReported) {
     At(20);
     LunvioDebug::LogCallback("w", "", eng::LogType::Warning);
+    LunvioDebug::LogCallback("e", "", eng::LogType::Error);
     eng::Log::Error("an error");
+    eng::Log::Warning("a warning");
     EXPECT_EQ(Reports(), 0u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -90,9 +91,11 @@ TEST_F(WebRequestTest, HeadAndRedirectAndErrorStatus) {
     EXPECT_EQ(missing->Result(), WebRequestResult::ProtocolError);
     EXPECT_EQ(missing->ResponseCode(), 404);
     EXPECT_EQ(missing->Text(), "nope");
+    // The three ran side by side, so they may arrive in any order.
     auto requests = server.Requests();
-    ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(requests[0].Method, "HEAD");
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const auto& r) { return r.Method == "HEAD" && r.Path == "/hello"; }),
+              1);
 }
 
 TEST_F(WebRequestTest, UntrustedCertificateIsAConnectionError) {
