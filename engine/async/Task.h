@@ -34,7 +34,8 @@ public:
         bool await_ready() noexcept { return false; }
         template <typename P>
         void await_suspend(std::coroutine_handle<P> handle) noexcept {
-            std::shared_ptr<TaskState<T>> state = handle.promise()._state;
+            // Taken out of the promise: its destructor then has nothing to abandon.
+            std::shared_ptr<TaskState<T>> state = std::move(handle.promise()._state);
             auto waiters = state->MarkCompleted();
             handle.destroy();  // the frame is done; nothing of it may be touched after this
             TaskStateBase::RunContinuations(std::move(waiters));

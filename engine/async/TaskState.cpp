@@ -37,9 +37,12 @@ void TaskStateBase::SetException(std::exception_ptr exception) {
 
 TaskStateBase::WaiterList TaskStateBase::MarkCompleted() {
     Completed = true;
+    if (Waiters.empty()) {
+        ReportIfUnobserved();
+        return {};
+    }
     WaiterList waiters = std::move(Waiters);
     Waiters.clear();
-    if (waiters.empty()) ReportIfUnobserved();
     return waiters;
 }
 
