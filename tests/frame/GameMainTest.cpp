@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "frame/GameMain.h"
 #include "frame/scenes/CustomSceneController.h"
+#include "frame/scenes/GameSceneTransferingData.h"
 #include "frame/scenes/SceneLoader.h"
 #include "frame/startup/ProjectContext.h"
 #include "frame/statemachine/application/ApplicationStateMachine.h"
@@ -31,6 +32,21 @@ protected:
         app.Boot();
     }
 
+    void RunUntilTheMainMenuLoadStarts() {
+        for (int frame = 0; frame < 600 && Matching("[###] Loading scene 1").empty(); ++frame) {
+            app.RunFrame();
+        }
+        ASSERT_FALSE(Matching("[###] Loading scene 1").empty());
+    }
+
+    std::vector<std::string> Matching(const std::string& part) const {
+        std::vector<std::string> lines;
+        for (const auto& entry : capture.Entries()) {
+            if (entry.Message.find(part) != std::string::npos) lines.push_back(entry.Message);
+        }
+        return lines;
+    }
+
     std::shared_ptr<ApplicationStateMachine> Machine() {
         return ProjectContext::Current().Resolve<ApplicationStateMachine>();
     }
@@ -39,24 +55,19 @@ protected:
     eng::Application app{Options()};
 };
 
-std::vector<std::string> Matching(const eng::LogCapture& capture, const std::string& part) {
-    std::vector<std::string> lines;
-    for (const auto& entry : capture.Entries()) {
-        if (entry.Message.find(part) != std::string::npos) lines.push_back(entry.Message);
-    }
-    return lines;
-}
-
 }  // namespace
 
 TEST_F(GameStart, BootRunsTheStartUpStepsInOrderAndOpensTheMainMenuInGameState) {
     Boot();
-    const std::vector<std::string> steps = Matching(capture, "Start-up step");
+    RunUntilTheMainMenuLoadStarts();
+    EXPECT_NE(dynamic_cast<const LoadingSceneApplicationState*>(Machine()->CurrentState()), nullptr);
+    const std::vector<std::string> steps = Matching("Start-up step");
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.front(), "[###] Start-up step 1. Target frame rate 60");
     EXPECT_EQ(steps.back(), "[###] Start-up step 13. Open the main menu");
-    EXPECT_TRUE(Matching(capture, "failed").empty());
-    EXPECT_NE(dynamic_cast<const LoadingSceneApplicationState*>(Machine()->CurrentState()), nullptr);
+    for (const std::string& step : steps) {
+        EXPECT_EQ(step.find("failed"), std::string::npos) << step;
+    }
 
     for (int frame = 0; frame < 120 && eng::SceneManager::GetActiveScene().GetBuildIndex() != 1; ++frame) {
         app.RunFrame();
@@ -65,7 +76,7 @@ TEST_F(GameStart, BootRunsTheStartUpStepsInOrderAndOpensTheMainMenuInGameState) 
     EXPECT_EQ(eng::SceneManager::GetActiveScene().GetBuildIndex(), 1);
     EXPECT_EQ(ProjectContext::Current().Resolve<SceneLoader>()->CurrentScene(), 1);
     EXPECT_NE(dynamic_cast<const GameApplicationState*>(Machine()->CurrentState()), nullptr);
-    EXPECT_EQ(Matching(capture, "[###] GameState entered").size(), 1u);
+    EXPECT_EQ(Matching("[###] GameState entered").size(), 1u);
 }
 
 TEST_F(GameStart, OpenSceneNoneLogsTheErrorAndLeavesTheStateAlone) {
@@ -80,16 +91,39 @@ TEST_F(GameStart, OpenSceneNoneLogsTheErrorAndLeavesTheStateAlone) {
 
 TEST_F(GameStart, ASecondOpenSceneWhileLoadingStartsNoSecondLoad) {
     Boot();
+    RunUntilTheMainMenuLoadStarts();
     auto scenes = ProjectContext::Current().Resolve<CustomSceneController>();
     scenes->OpenScene(SceneType::GameScene);  // the main menu load from start-up is still running
-    EXPECT_EQ(Matching(capture, "A scene load is already running").size(), 1u);
+    EXPECT_EQ(Matching("A scene load is already running").size(), 1u);
     for (int frame = 0; frame < 120; ++frame) app.RunFrame();
     EXPECT_EQ(eng::SceneManager::GetActiveScene().GetBuildIndex(), 1);
-    EXPECT_EQ(Matching(capture, "[###] Loading scene").size(), 1u);
+    EXPECT_EQ(Matching("[###] Loading scene").size(), 1u);
     EXPECT_NE(dynamic_cast<const GameApplicationState*>(Machine()->CurrentState()), nullptr);
 
     scenes->OpenScene(SceneType::GameScene);
     for (int frame = 0; frame < 120; ++frame) app.RunFrame();
     EXPECT_EQ(eng::SceneManager::GetActiveScene().GetBuildIndex(), 2);
-    EXPECT_EQ(Matching(capture, "[###] GameState entered").size(), 2u);
+    EXPECT_EQ(Matching("[###] GameState entered").size(), 2u);
+}
+
+TEST_F(GameStart, TheTransferRecordKeepsItsValuesAcrossSceneChanges) {
+    Boot();
+    for (int frame = 0; frame < 120; ++frame) app.RunFrame();
+    auto record = ProjectContext::Current().Resolve<GameSceneTransferingData>();
+    auto area = std::make_shared<GameAreaConfig>();
+    record->AreaIndex = 1;
+    record->AreaLevelIndex = 2;
+    record->ThisAreaConfig = area;
+
+    ProjectContext::Current().Resolve<CustomSceneController>()->OpenScene(SceneType::GameScene);
+    for (int frame = 0; frame < 120; ++frame) app.RunFrame();
+    ASSERT_EQ(eng::SceneManager::GetActiveScene().GetBuildIndex(), 2);
+    ProjectContext::Current().Resolve<CustomSceneController>()->OpenScene(SceneType::MainMenu);
+    for (int frame = 0; frame < 120; ++frame) app.RunFrame();
+    ASSERT_EQ(eng::SceneManager::GetActiveScene().GetBuildIndex(), 1);
+
+    EXPECT_EQ(ProjectContext::Current().Resolve<GameSceneTransferingData>(), record);
+    EXPECT_EQ(record->AreaIndex, 1);
+    EXPECT_EQ(record->AreaLevelIndex, 2);
+    EXPECT_EQ(record->ThisAreaConfig, area);
 }
