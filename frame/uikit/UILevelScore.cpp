@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <map>
 
 #include "engine/tween/Tweens.h"
 #include "frame/progress/GameResourcesController.h"
@@ -18,6 +19,22 @@ std::string UILevelScore::FormatNumber(float value, const std::string& format) {
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
     return std::string(buffer, result.ptr);
+}
+
+std::map<int, eng::Ref<UILevelScore>>& UILevelScore::PendingPays() {
+    static std::map<int, eng::Ref<UILevelScore>> pending;
+    return pending;
+}
+
+void UILevelScore::Pay(int ticket) {
+    auto& pending = PendingPays();
+    auto found = pending.find(ticket);
+    if (found == pending.end()) return;
+    UILevelScore* widget = found->second.Get();
+    pending.erase(found);
+    if (!widget || !widget->_resourcesController) return;
+    auto& resources = *widget->_resourcesController;
+    resources.Coins(resources.Coins() + static_cast<int>(widget->PayoutAmount()));
 }
 
 void UILevelScore::TextScore(float value) {
@@ -42,9 +59,10 @@ eng::Routine UILevelScore::ScoreRoutine(float delay) {
     countUp->SetLink([self] { return static_cast<bool>(self); });
     co_yield eng::WaitForCondition{[countUp] { return countUp->IsDone(); }};
     if (!_coinsAnimator) co_return;
-    _coinsAnimator->Animate(scoreImage ? scoreImage->GetPosition() : GetTransform().GetPosition(), [self] {
-        if (!self || !self->_resourcesController) return;
-        auto& resources = *self->_resourcesController;
-        resources.Coins(resources.Coins() + static_cast<int>(self->PayoutAmount()));
-    });
+    // The burst's callback carries only a ticket: the widget is looked up when the coins arrive, so a
+    // widget destroyed meanwhile pays nothing and the callback holds nothing that needs copying.
+    const int ticket = _nextPayTicket++;
+    PendingPays()[ticket] = this;
+    _coinsAnimator->Animate(scoreImage ? scoreImage->GetPosition() : GetTransform().GetPosition(),
+                            [ticket] { Pay(ticket); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -42,4 +43,9 @@ protected:
     // The coins paid when the burst ends.
     virtual float PayoutAmount() const { return score; }
     eng::Routine ScoreRoutine(float delay);
+
+private:
+    static std::map<int, eng::Ref<UILevelScore>>& PendingPays();
+    static void Pay(int ticket);
+    static inline int _nextPayTicket = 1;
 };
