@@ -20,7 +20,9 @@ struct Item {
     glm::vec2 Flexible;
 };
 
-std::vector<Item> Children(const GameObject& object) {
+// Children's sizes along each axis: their preferred size where the group controls that axis, their
+// own size where it does not.
+std::vector<Item> Children(const GameObject& object, bool controlWidth, bool controlHeight) {
     std::vector<Item> items;
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         GameObject* child = object.Child(i);
@@ -29,7 +31,10 @@ std::vector<Item> Children(const GameObject& object) {
         if (!rect) continue;
         auto* element = child->GetComponent<LayoutElement>();
         if (element && element->IsEnabled() && element->IgnoreLayout) continue;
-        Item item{rect, LayoutGroup::PreferredSizeOf(*rect), glm::vec2(0.0f), glm::vec2(0.0f)};
+        const glm::vec2 preferred = LayoutGroup::PreferredSizeOf(*rect);
+        const glm::vec2 own = rect->GetSize();
+        Item item{rect, {controlWidth ? preferred.x : own.x, controlHeight ? preferred.y : own.y}, glm::vec2(0.0f),
+                  glm::vec2(0.0f)};
         if (element && element->IsEnabled()) {
             if (element->MinWidth >= 0) item.Min.x = element->MinWidth;
             if (element->MinHeight >= 0) item.Min.y = element->MinHeight;
@@ -45,19 +50,13 @@ std::vector<Item> Children(const GameObject& object) {
 }  // namespace
 
 glm::vec2 LayoutGroup::PreferredSizeOf(RectTransform& rect) {
-    glm::vec2 size = rect.GetSize();
-    bool fromContent = false;
+    // A plain rectangle asks for nothing; a layout element, a group or a graphic says what it wants.
+    glm::vec2 size(0.0f);
     if (auto* group = rect.GetGameObject().GetComponent<LayoutGroup>(); group && group->IsEnabled()) {
         size = group->PreferredSize();
-        fromContent = true;
     } else if (auto* graphic = rect.GetGameObject().GetComponent<Graphic>(); graphic && graphic->IsEnabled()) {
-        const glm::vec2 preferred = graphic->PreferredSize();
-        if (preferred.x > 0.0f || preferred.y > 0.0f) {
-            size = preferred;
-            fromContent = true;
-        }
+        size = graphic->PreferredSize();
     }
-    (void)fromContent;
     if (auto* element = rect.GetGameObject().GetComponent<LayoutElement>(); element && element->IsEnabled()) {
         if (element->PreferredWidth >= 0) size.x = element->PreferredWidth;
         if (element->PreferredHeight >= 0) size.y = element->PreferredHeight;
@@ -66,7 +65,7 @@ glm::vec2 LayoutGroup::PreferredSizeOf(RectTransform& rect) {
 }
 
 glm::vec2 LayoutGroup::PreferredSize() const {
-    const auto items = Children(GetGameObject());
+    const auto items = Children(GetGameObject(), ChildControlWidth, ChildControlHeight);
     const int a = _axis, o = 1 - _axis;
     glm::vec2 size(0.0f);
     for (const Item& item : items) {
@@ -82,7 +81,7 @@ glm::vec2 LayoutGroup::PreferredSize() const {
 void LayoutGroup::SetLayout() {
     auto* own = dynamic_cast<RectTransform*>(&GetTransform());
     if (!own) return;
-    auto items = Children(GetGameObject());
+    auto items = Children(GetGameObject(), ChildControlWidth, ChildControlHeight);
     if (items.empty()) return;
     const int a = _axis, o = 1 - _axis;
     const glm::vec2 size = own->GetSize();
@@ -94,7 +93,7 @@ void LayoutGroup::SetLayout() {
     float used = Spacing * static_cast<float>(items.size() - 1);
     float flexible = 0.0f;
     for (Item& item : items) {
-        const float length = control[a] ? item.Preferred[a] : item.Rect->GetSize()[a];
+        const float length = item.Preferred[a];
         float flex = item.Flexible[a];
         if (expand[a]) flex = std::max(flex, 1.0f);
         item.Flexible[a] = flex;
@@ -124,6 +123,7 @@ void LayoutGroup::SetLayout() {
         glm::vec2 childSize = child.GetSize();
         childSize[a] = lengths[i];
         if (control[o]) childSize[o] = expand[o] ? inner[o] : std::min(items[i].Preferred[o], inner[o]);
+        if (!control[o]) childSize[o] = items[i].Rect->GetSize()[o];
         const float acrossOffset = (inner[o] - childSize[o]) * acrossAlign;
         const float cellOffset = (cells[i] - childSize[a]) * alongAlign;
         // Offsets from the top-left inner corner, x to the right and y downwards.

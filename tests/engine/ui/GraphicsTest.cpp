@@ -1,0 +1,111 @@
+#include "engine/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/UiBatch.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiCloner.h"
+#include "engine/ui/UiFactory.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+glm::vec4 Bounds(const eng::UiBatch& batch) {
+    glm::vec4 b(1e9f, 1e9f, -1e9f, -1e9f);
+    for (const auto& v : batch.Vertices()) {
+        b.x = std::min(b.x, v.Position.x), b.y = std::min(b.y, v.Position.y);
+        b.z = std::max(b.z, v.Position.x), b.w = std::max(b.w, v.Position.y);
+    }
+    return b;
+}
+
+}  // namespace
+
+TEST(ImageFill, FilledImagesDrawTheShownPart) {
+    uitest::UiFixture ui;
+    eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
+    eng::Image* image = eng::UiFactory::CreateImage("Bar", &canvas->GetTransform(), "", glm::vec4(1.0f), {400, 100});
+    image->GetRectTransform().SetAnchors({0, 0}, {0, 0});
+    image->GetRectTransform().SetPivot({0, 0});
+    image->Type = eng::ImageType::Filled;
+    image->Method = eng::FillMethod::Horizontal;
+    image->SetFillAmount(0.25f);
+    eng::Canvas::ForceUpdateCanvases();
+    eng::UiBatch batch;
+    image->Populate(batch, 1.0f);
+    EXPECT_EQ(Bounds(batch), glm::vec4(0, 0, 100, 100));
+    image->FillOrigin = 1;
+    batch.Clear();
+    image->Populate(batch, 1.0f);
+    EXPECT_EQ(Bounds(batch), glm::vec4(300, 0, 400, 100));
+    image->Method = eng::FillMethod::Radial360;
+    image->FillOrigin = 0;
+    image->SetFillAmount(0.5f);
+    batch.Clear();
+    image->Populate(batch, 1.0f);
+    const glm::vec4 half = Bounds(batch);  // clockwise from the bottom: the left half
+    EXPECT_NEAR(half.z, 200.0f, 1e-3f);
+    EXPECT_NEAR(half.x, 0.0f, 1e-3f);
+    image->SetFillAmount(0.0f);
+    batch.Clear();
+    image->Populate(batch, 1.0f);
+    EXPECT_TRUE(batch.Vertices().empty());
+}
+
+TEST(UiPass, GroupAlphaMultipliesAndZeroAlphaDrawsNothing) {
+    uitest::UiFixture ui;
+    eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
+    auto* group = canvas->GetGameObject().AddComponent<eng::CanvasGroup>();
+    group->SetAlpha(0.5f);
+    eng::UiFactory::CreateImage("A", &canvas->GetTransform(), "", {1, 1, 1, 0.5f});
+    eng::Canvas::ForceUpdateCanvases();
+    eng::UiBatch batch;
+    eng::UiSystem::PopulateCanvases(batch);
+    ASSERT_EQ(batch.Vertices().size(), 4u);
+    EXPECT_EQ(batch.Vertices()[0].Color >> 24, 64u);
+    group->SetAlpha(0.0f);
+    batch.Clear();
+    eng::UiSystem::PopulateCanvases(batch);
+    EXPECT_TRUE(batch.Vertices().empty());
+}
+
+TEST(UiPass, CanvasesDrawInSortingOrderInOneCall) {
+    uitest::UiFixture ui;
+    eng::Canvas* top = eng::UiFactory::CreateCanvas("Top", 10);
+    eng::Canvas* bottom = eng::UiFactory::CreateCanvas("Bottom", -10);
+    eng::UiFactory::CreateImage("T", &top->GetTransform(), "", {1, 0, 0, 1});
+    eng::UiFactory::CreateImage("B", &bottom->GetTransform(), "", {0, 0, 1, 1});
+    eng::Canvas::ForceUpdateCanvases();
+    eng::RenderSystem render(std::make_unique<eng::NullRenderBackend>());
+    render.AddOverlay(0, [](eng::UiBatch& batch) { eng::UiSystem::PopulateCanvases(batch); });
+    render.Render();
+    const auto& vertices = render.LastUiBatch().Vertices();
+    ASSERT_EQ(vertices.size(), 8u);
+    EXPECT_EQ(vertices[0].Color, eng::UiBatch::Pack({0, 0, 1, 1}));
+    EXPECT_EQ(vertices[4].Color, eng::UiBatch::Pack({1, 0, 0, 1}));
+    EXPECT_EQ(render.LastDrawCalls(), 1);
+}
+
+TEST(Labels, AutoSizeFitsTheRectangleAndClonesKeepTheText) {
+    uitest::UiFixture ui;
+    eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
+    eng::Label* label = eng::UiFactory::CreateLabel("Price", &canvas->GetTransform(), "<color=red>12</color>/30", 80.0f,
+                                                    glm::vec4(1.0f), {120, 60});
+    label->SetWrap(false);
+    label->SetAutoSize(true, 10, 80);
+    eng::Canvas::ForceUpdateCanvases();
+    EXPECT_LT(label->GetRenderedFontSize(), 80.0f);
+    EXPECT_GE(label->GetRenderedFontSize(), 10.0f);
+    const glm::vec2 preferred = label->PreferredSize();
+    EXPECT_GT(preferred.x, 120.0f);  // at its own size it would not fit
+    eng::GameObject* copy = eng::UiCloner::Clone(label->GetGameObject(), &canvas->GetTransform());
+    EXPECT_EQ(copy->GetComponent<eng::Label>()->GetText(), "<color=red>12</color>/30");
+    EXPECT_EQ(dynamic_cast<eng::RectTransform&>(copy->GetTransform()).GetSizeDelta(), glm::vec2(120, 60));
+}
