@@ -13,6 +13,7 @@
 #include "frame/startup/MenuUI.h"
 #include "frame/startup/ProjectContext.h"
 #include "frame/startup/SceneContext.h"
+#include "frame/toolkits/uichain/UIChainProvider.h"
 #include "level/GameSceneInstaller.h"
 #include "menu/MainMenuSceneInstaller.h"
 #include "services/lunvio/LunvioConfig.h"
@@ -31,6 +32,7 @@ void GameMain::Register(eng::Application& app) {
     eng::SceneManager::RegisterScene(1, "MainMenu", &GameMain::BuildMainMenuScene);
     eng::SceneManager::RegisterScene(2, "GameScene", &GameMain::BuildGameScene);
     app.AddStartupHook(eng::StartupStage::BeforeFirstSceneLoad, &GameMain::BuildProjectContext);
+    app.AddStartupHook(eng::StartupStage::AfterFirstSceneLoad, &Features::UI::UIChain::UIChainProvider::Initialize);
     LunvioConfig::Register(app);
 }
 
