@@ -13,22 +13,32 @@ namespace {
 
 // The order in which the kinds are validated; it is the order of every list built from the result.
 constexpr AbilityCardType VALIDATION_ORDER[] = {
-    AbilityCardType::IncreasePlayerMaxHP,  AbilityCardType::IncreaseFireSpeed,
-    AbilityCardType::IncreasePlayerDamage, AbilityCardType::IncreaseCriticalHitChance,
-    AbilityCardType::MoveSpeed,            AbilityCardType::Ricochet,
-    AbilityCardType::MultipleArrows,       AbilityCardType::PlayerShield,
-    AbilityCardType::WallsImprovement,     AbilityCardType::Barricade,
-    AbilityCardType::LifeDrain,            AbilityCardType::CoinsIncome,
-    AbilityCardType::CircleBlade,          AbilityCardType::ToxicArrow,
-    AbilityCardType::FrostArrow,           AbilityCardType::FireArrow,
-    AbilityCardType::ElectricPushBack,     AbilityCardType::ExplosionShot,
+    AbilityCardType::IncreasePlayerMaxHP,
+    AbilityCardType::IncreaseFireSpeed,
+    AbilityCardType::IncreasePlayerDamage,
+    AbilityCardType::IncreaseCriticalHitChance,
+    AbilityCardType::MoveSpeed,
+    AbilityCardType::Ricochet,
+    AbilityCardType::MultipleArrows,
+    AbilityCardType::PlayerShield,
+    AbilityCardType::WallsImprovement,
+    AbilityCardType::Barricade,
+    AbilityCardType::LifeDrain,
+    AbilityCardType::CoinsIncome,
+    AbilityCardType::CircleBlade,
+    AbilityCardType::ToxicArrow,
+    AbilityCardType::FrostArrow,
+    AbilityCardType::FireArrow,
+    AbilityCardType::ElectricPushBack,
+    AbilityCardType::ExplosionShot,
     AbilityCardType::Headshot,
 };
 
 }  // namespace
 
-void AbilitiesValidatorController::Initialize(std::shared_ptr<PlayerBuffConfigDataCollection> playerBuffsConfig,
-                                              std::shared_ptr<AbilitiesTreesConfig> abilityTreesConfig) {
+void AbilitiesValidatorController::Initialize(
+    std::shared_ptr<PlayerBuffConfigDataCollection> playerBuffsConfig,
+    std::shared_ptr<AbilitiesTreesConfig> abilityTreesConfig) {
     _playerBuffsConfig = std::move(playerBuffsConfig);
     _abilityTreesConfig = std::move(abilityTreesConfig);
     for (AbilityCardType kind : VALIDATION_ORDER) {

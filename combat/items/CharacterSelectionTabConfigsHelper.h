@@ -30,7 +30,9 @@ public:
         return _scrollConfigsCollection;
     }
     const std::shared_ptr<::RarityConfig>& RarityConfig() const { return _rarityConfig; }
-    const std::shared_ptr<ItemsAbilitiesIconsConfig>& ItemsAbilitiesConfig() const { return _itemsAbilitiesConfig; }
+    const std::shared_ptr<ItemsAbilitiesIconsConfig>& ItemsAbilitiesConfig() const {
+        return _itemsAbilitiesConfig;
+    }
     const std::shared_ptr<UniversalItemsContainer>& ItemsConfig() const { return _itemsConfig; }
     const std::shared_ptr<UniversalItemStatsConfig>& StatsVisuals() const { return _statsVisuals; }
     const std::shared_ptr<AbilitiesTreesConfig>& AbilitiesTrees() const { return _abilitiesTrees; }

@@ -27,15 +27,24 @@ struct Pulse {
 
 Pulse PulseOf(HapticPreset preset) {
     switch (preset) {
-        case HapticPreset::Selection: return {0.25f, 10};
-        case HapticPreset::Success: return {0.5f, 40};
-        case HapticPreset::Warning: return {0.6f, 60};
-        case HapticPreset::Failure: return {0.8f, 80};
-        case HapticPreset::LightImpact: return {0.3f, 20};
-        case HapticPreset::MediumImpact: return {0.5f, 25};
-        case HapticPreset::HeavyImpact: return {0.9f, 30};
-        case HapticPreset::RigidImpact: return {1.0f, 15};
-        case HapticPreset::SoftImpact: return {0.4f, 35};
+        case HapticPreset::Selection:
+            return {0.25f, 10};
+        case HapticPreset::Success:
+            return {0.5f, 40};
+        case HapticPreset::Warning:
+            return {0.6f, 60};
+        case HapticPreset::Failure:
+            return {0.8f, 80};
+        case HapticPreset::LightImpact:
+            return {0.3f, 20};
+        case HapticPreset::MediumImpact:
+            return {0.5f, 25};
+        case HapticPreset::HeavyImpact:
+            return {0.9f, 30};
+        case HapticPreset::RigidImpact:
+            return {1.0f, 15};
+        case HapticPreset::SoftImpact:
+            return {0.4f, 35};
     }
     return {0.5f, 20};
 }
@@ -45,7 +54,8 @@ void Feel(Pulse pulse) {
     HapticsState& state = State();
     if (!state.RumbleTried) {
         state.RumbleTried = true;
-        if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+        if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 &&
+            SDL_NumHaptics() > 0) {
             state.Rumble = SDL_HapticOpen(0);
             if (state.Rumble != nullptr && SDL_HapticRumbleInit(state.Rumble) != 0) {
                 SDL_HapticClose(state.Rumble);
@@ -60,7 +70,9 @@ void Feel(Pulse pulse) {
 
 }  // namespace
 
-bool Haptics::IsEnabled() { return State().Enabled; }
+bool Haptics::IsEnabled() {
+    return State().Enabled;
+}
 
 void Haptics::SetEnabled(bool enabled) {
     CallRecorder::Record(SERVICE, "SetEnabled", nlohmann::ordered_json::array({enabled}));
@@ -95,6 +107,8 @@ std::vector<std::string> Haptics::Played() {
     return played;
 }
 
-void Haptics::Reset() { State().Enabled = true; }
+void Haptics::Reset() {
+    State().Enabled = true;
+}
 
 }  // namespace eng

@@ -22,7 +22,8 @@ public:
     /// Makes the device's plain vibration when the switch is on; records it as "Vibrate".
     static void Vibrate();
 
-    /// Names of the effects played since the recorder was last cleared, in order ("Selection", ..., "Vibrate").
+    /// Names of the effects played since the recorder was last cleared, in order ("Selection", ...,
+    /// "Vibrate").
     static std::vector<std::string> Played();
     /// Turns the switch back on without recording it (for tests).
     static void Reset();

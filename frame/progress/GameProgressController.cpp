@@ -9,8 +9,9 @@
 #include "frame/statemachine/application/ApplicationStateMachine.h"
 #include "frame/statemachine/application/LoadingSceneApplicationState.h"
 
-GameProgressController::GameProgressController(std::shared_ptr<SaveLoadSystem::ISaveLoadSystem> saveLoadSystem,
-                                               std::weak_ptr<ApplicationStateMachine> applicationStateMachine)
+GameProgressController::GameProgressController(
+    std::shared_ptr<SaveLoadSystem::ISaveLoadSystem> saveLoadSystem,
+    std::weak_ptr<ApplicationStateMachine> applicationStateMachine)
     : LevelsCount(eng::SceneManager::SceneCountInBuildSettings() - 1),
       _saveLoadSystem(std::move(saveLoadSystem)),
       _applicationStateMachine(std::move(applicationStateMachine)) {}

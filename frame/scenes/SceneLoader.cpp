@@ -5,7 +5,8 @@
 #include "engine/core/SceneManager.h"
 #include "frame/scenes/SceneFaderController.h"
 
-SceneLoader::SceneLoader(SceneFaderController* sceneFaderController) : _sceneFaderController(sceneFaderController) {}
+SceneLoader::SceneLoader(SceneFaderController* sceneFaderController)
+    : _sceneFaderController(sceneFaderController) {}
 
 std::shared_ptr<SceneLoader> SceneLoader::Create(eng::Container& container) {
     return std::make_shared<SceneLoader>(container.Resolve<SceneFaderController>().get());
@@ -30,4 +31,6 @@ eng::Task<> SceneLoader::UnloadScenes() {
     }
 }
 
-void SceneLoader::Initialize() { levelsCount = eng::SceneManager::SceneCountInBuildSettings() - 1; }
+void SceneLoader::Initialize() {
+    levelsCount = eng::SceneManager::SceneCountInBuildSettings() - 1;
+}

@@ -5,4 +5,6 @@ eng::Task<> EventAwaitExtensions::WaitForEventAsync(eng::Event<>& event) {
     co_await Wait<bool>(event);
 }
 
-eng::Task<bool> EventAwaitExtensions::WaitForEventAsync(eng::Event<bool>& event) { return Wait<bool, bool>(event); }
+eng::Task<bool> EventAwaitExtensions::WaitForEventAsync(eng::Event<bool>& event) {
+    return Wait<bool, bool>(event);
+}

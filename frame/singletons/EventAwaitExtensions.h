@@ -34,7 +34,8 @@ private:
     static eng::Task<TResult> Wait(eng::Event<Args...>& event) {
         auto record = std::make_shared<WaitRecord<TResult, Args...>>();
         record->Event = &event;
-        // The listener holds the record; it removes itself before completing, so a later raising reaches it no more.
+        // The listener holds the record; it removes itself before completing, so a later raising reaches it
+        // no more.
         record->Listener = event.AddListener(eng::Delegate<Args...>([record](Args... args) {
             record->Event->RemoveListener(record->Listener);
             if constexpr (sizeof...(Args) == 0) {

@@ -2,9 +2,8 @@
 
 #include <exception>
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/io/File.h"

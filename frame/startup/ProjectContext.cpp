@@ -6,7 +6,9 @@ namespace {
 ProjectContext* current = nullptr;
 }
 
-ProjectContext::ProjectContext() : _container(std::make_unique<eng::Container>()) { current = this; }
+ProjectContext::ProjectContext() : _container(std::make_unique<eng::Container>()) {
+    current = this;
+}
 
 ProjectContext::~ProjectContext() {
     if (current == this) {
@@ -21,4 +23,6 @@ eng::Container& ProjectContext::Current() {
     return current->GetContainer();
 }
 
-bool ProjectContext::Exists() { return current != nullptr; }
+bool ProjectContext::Exists() {
+    return current != nullptr;
+}

@@ -46,10 +46,12 @@ TEST(AbilitiesValidatorController, InitializeLogsEveryKindWithoutDataAndValidate
     EXPECT_TRUE(AbilitiesValidatorController::Instance()->ValidatedAbilities().empty());
     const auto lines = capture.Messages(eng::LogType::Info);
     ASSERT_EQ(lines.size(), 19u);
-    EXPECT_EQ(lines.front(), "<color=orange>+[DATA-VALIDATOR]+ ERROR! [0] ABILITY LEVELS-CONFIG IS MISSING: "
-                             "IncreasePlayerMaxHP</color>");
-    EXPECT_EQ(lines.back(),
-              "<color=orange>+[DATA-VALIDATOR]+ ERROR! [0] ABILITY LEVELS-CONFIG IS MISSING: Headshot</color>");
+    EXPECT_EQ(lines.front(),
+              "<color=orange>+[DATA-VALIDATOR]+ ERROR! [0] ABILITY LEVELS-CONFIG IS MISSING: "
+              "IncreasePlayerMaxHP</color>");
+    EXPECT_EQ(
+        lines.back(),
+        "<color=orange>+[DATA-VALIDATOR]+ ERROR! [0] ABILITY LEVELS-CONFIG IS MISSING: Headshot</color>");
 }
 
 TEST(AbilitiesValidatorController, SavedAbilitiesWithoutValidatedDataBecomeNoneInMemoryOnly) {
@@ -62,7 +64,8 @@ TEST(AbilitiesValidatorController, SavedAbilitiesWithoutValidatedDataBecomeNoneI
     facade.Initialize(store);
 
     AbilitiesValidatorController* validator = AbilitiesValidatorController::Instance();
-    validator->Initialize(std::make_shared<PlayerBuffConfigDataCollection>(), std::make_shared<AbilitiesTreesConfig>());
+    validator->Initialize(std::make_shared<PlayerBuffConfigDataCollection>(),
+                          std::make_shared<AbilitiesTreesConfig>());
     eng::LogCapture capture;
     validator->ValidatePlayerSaveData();
 

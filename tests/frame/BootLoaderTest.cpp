@@ -39,7 +39,8 @@ public:
 
 private:
     std::shared_ptr<SaveLoadSystem::SaveData> _data = std::make_shared<SaveLoadSystem::SaveData>();
-    std::shared_ptr<SaveLoadSystem::SettingsData> _settings = std::make_shared<SaveLoadSystem::SettingsData>();
+    std::shared_ptr<SaveLoadSystem::SettingsData> _settings =
+        std::make_shared<SaveLoadSystem::SettingsData>();
 };
 
 std::vector<std::string> StartupLines(const eng::LogCapture& capture) {

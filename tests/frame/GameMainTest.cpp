@@ -84,8 +84,9 @@ TEST_F(GameStart, OpenSceneNoneLogsTheErrorAndLeavesTheStateAlone) {
     const auto* before = Machine()->CurrentState();
     capture.Clear();
     ProjectContext::Current().Resolve<CustomSceneController>()->OpenScene(SceneType::None);
-    EXPECT_EQ(capture.Messages(eng::LogType::Error),
-              std::vector<std::string>{"[###] ERROR! Unknown scene type try to open. Abort scene opening..."});
+    EXPECT_EQ(
+        capture.Messages(eng::LogType::Error),
+        std::vector<std::string>{"[###] ERROR! Unknown scene type try to open. Abort scene opening..."});
     EXPECT_EQ(Machine()->CurrentState(), before);
 }
 

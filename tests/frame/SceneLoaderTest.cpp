@@ -56,5 +56,6 @@ TEST_F(SceneLoading, AnAlreadyClosedCoverIsNotClosedAgain) {
     EXPECT_EQ(journal, (std::vector<std::string>{"start loading"}));
     app.RunFrames(2);
     EXPECT_TRUE(load.IsCompleted());
-    EXPECT_EQ(journal, (std::vector<std::string>{"start loading", "loaded, current scene 1", "cover opening"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"start loading", "loaded, current scene 1", "cover opening"}));
 }

@@ -45,8 +45,9 @@ TEST_F(Singletons, MonoSingletonFindsAnActiveObjectOrReportsNull) {
     {
         eng::LogCapture capture;
         EXPECT_EQ(SelfRegisteringOff::Instance(), nullptr);
-        EXPECT_EQ(capture.Messages(eng::LogType::Error),
-                  std::vector<std::string>{"(anonymous namespace)::SelfRegisteringOff MonoSingleton is null"});
+        EXPECT_EQ(
+            capture.Messages(eng::LogType::Error),
+            std::vector<std::string>{"(anonymous namespace)::SelfRegisteringOff MonoSingleton is null"});
     }
     object->SetActive(true);
     EXPECT_EQ(SelfRegisteringOff::Instance(), component);

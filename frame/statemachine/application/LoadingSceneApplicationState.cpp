@@ -11,7 +11,8 @@ LoadingSceneApplicationState::LoadingSceneApplicationState(
     std::weak_ptr<ApplicationStateMachine> applicationStateMachine, std::shared_ptr<SceneLoader> sceneLoader)
     : _applicationStateMachine(std::move(applicationStateMachine)), _sceneLoader(std::move(sceneLoader)) {}
 
-std::shared_ptr<LoadingSceneApplicationState> LoadingSceneApplicationState::Create(eng::Container& container) {
+std::shared_ptr<LoadingSceneApplicationState> LoadingSceneApplicationState::Create(
+    eng::Container& container) {
     return std::make_shared<LoadingSceneApplicationState>(container.Resolve<ApplicationStateMachine>(),
                                                           container.Resolve<SceneLoader>());
 }
@@ -19,7 +20,8 @@ std::shared_ptr<LoadingSceneApplicationState> LoadingSceneApplicationState::Crea
 void LoadingSceneApplicationState::Enter(int data) {
     // A second request while a load runs would start a second load over the first one.
     if (_isLoading) {
-        eng::Log::Warning("[###] A scene load is already running, scene " + std::to_string(data) + " is not opened");
+        eng::Log::Warning("[###] A scene load is already running, scene " + std::to_string(data) +
+                          " is not opened");
         return;
     }
     LoadScene(data).Forget();

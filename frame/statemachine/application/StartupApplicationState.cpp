@@ -9,4 +9,6 @@ std::shared_ptr<StartupApplicationState> StartupApplicationState::Create(eng::Co
     return std::make_shared<StartupApplicationState>(container.Resolve<GameProgressController>());
 }
 
-void StartupApplicationState::Enter() { _progressController->ToCurrentLevel(); }
+void StartupApplicationState::Enter() {
+    _progressController->ToCurrentLevel();
+}

@@ -9,4 +9,6 @@ std::shared_ptr<GameplayStateMachine> GameplayStateMachine::Create(eng::Containe
     return std::make_shared<GameplayStateMachine>(container.Resolve<GameplayStatesFactory>());
 }
 
-void GameplayStateMachine::Initialize() { _states = _gameplayStatesFactory->CreateStates(); }
+void GameplayStateMachine::Initialize() {
+    _states = _gameplayStatesFactory->CreateStates();
+}

@@ -8,4 +8,6 @@ std::shared_ptr<LoseGameState> LoseGameState::Create(eng::Container& container) 
     return std::make_shared<LoseGameState>(container.Resolve<MenuUI>().get());
 }
 
-void LoseGameState::Enter() { _menuUI->ShowLoseUI(); }
+void LoseGameState::Enter() {
+    _menuUI->ShowLoseUI();
+}

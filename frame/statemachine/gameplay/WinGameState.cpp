@@ -8,4 +8,6 @@ std::shared_ptr<WinGameState> WinGameState::Create(eng::Container& container) {
     return std::make_shared<WinGameState>(container.Resolve<MenuUI>().get());
 }
 
-void WinGameState::Enter() { _menuUI->ShowWinUI(); }
+void WinGameState::Enter() {
+    _menuUI->ShowWinUI();
+}
