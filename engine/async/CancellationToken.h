@@ -14,6 +14,7 @@ class CancellationToken {
 public:
     /// A token that can never be cancelled.
     CancellationToken() = default;
+    /// A token of a source (made by CancellationTokenSource::Token).
     explicit CancellationToken(std::shared_ptr<detail::CancellationState> state) : _state(std::move(state)) {}
 
     /// A token that can never be cancelled.

@@ -11,6 +11,7 @@ namespace eng {
 /// Task<> (which starts waiting at the conversion) where one is needed, e.g. to keep it or pass it on.
 class [[nodiscard]] FrameWait {
 public:
+    /// A wait of `kind` until `due`, ended early by `token`.
     FrameWait(FrameScheduler::WaitKind kind, double due, CancellationToken token)
         : _kind(kind), _due(due), _token(std::move(token)) {}
     /// Suspends the awaiting coroutine until the wait is over.

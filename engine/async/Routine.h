@@ -60,6 +60,7 @@ public:
 
     /// An empty routine.
     Routine() = default;
+    /// Wraps a coroutine state (made by a Routine coroutine).
     explicit Routine(std::shared_ptr<detail::RoutineState> state) : _state(std::move(state)) {}
 
     /// True when the routine refers to a coroutine.

@@ -10,6 +10,7 @@ namespace eng {
 class RoutineHandle {
 public:
     RoutineHandle() = default;
+    /// A handle of a run (made by Component::StartRoutine).
     explicit RoutineHandle(std::weak_ptr<detail::RoutineRun> run) : _run(std::move(run)), _wasSet(true) {}
 
     /// True when the handle came from a start (whether or not the routine still runs).

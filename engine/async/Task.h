@@ -79,6 +79,7 @@ public:
 
     /// An empty task (IsValid() is false; awaiting it throws).
     Task() = default;
+    /// Wraps a shared state (made by a Task coroutine or a completion source).
     explicit Task(std::shared_ptr<detail::TaskState<T>> state) : _state(std::move(state)) {}
 
     /// A completed task holding `value`.
