@@ -14,6 +14,7 @@
 #include "frame/startup/ProjectContext.h"
 #include "frame/startup/SceneContext.h"
 #include "frame/toolkits/uichain/UIChainProvider.h"
+#include "frame/uikit/TemplateObjectsBuilder.h"
 #include "level/GameSceneInstaller.h"
 #include "menu/MainMenuSceneInstaller.h"
 #include "services/lunvio/LunvioConfig.h"
@@ -31,6 +32,7 @@ void GameMain::Register(eng::Application& app) {
     eng::SceneManager::RegisterScene(0, "Boot", &GameMain::BuildBootScene);
     eng::SceneManager::RegisterScene(1, "MainMenu", &GameMain::BuildMainMenuScene);
     eng::SceneManager::RegisterScene(2, "GameScene", &GameMain::BuildGameScene);
+    TemplateObjectsBuilder::Register(app);
     app.AddStartupHook(eng::StartupStage::BeforeFirstSceneLoad, &GameMain::BuildProjectContext);
     app.AddStartupHook(eng::StartupStage::AfterFirstSceneLoad, &Features::UI::UIChain::UIChainProvider::Initialize);
     LunvioConfig::Register(app);
@@ -46,10 +48,17 @@ void GameMain::BuildProjectContext() {
     sceneObjects.SceneFaderController = Nordvik::SceneFader::CoverBuilder::Build();
     eng::SceneManager::DontDestroyOnLoad(sceneObjects.SceneFaderController);
     AudioManager::CreateObject(&root->GetTransform());
+    const TemplateObjectsBuilder::Objects templateObjects =
+        TemplateObjectsBuilder::Build(root->GetTransform(), *sceneObjects.MenuUI);
+    sceneObjects.QAConsole = templateObjects.Tools.Console;
+    sceneObjects.DeveloperPanel = templateObjects.Tools.Panel;
+    sceneObjects.PerfomanceTester = templateObjects.Tools.Tester;
+    sceneObjects.AdaptivePerformanceController = templateObjects.Quality;
 
     Installers::ApplicationInstaller installer(sceneObjects, ConfigurationAssetsLoader::Load());
     installer.InstallBindings(context->GetContainer());
     context->GetContainer().Build();
+    TemplateObjectsBuilder::Inject(templateObjects, context->GetContainer());
 }
 
 void GameMain::BuildBootScene(eng::Scene& /*scene*/) {

@@ -11,6 +11,10 @@
 #include "frame/scenes/GameSceneTransferingData.h"
 #include "frame/scenes/SceneFaderController.h"
 #include "frame/scenes/SceneLoader.h"
+#include "frame/devtools/DeveloperPanel.h"
+#include "frame/devtools/PerfomanceTester.h"
+#include "frame/devtools/QAConsole.h"
+#include "frame/quality/AdaptivePerformanceController.h"
 #include "frame/startup/MenuUI.h"
 #include "frame/statemachine/application/ApplicationStateMachine.h"
 #include "frame/statemachine/application/ApplicationStatesFactory.h"
@@ -19,6 +23,10 @@ namespace Installers {
 
 ApplicationInstaller::ApplicationInstaller(const SceneObjects& sceneObjects, const ConfigurationAssets& configs)
     : _menuUI(sceneObjects.MenuUI),
+      _developerPanel(sceneObjects.DeveloperPanel),
+      _perfomanceTester(sceneObjects.PerfomanceTester),
+      _qaConsole(sceneObjects.QAConsole),
+      _adaptivePerformanceController(sceneObjects.AdaptivePerformanceController),
       sceneFaderController(sceneObjects.SceneFaderController),
       _xpLevelConfigContainer(configs.XpLevelConfigContainer),
       _talentsXP_ConfigsContainer(configs.TalentsXP_ConfigsContainer),
@@ -39,7 +47,10 @@ void ApplicationInstaller::InstallBindings(eng::Container& container) {
     container.BindInterfacesAndSelfTo<ApplicationStateMachine>().AsSingle();
 
     // The application-wide scene objects.
+    if (_qaConsole) container.BindInstance(_qaConsole).AsSingle();
     container.BindInstance(_menuUI).AsSingle().NonLazy();
+    if (_developerPanel) container.BindInstance(_developerPanel).AsSingle();
+    if (_perfomanceTester) container.BindInstance(_perfomanceTester).AsSingle();
     container.BindInstance(sceneFaderController).AsSingle();
 
     container.Bind<SaveLoadSystem::ISaveLoadSystem>().To<SaveLoadSystem::SaveLoadSystemBinaryFIle>().AsSingle().NonLazy();
@@ -53,7 +64,7 @@ void ApplicationInstaller::InstallBindings(eng::Container& container) {
         })
         .AsSingle()
         .NonLazy();
-    // The adaptive performance controller binds here.
+    if (_adaptivePerformanceController) container.BindInstance(_adaptivePerformanceController).AsSingle().NonLazy();
 
     container.BindInstance(_abilitiesConfigData).AsSingle();
     container.BindInstance(_xpLevelConfigContainer).AsSingle();

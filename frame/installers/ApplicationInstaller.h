@@ -18,6 +18,14 @@
 #include "frame/audio/GameSoundsConfig.h"
 
 class MenuUI;
+namespace Nordvik::DeveloperUtilities {
+class QAConsole;
+class DeveloperPanel;
+class PerfomanceTester;
+}  // namespace Nordvik::DeveloperUtilities
+namespace Nordvik::Perfomance {
+class AdaptivePerformanceController;
+}
 namespace Nordvik::SceneFader {
 class SceneFaderController;
 }
@@ -30,7 +38,11 @@ class ApplicationInstaller : public eng::Installer {
 public:
     // The application-wide scene objects the installer binds as they are.
     struct SceneObjects {
+        Nordvik::DeveloperUtilities::QAConsole* QAConsole = nullptr;
         ::MenuUI* MenuUI = nullptr;
+        Nordvik::DeveloperUtilities::DeveloperPanel* DeveloperPanel = nullptr;
+        Nordvik::DeveloperUtilities::PerfomanceTester* PerfomanceTester = nullptr;
+        Nordvik::Perfomance::AdaptivePerformanceController* AdaptivePerformanceController = nullptr;
         ::SceneFaderController* SceneFaderController = nullptr;
     };
     // The configuration assets, bound as given.
@@ -57,6 +69,10 @@ public:
 
 private:
     ::MenuUI* _menuUI;
+    Nordvik::DeveloperUtilities::DeveloperPanel* _developerPanel;
+    Nordvik::DeveloperUtilities::PerfomanceTester* _perfomanceTester;
+    Nordvik::DeveloperUtilities::QAConsole* _qaConsole;
+    Nordvik::Perfomance::AdaptivePerformanceController* _adaptivePerformanceController;
     ::SceneFaderController* sceneFaderController;
     std::shared_ptr<::GameXP_ConfigsContainer> _xpLevelConfigContainer;
     std::shared_ptr<::TalentsXP_ConfigsContainer> _talentsXP_ConfigsContainer;

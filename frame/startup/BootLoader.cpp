@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "combat/abilities/AbilitiesValidatorController.h"
 #include "frame/logging/CustomLogger.h"
+#include "frame/quality/AdaptivePerformanceController.h"
+#include "frame/startup/MenuUI.h"
 #include "frame/progress/GameProgressController.h"
 #include "frame/progress/GameResourcesController.h"
 #include "frame/save/GameSaveDataHelper.h"
@@ -22,19 +24,24 @@ BootLoader::BootLoader(std::shared_ptr<ApplicationStateMachine> applicationState
                        std::shared_ptr<SaveLoadSystem::ISaveLoadSystem> sls,
                        std::shared_ptr<GameResourcesController> resourcesController,
                        std::shared_ptr<GameSaveDataHelper> gameSaveDataHelper,
+                       MenuUI* menuUI, Nordvik::Perfomance::AdaptivePerformanceController* performanceController,
                        std::shared_ptr<CustomSceneController> sceneController)
     : _applicationStateMachine(std::move(applicationStateMachine)),
       _progressController(std::move(progressController)),
       _resourcesController(std::move(resourcesController)),
       _gameSaveDataHelper(std::move(gameSaveDataHelper)),
       _sls(std::move(sls)),
+      _menuUI(menuUI),
+      _performanceController(performanceController),
       _sceneController(std::move(sceneController)) {}
 
 std::shared_ptr<BootLoader> BootLoader::Create(eng::Container& container) {
     return std::make_shared<BootLoader>(
         container.Resolve<ApplicationStateMachine>(), container.Resolve<GameProgressController>(),
         container.Resolve<SaveLoadSystem::ISaveLoadSystem>(), container.Resolve<GameResourcesController>(),
-        container.Resolve<GameSaveDataHelper>(), container.Resolve<CustomSceneController>());
+        container.Resolve<GameSaveDataHelper>(), container.TryResolve<MenuUI>().get(),
+        container.TryResolve<Nordvik::Perfomance::AdaptivePerformanceController>().get(),
+        container.Resolve<CustomSceneController>());
 }
 
 void BootLoader::Initialize() { LaunchProjectStartLogic().Forget(); }
@@ -52,8 +59,14 @@ eng::Task<> BootLoader::LaunchProjectStartLogic() {
     RunStep("4. Resources controller", [this] { _resourcesController->Initialize(); });
     RunStep("5. Progress controller", [this] { _progressController->Initialize(); });
     RunStep("6. Application state machine", [this] { _applicationStateMachine->Initialize(); });
-    // 7. Menu UI (the settings screen).
-    // 8. Adaptive performance controller.
+    RunStep("7. Menu UI (the settings screen)", [this] {
+        if (!_menuUI) throw std::logic_error("no menu UI");
+        _menuUI->Initialize();
+    });
+    RunStep("8. Adaptive performance controller", [this] {
+        if (!_performanceController) throw std::logic_error("no adaptive performance controller");
+        _performanceController->Initialize();
+    });
     RunStep("9. Abilities validator", [] { AbilitiesValidatorController::Instance()->ValidatePlayerSaveData(); });
     // 10. Analytics facade.
     // 11. Wait for the analytics facade.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <functional>
 #include <memory>
 
@@ -15,6 +17,10 @@ class GameProgressController;
 class GameResourcesController;
 class GameSaveDataHelper;
 class CustomSceneController;
+class MenuUI;
+namespace Nordvik::Perfomance {
+class AdaptivePerformanceController;
+}
 
 // The boot scene's entry: brings the services up in order, then opens the main menu.
 class BootLoader : public eng::IInitializable {
@@ -23,7 +29,8 @@ public:
                std::shared_ptr<GameProgressController> progressController,
                std::shared_ptr<SaveLoadSystem::ISaveLoadSystem> sls,
                std::shared_ptr<GameResourcesController> resourcesController,
-               std::shared_ptr<GameSaveDataHelper> gameSaveDataHelper,
+               std::shared_ptr<GameSaveDataHelper> gameSaveDataHelper, MenuUI* menuUI,
+               Nordvik::Perfomance::AdaptivePerformanceController* performanceController,
                std::shared_ptr<CustomSceneController> sceneController);
     static std::shared_ptr<BootLoader> Create(eng::Container& container);
 
@@ -45,5 +52,7 @@ private:
     std::shared_ptr<GameResourcesController> _resourcesController;
     std::shared_ptr<GameSaveDataHelper> _gameSaveDataHelper;
     std::shared_ptr<SaveLoadSystem::ISaveLoadSystem> _sls;
+    eng::Ref<MenuUI> _menuUI;
+    eng::Ref<Nordvik::Perfomance::AdaptivePerformanceController> _performanceController;
     std::shared_ptr<CustomSceneController> _sceneController;
 };
