@@ -59,6 +59,9 @@ protected:
 
 TEST_F(GameStart, BootRunsTheStartUpStepsInOrderAndOpensTheMainMenuInGameState) {
     Boot();
+    // The steps before the waits run inside the boot scene's initialisation, before any frame.
+    EXPECT_EQ(Matching("[###] Start-up step 9. Abilities validator").size(), 1u);
+    EXPECT_TRUE(Matching("[###] Start-up step 13").empty());
     RunUntilTheMainMenuLoadStarts();
     EXPECT_NE(dynamic_cast<const LoadingSceneApplicationState*>(Machine()->CurrentState()), nullptr);
     const std::vector<std::string> steps = Matching("Start-up step");
