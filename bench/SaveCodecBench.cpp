@@ -20,7 +20,9 @@ namespace {
 
 const std::string REFERENCE = std::string(WW_SOURCE_DIR) + "/tests/nrbf-reference/data/RichSave.dat";
 
-std::vector<std::uint8_t> RichBytes() { return eng::File::ReadAllBytes(REFERENCE); }
+std::vector<std::uint8_t> RichBytes() {
+    return eng::File::ReadAllBytes(REFERENCE);
+}
 
 void BM_EncodeRichSave(benchmark::State& state) {
     auto save = eng::nrbf::NrbfCodec::Decode<SaveLoadSystem::SaveData>(RichBytes());
@@ -64,10 +66,10 @@ bool TimePlatformFormatter(double& encodeUs, double& decodeUs) {
     auto work = std::filesystem::temp_directory_path() / ("ww-save-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(work);
     std::string source = std::string(WW_SOURCE_DIR);
-    std::string build = "mcs -nologo -target:library -out:'" + (work / "WallWatch.dll").string() + "' '" + source +
-                        "/tests/nrbf-reference/Records.cs' && mcs -nologo -r:'" + (work / "WallWatch.dll").string() +
-                        "' -out:'" + (work / "SaveCodecBench.exe").string() + "' '" + source +
-                        "/bench/SaveCodecBench.cs'";
+    std::string build = "mcs -nologo -target:library -out:'" + (work / "WallWatch.dll").string() + "' '" +
+                        source + "/tests/nrbf-reference/Records.cs' && mcs -nologo -r:'" +
+                        (work / "WallWatch.dll").string() + "' -out:'" +
+                        (work / "SaveCodecBench.exe").string() + "' '" + source + "/bench/SaveCodecBench.cs'";
     bool ok = false;
     if (std::system(build.c_str()) == 0) {
         std::string run = "mono '" + (work / "SaveCodecBench.exe").string() + "' '" + REFERENCE + "'";
@@ -92,9 +94,11 @@ void CompareWithPlatformFormatter() {
     }
     std::vector<std::uint8_t> bytes = RichBytes();
     auto save = eng::nrbf::NrbfCodec::Decode<SaveLoadSystem::SaveData>(bytes);
-    double ourEncode = MicrosecondsPerCall([&] { benchmark::DoNotOptimize(eng::nrbf::NrbfCodec::Encode(save).data()); });
-    double ourDecode = MicrosecondsPerCall(
-        [&] { benchmark::DoNotOptimize(eng::nrbf::NrbfCodec::Decode<SaveLoadSystem::SaveData>(bytes).get()); });
+    double ourEncode =
+        MicrosecondsPerCall([&] { benchmark::DoNotOptimize(eng::nrbf::NrbfCodec::Encode(save).data()); });
+    double ourDecode = MicrosecondsPerCall([&] {
+        benchmark::DoNotOptimize(eng::nrbf::NrbfCodec::Decode<SaveLoadSystem::SaveData>(bytes).get());
+    });
     double monoEncode = 0;
     double monoDecode = 0;
     if (!TimePlatformFormatter(monoEncode, monoDecode)) {
@@ -102,8 +106,10 @@ void CompareWithPlatformFormatter() {
         return;
     }
     std::printf("\nrich save (%zu bytes)      ours (us)   platform (us)   speed-up\n", bytes.size());
-    std::printf("  encode                  %8.2f   %13.2f   %7.1fx\n", ourEncode, monoEncode, monoEncode / ourEncode);
-    std::printf("  decode                  %8.2f   %13.2f   %7.1fx\n", ourDecode, monoDecode, monoDecode / ourDecode);
+    std::printf("  encode                  %8.2f   %13.2f   %7.1fx\n", ourEncode, monoEncode,
+                monoEncode / ourEncode);
+    std::printf("  decode                  %8.2f   %13.2f   %7.1fx\n", ourDecode, monoDecode,
+                monoDecode / ourDecode);
 }
 
 }  // namespace

@@ -7,7 +7,13 @@
 #include "frame/save/SaveLibrary.h"
 
 // Stored in the game save by number; the names and values are part of the file format.
-enum class ScrollType : std::int32_t { None = 0, ArmourScroll = 1, WeaponScroll = 2, AmuletScroll = 3, BootsScroll = 4 };
+enum class ScrollType : std::int32_t {
+    None = 0,
+    ArmourScroll = 1,
+    WeaponScroll = 2,
+    AmuletScroll = 3,
+    BootsScroll = 4
+};
 
 template <>
 struct eng::nrbf::EnumInfo<ScrollType> {

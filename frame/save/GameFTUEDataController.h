@@ -7,7 +7,8 @@
 // The tutorial-flags section of the loaded game save.
 class GameFTUEDataController {
 public:
-    explicit GameFTUEDataController(std::shared_ptr<FTUEProgressionSaveData> saveData) : _saveData(std::move(saveData)) {}
+    explicit GameFTUEDataController(std::shared_ptr<FTUEProgressionSaveData> saveData)
+        : _saveData(std::move(saveData)) {}
 
     // The live tutorial-flags record.
     std::shared_ptr<FTUEProgressionSaveData> FtueProgressionSaveData() const { return _saveData; }

@@ -3,7 +3,8 @@
 GameProgressionDataController::GameProgressionDataController(std::shared_ptr<OrvelleSaveData> saveData)
     : _saveData(std::move(saveData)) {}
 
-std::shared_ptr<GameAreaSaveDataByAreaIndex> GameProgressionDataController::GetThisGameArea_SaveData_ByIndex(int index) {
+std::shared_ptr<GameAreaSaveDataByAreaIndex> GameProgressionDataController::GetThisGameArea_SaveData_ByIndex(
+    int index) {
     for (const auto& entry : _saveData->GameAreaSaveData) {
         if (entry && entry->AreaIndex == index) {
             return entry;

@@ -24,9 +24,13 @@ void GameSaveDataHelper::Initialize(std::shared_ptr<SaveLoadSystem::ISaveLoadSys
     ftueDataController = std::make_unique<GameFTUEDataController>(data->FtueProgressionSaveData);
 }
 
-void GameSaveDataHelper::SaveGame() { _saveLoadSystem->SaveGame(); }
+void GameSaveDataHelper::SaveGame() {
+    _saveLoadSystem->SaveGame();
+}
 
-std::shared_ptr<PlayerHeroSaveData> GameSaveDataHelper::HeroSaveData() const { return _heroSaveDataProcessor->SaveData(); }
+std::shared_ptr<PlayerHeroSaveData> GameSaveDataHelper::HeroSaveData() const {
+    return _heroSaveDataProcessor->SaveData();
+}
 
 void GameSaveDataHelper::SetNewSelectedHeroType(HeroType selectedHeroType) {
     HeroSaveData()->HeroType = selectedHeroType;
@@ -63,7 +67,8 @@ void GameSaveDataHelper::RemoveScrollAmount(ScrollType type, int amountToRemove)
         CustomLogger::LogError("Try to remove scroll failed. Not enough amount");
         return;
     }
-    scrolls.Set(type, static_cast<int>(static_cast<unsigned>(amount) - static_cast<unsigned>(amountToRemove)));
+    scrolls.Set(type,
+                static_cast<int>(static_cast<unsigned>(amount) - static_cast<unsigned>(amountToRemove)));
 }
 
 bool GameSaveDataHelper::CanAffordScrolls(const std::shared_ptr<ScrollPrice>& scrollPrice) {
@@ -88,7 +93,8 @@ void GameSaveDataHelper::AddItemToInventory(const std::shared_ptr<ScrollPrice>& 
     auto& scrolls = HeroSaveData()->ScrollsInPocket;
     int amount = 0;
     if (scrolls.TryGetValue(data->ScrollToUpgrade, amount)) {
-        scrolls.Set(data->ScrollToUpgrade, static_cast<int>(static_cast<unsigned>(amount) + static_cast<unsigned>(data->Amount)));
+        scrolls.Set(data->ScrollToUpgrade,
+                    static_cast<int>(static_cast<unsigned>(amount) + static_cast<unsigned>(data->Amount)));
     } else {
         scrolls.Add(data->ScrollToUpgrade, data->Amount);
     }
@@ -98,7 +104,8 @@ std::shared_ptr<TalentsXP_SaveDatar> GameSaveDataHelper::GetPlayerTalentsXPSaveD
     return _talentsProcessor->GetPlayerTalentsXPSaveData();
 }
 
-std::shared_ptr<TalentLevelPurchasedTalentsData> GameSaveDataHelper::GetSaveDataForTalentLevel(int levelIndex) {
+std::shared_ptr<TalentLevelPurchasedTalentsData> GameSaveDataHelper::GetSaveDataForTalentLevel(
+    int levelIndex) {
     return _talentsProcessor->GetSaveDataForTalentLevel(levelIndex);
 }
 
@@ -128,23 +135,33 @@ bool GameSaveDataHelper::IsEnoughResources(const std::shared_ptr<CurrencyPrice>&
     return _currenciesController->IsEnoughResources(*currencyPrice);
 }
 
-int GameSaveDataHelper::GetCoinsAmount() const { return _currenciesController->Coins(); }
+int GameSaveDataHelper::GetCoinsAmount() const {
+    return _currenciesController->Coins();
+}
 
-void GameSaveDataHelper::AddCoinsAmount(int coinsIncome) { _currenciesController->AddCoins(coinsIncome); }
+void GameSaveDataHelper::AddCoinsAmount(int coinsIncome) {
+    _currenciesController->AddCoins(coinsIncome);
+}
 
 void GameSaveDataHelper::RemoveCoins(int coinsRemove) {
     _currenciesController->AddCoins(static_cast<int>(0u - static_cast<unsigned>(coinsRemove)));
 }
 
-int GameSaveDataHelper::GetCrystalsAmount() const { return _currenciesController->Crystals(); }
+int GameSaveDataHelper::GetCrystalsAmount() const {
+    return _currenciesController->Crystals();
+}
 
-void GameSaveDataHelper::AddCrystalsAmount(int crystalsIncome) { _currenciesController->AddCrystals(crystalsIncome); }
+void GameSaveDataHelper::AddCrystalsAmount(int crystalsIncome) {
+    _currenciesController->AddCrystals(crystalsIncome);
+}
 
 void GameSaveDataHelper::RemoveCrystalsAmount(int crystalsRemove) {
     _currenciesController->AddCrystals(static_cast<int>(0u - static_cast<unsigned>(crystalsRemove)));
 }
 
-std::shared_ptr<OrvelleSaveData> GameSaveDataHelper::SaveData() const { return _progreessionProcessor->SaveData(); }
+std::shared_ptr<OrvelleSaveData> GameSaveDataHelper::SaveData() const {
+    return _progreessionProcessor->SaveData();
+}
 
 std::shared_ptr<GameAreaSaveDataByAreaIndex> GameSaveDataHelper::GetThisGameArea_SaveData_ByIndex(int index) {
     return _progreessionProcessor->GetThisGameArea_SaveData_ByIndex(index);
@@ -188,14 +205,16 @@ bool GameSaveDataHelper::IsGameAreaUnlocked(int index) {
     return GetThisGameArea_SaveData_ByIndex(config->CompleteAreaIndexToUnlock)->AreaSaveData->WasEverComplete;
 }
 
-void GameSaveDataHelper::RemoveItemFromInventory_Universal(const std::shared_ptr<UniversalItemInPocket>& data) {
+void GameSaveDataHelper::RemoveItemFromInventory_Universal(
+    const std::shared_ptr<UniversalItemInPocket>& data) {
     if (!data) {
         throw std::invalid_argument("RemoveItemFromInventory_Universal: null item");
     }
     auto& pockets = HeroSaveData()->ItemsInPockets;
     for (int i = 0; i < pockets.Count(); ++i) {
         const auto& item = pockets[i];
-        if (item && item->ItemType == data->ItemType && item->RarityType == data->RarityType && item->Level == data->Level) {
+        if (item && item->ItemType == data->ItemType && item->RarityType == data->RarityType &&
+            item->Level == data->Level) {
             pockets.RemoveAt(i);
             return;
         }
@@ -228,12 +247,12 @@ void GameSaveDataHelper::TryMoveFromSlotToInventory_Universal(ItemCategory categ
         return;
     }
     const UniversalItemInPocket& item = **slot;
-    HeroSaveData()->ItemsInPockets.Add(
-        std::make_shared<UniversalItemInPocket>(UniversalItemInPocket{item.ItemType, item.Level, item.RarityType}));
+    HeroSaveData()->ItemsInPockets.Add(std::make_shared<UniversalItemInPocket>(
+        UniversalItemInPocket{item.ItemType, item.Level, item.RarityType}));
 }
 
-void GameSaveDataHelper::TryToPutIOtemToSlot_Universal(ItemCategory category,
-                                                       const std::shared_ptr<UniversalItemInPocket>& itemData) {
+void GameSaveDataHelper::TryToPutIOtemToSlot_Universal(
+    ItemCategory category, const std::shared_ptr<UniversalItemInPocket>& itemData) {
     if (auto* slot = Slot(category)) {
         *slot = itemData;
     }

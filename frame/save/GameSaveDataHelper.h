@@ -66,7 +66,8 @@ public:
     void RemoveItemFromInventory_Universal(const std::shared_ptr<UniversalItemInPocket>& data);
     void AddItemToInventory_Universal(const std::shared_ptr<UniversalItemInPocket>& data);
     void TryMoveFromSlotToInventory_Universal(ItemCategory category);
-    void TryToPutIOtemToSlot_Universal(ItemCategory category, const std::shared_ptr<UniversalItemInPocket>& itemData);
+    void TryToPutIOtemToSlot_Universal(ItemCategory category,
+                                       const std::shared_ptr<UniversalItemInPocket>& itemData);
     void SetToNullItemFromSlot(ItemCategory category);
 
 private:

@@ -16,7 +16,8 @@ class PlayerHeroSaveData {
 public:
     ::HeroType HeroType = ::HeroType::Archer;
     eng::nrbf::List<::HeroType> PurchasedHeroes{::HeroType::Archer};
-    std::shared_ptr<UniversalItemInPocket> EquippedUniversal_Weapon = std::make_shared<UniversalItemInPocket>();
+    std::shared_ptr<UniversalItemInPocket> EquippedUniversal_Weapon =
+        std::make_shared<UniversalItemInPocket>();
     std::shared_ptr<UniversalItemInPocket> EquippedUniversal_Armour;  // null: empty slot
     std::shared_ptr<UniversalItemInPocket> EquippedUniversal_Amulet;
     std::shared_ptr<UniversalItemInPocket> EquippedUniversal_Boots;

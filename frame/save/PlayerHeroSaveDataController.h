@@ -7,7 +7,8 @@
 // The hero section of the loaded game save.
 class PlayerHeroSaveDataController {
 public:
-    explicit PlayerHeroSaveDataController(std::shared_ptr<PlayerHeroSaveData> saveData) : _saveData(std::move(saveData)) {}
+    explicit PlayerHeroSaveDataController(std::shared_ptr<PlayerHeroSaveData> saveData)
+        : _saveData(std::move(saveData)) {}
 
     // The live hero record.
     std::shared_ptr<PlayerHeroSaveData> SaveData() const { return _saveData; }

@@ -22,7 +22,8 @@ public:
     std::shared_ptr<::OrvelleSaveData> OrvelleSaveData = std::make_shared<::OrvelleSaveData>();
     std::shared_ptr<TalentsXP_SaveDatar> TalentsXP_SaveData = std::make_shared<TalentsXP_SaveDatar>();
     std::shared_ptr<::PlayerHeroSaveData> PlayerHeroSaveData = std::make_shared<::PlayerHeroSaveData>();
-    std::shared_ptr<FTUEProgressionSaveData> FtueProgressionSaveData = std::make_shared<FTUEProgressionSaveData>();
+    std::shared_ptr<FTUEProgressionSaveData> FtueProgressionSaveData =
+        std::make_shared<FTUEProgressionSaveData>();
 };
 
 }  // namespace SaveLoadSystem

@@ -39,11 +39,14 @@ bool IsComplete(const SaveLoadSystem::SaveData& data) {
     return true;
 }
 
-bool IsComplete(const SaveLoadSystem::SettingsData&) { return true; }
+bool IsComplete(const SaveLoadSystem::SettingsData&) {
+    return true;
+}
 
 }  // namespace
 
-SaveLoadSystemBinaryFIle::SaveLoadSystemBinaryFIle(std::filesystem::path folder) : _folder(std::move(folder)) {}
+SaveLoadSystemBinaryFIle::SaveLoadSystemBinaryFIle(std::filesystem::path folder)
+    : _folder(std::move(folder)) {}
 
 void SaveLoadSystemBinaryFIle::Initialize() {
     std::string folder = (_folder.empty() ? eng::Application::PersistentDataPath() : _folder).string();
@@ -56,7 +59,9 @@ void SaveLoadSystemBinaryFIle::Initialize() {
     Load();
 }
 
-std::int32_t SaveLoadSystemBinaryFIle::GetSessionNumber() { return eng::Preferences::GetInt(SessionNumberKey, 0); }
+std::int32_t SaveLoadSystemBinaryFIle::GetSessionNumber() {
+    return eng::Preferences::GetInt(SessionNumberKey, 0);
+}
 
 void SaveLoadSystemBinaryFIle::SetSessionNumber() {
     int session = GetSessionNumber() + 1;
@@ -114,9 +119,13 @@ void SaveLoadSystemBinaryFIle::SaveFile(const std::string& fileName, const std::
                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-void SaveLoadSystemBinaryFIle::SaveGame() { SaveFile(GameSaveFileName, _data); }
+void SaveLoadSystemBinaryFIle::SaveGame() {
+    SaveFile(GameSaveFileName, _data);
+}
 
-void SaveLoadSystemBinaryFIle::SaveSettings() { SaveFile(SettingsSaveFileName, _settingsData); }
+void SaveLoadSystemBinaryFIle::SaveSettings() {
+    SaveFile(SettingsSaveFileName, _settingsData);
+}
 
 void SaveLoadSystemBinaryFIle::BackupBadSave() {
     std::string path = PathOf(GameSaveFileName);

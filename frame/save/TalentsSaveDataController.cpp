@@ -3,7 +3,8 @@
 TalentsSaveDataController::TalentsSaveDataController(std::shared_ptr<TalentsXP_SaveDatar> talentsSaveData)
     : _talentsSaveData(std::move(talentsSaveData)) {}
 
-std::shared_ptr<TalentLevelPurchasedTalentsData> TalentsSaveDataController::GetSaveDataForTalentLevel(int levelIndex) {
+std::shared_ptr<TalentLevelPurchasedTalentsData> TalentsSaveDataController::GetSaveDataForTalentLevel(
+    int levelIndex) {
     for (const auto& entry : _talentsSaveData->TalentsSaveDataCollection) {
         if (entry && entry->TalentLevelIndex == levelIndex) {
             return entry;

@@ -156,7 +156,8 @@ TEST_F(SaveDataHelperTest, AreaQueriesWithoutConfigurationLogAndAnswerFalse) {
 
 TEST_F(SaveDataHelperTest, EquipmentSlotsAndPockets) {
     auto hero = helper->HeroSaveData();
-    auto amulet = std::make_shared<UniversalItemInPocket>(UniversalItemInPocket{ItemType::Amulet, 2, RarityType::Epic});
+    auto amulet =
+        std::make_shared<UniversalItemInPocket>(UniversalItemInPocket{ItemType::Amulet, 2, RarityType::Epic});
     helper->TryToPutIOtemToSlot_Universal(ItemCategory::Ring, amulet);
     EXPECT_EQ(hero->EquippedUniversal_Amulet, amulet);
     helper->TryMoveFromSlotToInventory_Universal(ItemCategory::Ring);
@@ -172,8 +173,8 @@ TEST_F(SaveDataHelperTest, EquipmentSlotsAndPockets) {
 
     helper->AddItemToInventory_Universal(amulet);
     EXPECT_EQ(hero->ItemsInPockets[1], amulet);
-    helper->RemoveItemFromInventory_Universal(
-        std::make_shared<UniversalItemInPocket>(UniversalItemInPocket{ItemType::Amulet, 2, RarityType::Epic}));
+    helper->RemoveItemFromInventory_Universal(std::make_shared<UniversalItemInPocket>(
+        UniversalItemInPocket{ItemType::Amulet, 2, RarityType::Epic}));
     ASSERT_EQ(hero->ItemsInPockets.Count(), 1);
     EXPECT_EQ(hero->ItemsInPockets[0], amulet);
     helper->RemoveItemFromInventory_Universal(std::make_shared<UniversalItemInPocket>());

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <fstream>
@@ -17,8 +16,8 @@ using namespace save_test;
 namespace {
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::uint8_t> RandomBytes(unsigned seed) {
@@ -99,7 +98,8 @@ TEST(SaveLoadSystem, UnreadableGameSaveIsMovedAsideAndReplacedByNewRecords) {
     const Case cases[] = {
         {"random bytes", RandomBytes(1)},
         {"other random bytes", RandomBytes(2)},  // replaces the earlier backup
-        {"a truncated save", [] {
+        {"a truncated save",
+         [] {
              auto bytes = save_reference::ReadReference("RichSave.dat");
              bytes.resize(bytes.size() / 2);
              return bytes;
@@ -112,7 +112,8 @@ TEST(SaveLoadSystem, UnreadableGameSaveIsMovedAsideAndReplacedByNewRecords) {
         SaveLoadSystemBinaryFIle store(folder.Path);
         store.Initialize();
         std::string path = (folder.Path / "GameSave.dat").string();
-        EXPECT_EQ(log.Messages(eng::LogType::Error), std::vector<std::string>{"Cannot deserialize " + path}) << c.What;
+        EXPECT_EQ(log.Messages(eng::LogType::Error), std::vector<std::string>{"Cannot deserialize " + path})
+            << c.What;
         EXPECT_FALSE(std::filesystem::exists(folder.File("GameSave.dat"))) << c.What;
         EXPECT_EQ(eng::File::ReadAllBytes(folder.File("BackupSave.dat")), c.Bytes) << c.What;
         EXPECT_EQ(store.Data()->Resources->Coins, 100) << c.What;
@@ -159,8 +160,9 @@ TEST(SaveLoadSystem, SaveAndReloadKeepsEveryValueNullAndOrder) {
     EXPECT_EQ(reloaded->PlayerHeroSaveData->EquippedUniversal_Armour, nullptr);
     EXPECT_EQ(reloaded->PlayerHeroSaveData->ScrollsInPocket.Count(), 0);
     EXPECT_EQ(reloaded->PlayerHeroSaveData->HeroType, static_cast<HeroType>(42));
-    EXPECT_EQ(reloaded->OrvelleSaveData->GameAreaSaveData[0]->AreaSaveData->AvailableAbilities[0]->AbilityType,
-              AbilityCardType::Barricade);
+    EXPECT_EQ(
+        reloaded->OrvelleSaveData->GameAreaSaveData[0]->AreaSaveData->AvailableAbilities[0]->AbilityType,
+        AbilityCardType::Barricade);
 }
 
 TEST(SaveLoadSystem, WriteErrorsReachTheCallerAndLeaveThePreviousSave) {

@@ -25,9 +25,9 @@ inline std::shared_ptr<AbilityInPocketData> Ability(AbilityCardType type, int le
     return ability;
 }
 
-inline std::shared_ptr<GameAreaSaveDataByAreaIndex> Area(int index, int next, int wheels, bool complete, int xpLevel,
-                                                         int xpPoints,
-                                                         std::vector<std::shared_ptr<AbilityInPocketData>> abilities = {}) {
+inline std::shared_ptr<GameAreaSaveDataByAreaIndex> Area(
+    int index, int next, int wheels, bool complete, int xpLevel, int xpPoints,
+    std::vector<std::shared_ptr<AbilityInPocketData>> abilities = {}) {
     auto area = std::make_shared<GameAreaSaveDataByAreaIndex>();
     area->AreaIndex = index;
     area->AreaSaveData->NextLevelIndex = next;
@@ -61,14 +61,16 @@ inline std::shared_ptr<SaveLoadSystem::SaveData> RichSave() {
     save->Progress->Level = 9;
     auto& o = *save->OrvelleSaveData;
     o.SelectedArea = 1;
-    o.GameAreaSaveData.Add(Area(0, 5, 3, true, 4, 120,
-                                {Ability(A::ToxicArrow, 2), Ability(A::IncreaseFireSpeed, 1), Ability(A::Ricochet, 0),
-                                 Ability(A::MultipleArrows, 3), Ability(A::Barricade, 0)}));
-    o.GameAreaSaveData.Add(Area(1, 2, 1, false, 2, 35,
-                                {Ability(A::FrostArrow, 1), Ability(A::PlayerShield, 0), Ability(A::CircleBlade, 2),
-                                 Ability(A::Headshot, 1)}));
     o.GameAreaSaveData.Add(
-        Area(2, 0, 0, false, 0, 0, {Ability(A::FireArrow, 0), Ability(A::LifeDrain, 1), Ability(A::ExplosionShot, 2)}));
+        Area(0, 5, 3, true, 4, 120,
+             {Ability(A::ToxicArrow, 2), Ability(A::IncreaseFireSpeed, 1), Ability(A::Ricochet, 0),
+              Ability(A::MultipleArrows, 3), Ability(A::Barricade, 0)}));
+    o.GameAreaSaveData.Add(Area(1, 2, 1, false, 2, 35,
+                                {Ability(A::FrostArrow, 1), Ability(A::PlayerShield, 0),
+                                 Ability(A::CircleBlade, 2), Ability(A::Headshot, 1)}));
+    o.GameAreaSaveData.Add(
+        Area(2, 0, 0, false, 0, 0,
+             {Ability(A::FireArrow, 0), Ability(A::LifeDrain, 1), Ability(A::ExplosionShot, 2)}));
     auto& t = *save->TalentsXP_SaveData;
     t.TalentsXP_Level = 3;
     t.TalentsXP_Points = 410;
@@ -119,7 +121,8 @@ inline std::shared_ptr<SaveLoadSystem::SaveData> NullRuns() {
     items.Add(nullptr);
     items.Add(Item(ItemType::Amulet, 3, RarityType::Uncommon));
     save->PlayerHeroSaveData->ItemsInPockets = items;
-    save->OrvelleSaveData->GameAreaSaveData = eng::nrbf::List<std::shared_ptr<GameAreaSaveDataByAreaIndex>>(10);
+    save->OrvelleSaveData->GameAreaSaveData =
+        eng::nrbf::List<std::shared_ptr<GameAreaSaveDataByAreaIndex>>(10);
     save->OrvelleSaveData->GameAreaSaveData.Add(Area(0, 1, 0, false, 1, 2));
     return save;
 }
@@ -129,7 +132,8 @@ inline std::shared_ptr<SaveLoadSystem::SaveData> UnnamedEnums() {
     save->Resources->Coins = -50;
     save->PlayerHeroSaveData->HeroType = static_cast<HeroType>(9);
     save->PlayerHeroSaveData->PurchasedHeroes.Add(static_cast<HeroType>(-1));
-    save->PlayerHeroSaveData->EquippedUniversal_Weapon = Item(static_cast<ItemType>(7), 1, static_cast<RarityType>(12));
+    save->PlayerHeroSaveData->EquippedUniversal_Weapon =
+        Item(static_cast<ItemType>(7), 1, static_cast<RarityType>(12));
     save->PlayerHeroSaveData->ScrollsInPocket.Set(static_cast<ScrollType>(12), 1);
     auto shared = Ability(static_cast<AbilityCardType>(57), 4);
     auto area = Area(3, 0, 0, false, 0, 0, {shared, Ability(AbilityCardType::Barricade, 0), shared});

@@ -33,8 +33,9 @@ public:
 // Number of captured lines of `type` that contain `text`.
 inline int CountLines(const eng::LogCapture& log, eng::LogType type, std::string_view text) {
     auto lines = log.Messages(type);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    }));
 }
 
 // Any message of any type containing `text`.
@@ -60,7 +61,8 @@ public:
 
 private:
     std::shared_ptr<SaveLoadSystem::SaveData> _data = std::make_shared<SaveLoadSystem::SaveData>();
-    std::shared_ptr<SaveLoadSystem::SettingsData> _settings = std::make_shared<SaveLoadSystem::SettingsData>();
+    std::shared_ptr<SaveLoadSystem::SettingsData> _settings =
+        std::make_shared<SaveLoadSystem::SettingsData>();
 };
 
 }  // namespace save_test

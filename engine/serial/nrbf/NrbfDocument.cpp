@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 
 #include "engine/serial/nrbf/NrbfError.h"
 
@@ -17,7 +17,8 @@ constexpr std::int32_t DENSE_ID_LIMIT = 1 << 16;
 }  // namespace
 
 int NrbfClassMeta::IndexOf(std::string_view name, int hint) const {
-    if (hint >= 0 && static_cast<std::size_t>(hint) < MemberNames.size() && MemberNames[static_cast<std::size_t>(hint)] == name) {
+    if (hint >= 0 && static_cast<std::size_t>(hint) < MemberNames.size() &&
+        MemberNames[static_cast<std::size_t>(hint)] == name) {
         return hint;
     }
     for (std::size_t i = 0; i < MemberNames.size(); ++i) {
@@ -28,7 +29,9 @@ int NrbfClassMeta::IndexOf(std::string_view name, int hint) const {
     return -1;
 }
 
-const NrbfObject& NrbfDocument::Root() const { return ById(_rootId); }
+const NrbfObject& NrbfDocument::Root() const {
+    return ById(_rootId);
+}
 
 const NrbfObject& NrbfDocument::ById(std::int32_t id) const {
     if (id > 0 && id < static_cast<std::int32_t>(_denseIds.size())) {
@@ -114,7 +117,8 @@ private:
 
     std::int32_t ReadInt32() {
         Need(4);
-        std::uint32_t v = static_cast<std::uint32_t>(_bytes[_pos]) | static_cast<std::uint32_t>(_bytes[_pos + 1]) << 8 |
+        std::uint32_t v = static_cast<std::uint32_t>(_bytes[_pos]) |
+                          static_cast<std::uint32_t>(_bytes[_pos + 1]) << 8 |
                           static_cast<std::uint32_t>(_bytes[_pos + 2]) << 16 |
                           static_cast<std::uint32_t>(_bytes[_pos + 3]) << 24;
         _pos += 4;
@@ -228,7 +232,11 @@ private:
 
     std::uint32_t ReadUtf8Char() {
         std::uint8_t lead = ReadByte();
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xE  ? 2
+                    : (lead >> 3) == 0x1E ? 3
+                                          : -1;
         if (extra < 0) {
             throw NrbfError("bad character");
         }
@@ -368,7 +376,8 @@ private:
             for (std::int32_t i = 0; i < count; ++i) {
                 owned.MemberNames.push_back(ReadString());
             }
-            if (type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes) {
+            if (type == RecordType::SystemClassWithMembersAndTypes ||
+                type == RecordType::ClassWithMembersAndTypes) {
                 Need(static_cast<std::size_t>(count));
                 std::size_t typesAt = _pos;
                 _pos += static_cast<std::size_t>(count);
@@ -381,7 +390,8 @@ private:
                     owned.MemberTypes.push_back(ReadTypeInfo(static_cast<BinaryType>(b)));
                 }
             }
-            owned.IsSystem = type == RecordType::SystemClassWithMembers || type == RecordType::SystemClassWithMembersAndTypes;
+            owned.IsSystem = type == RecordType::SystemClassWithMembers ||
+                             type == RecordType::SystemClassWithMembersAndTypes;
             if (!owned.IsSystem) {
                 owned.Library = LibraryName(ReadInt32());
             }
@@ -496,7 +506,8 @@ private:
                 elementType.Binary = BinaryType::Primitive;
                 elementType.Primitive = ReadPrimitiveType();
             } else {
-                elementType.Binary = type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
+                elementType.Binary =
+                    type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
             }
         }
         std::size_t index = NewObject(NrbfObject::Kind::Array, id);

@@ -40,7 +40,7 @@ struct NrbfValue {
     Kind ValueKind = Kind::Null;
     PrimitiveType Type = PrimitiveType::None;
     std::int32_t Number = 0;  // NullRun: its length; Reference: the object id; Object: the object index
-    std::uint64_t Bits = 0;   // Primitive: the little-endian value (Char: its code point; Decimal: text index)
+    std::uint64_t Bits = 0;  // Primitive: the little-endian value (Char: its code point; Decimal: text index)
 };
 
 /// One object of the graph: a class instance, an array or a string.
@@ -51,7 +51,7 @@ struct NrbfObject {
     const NrbfClassMeta* Meta = nullptr;  // Class
     std::uint32_t ValuesBegin = 0;        // members in record order, or elements (null runs kept as runs)
     std::uint32_t ValuesCount = 0;
-    std::int64_t Length = 0;    // Array: number of elements
+    std::int64_t Length = 0;     // Array: number of elements
     NrbfMemberType ElementType;  // Array
     std::string_view Text;       // String
 };
@@ -88,7 +88,9 @@ public:
     /// Every object in stream order (inline ones included).
     const std::vector<NrbfObject>& Objects() const { return _objects; }
     /// Position of `object` in Objects().
-    std::size_t IndexOf(const NrbfObject& object) const { return static_cast<std::size_t>(&object - _objects.data()); }
+    std::size_t IndexOf(const NrbfObject& object) const {
+        return static_cast<std::size_t>(&object - _objects.data());
+    }
     /// Size in bytes of the parsed stream.
     std::size_t StreamSize() const { return _streamSize; }
     /// Text of a Decimal primitive value (recorded as text).

@@ -72,6 +72,7 @@ enum class BinaryArrayType : std::uint8_t {
 };
 
 /// Identity string of the platform's core library, in which the system classes live.
-inline constexpr std::string_view CORE_LIBRARY = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+inline constexpr std::string_view CORE_LIBRARY =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 }  // namespace eng::nrbf

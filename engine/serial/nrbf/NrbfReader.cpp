@@ -34,7 +34,8 @@ const NrbfObject& NrbfReader::GenericObject(const NrbfValue& value, std::string_
         throw NrbfError("expected an object of class " + std::string(generic));
     }
     std::string_view name = object.Meta->Name;
-    if (name.size() <= generic.size() || name.substr(0, generic.size()) != generic || name[generic.size()] != '[') {
+    if (name.size() <= generic.size() || name.substr(0, generic.size()) != generic ||
+        name[generic.size()] != '[') {
         throw NrbfError("expected an object of class " + std::string(generic));
     }
     return object;

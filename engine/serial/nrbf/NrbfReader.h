@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/serial/nrbf/NrbfDocument.h"
 
@@ -43,7 +43,8 @@ public:
 
     /// Counts `count` items against the budget; throws when the stream could not justify them.
     void Spend(std::int64_t count);
-    /// The record already bound for `object` with `typeKey`, or null; throws when it was bound as another type.
+    /// The record already bound for `object` with `typeKey`, or null; throws when it was bound as another
+    /// type.
     std::shared_ptr<void> Known(const NrbfObject& object, const void* typeKey) const;
     /// Records that `object` was bound to `record` of `typeKey`.
     void Remember(const NrbfObject& object, std::shared_ptr<void> record, const void* typeKey);

@@ -50,7 +50,7 @@ inline std::string GenericName(std::string_view generic, std::initializer_list<s
 }
 
 inline LayoutMemberType MakeType(BinaryType binary, PrimitiveType primitive = PrimitiveType::None,
-                               std::string className = {}, std::string library = {}) {
+                                 std::string className = {}, std::string library = {}) {
     LayoutMemberType type;
     type.Binary = binary;
     type.Primitive = primitive;
@@ -67,7 +67,8 @@ LayoutMemberType ArrayOf() {
         case BinaryType::Primitive:
             return MakeType(BinaryType::PrimitiveArray, element.Primitive);
         case BinaryType::Class:
-            return MakeType(BinaryType::Class, PrimitiveType::None, element.ClassName + "[]", element.Library);
+            return MakeType(BinaryType::Class, PrimitiveType::None, element.ClassName + "[]",
+                            element.Library);
         case BinaryType::SystemClass:
             return MakeType(BinaryType::SystemClass, PrimitiveType::None, element.ClassName + "[]");
         default:
@@ -154,20 +155,26 @@ template <>
 struct NrbfType<std::int32_t> {
     static constexpr bool VALUE_TYPE = true;
     static constexpr bool NULLABLE = false;
-    static LayoutMemberType MemberType() { return detail::MakeType(BinaryType::Primitive, PrimitiveType::Int32); }
+    static LayoutMemberType MemberType() {
+        return detail::MakeType(BinaryType::Primitive, PrimitiveType::Int32);
+    }
     static std::string FullName() { return "System.Int32, " + std::string(CORE_LIBRARY); }
     static std::string ComparerName() {
         return detail::GenericName("System.Collections.Generic.GenericEqualityComparer`1", {FullName()});
     }
     static void Write(NrbfWriter& writer, std::int32_t value) { writer.WriteInt32(value); }
-    static void Read(NrbfReader&, const NrbfValue& value, std::int32_t& out) { out = NrbfReader::Int32(value); }
+    static void Read(NrbfReader&, const NrbfValue& value, std::int32_t& out) {
+        out = NrbfReader::Int32(value);
+    }
 };
 
 template <>
 struct NrbfType<bool> {
     static constexpr bool VALUE_TYPE = true;
     static constexpr bool NULLABLE = false;
-    static LayoutMemberType MemberType() { return detail::MakeType(BinaryType::Primitive, PrimitiveType::Boolean); }
+    static LayoutMemberType MemberType() {
+        return detail::MakeType(BinaryType::Primitive, PrimitiveType::Boolean);
+    }
     static std::string FullName() { return "System.Boolean, " + std::string(CORE_LIBRARY); }
     static void Write(NrbfWriter& writer, bool value) { writer.WriteByte(value ? 1 : 0); }
     static void Read(NrbfReader&, const NrbfValue& value, bool& out) { out = NrbfReader::Boolean(value); }
@@ -182,7 +189,9 @@ struct NrbfType<E, std::enable_if_t<std::is_enum_v<E>>> {
         return detail::MakeType(BinaryType::Class, PrimitiveType::None, std::string(EnumInfo<E>::Name),
                                 std::string(EnumInfo<E>::Library));
     }
-    static std::string FullName() { return std::string(EnumInfo<E>::Name) + ", " + std::string(EnumInfo<E>::Library); }
+    static std::string FullName() {
+        return std::string(EnumInfo<E>::Name) + ", " + std::string(EnumInfo<E>::Library);
+    }
     static std::string ComparerName() {
         return detail::GenericName("System.Collections.Generic.EnumEqualityComparer`1", {FullName()});
     }
@@ -217,7 +226,9 @@ struct NrbfType<std::shared_ptr<R>> {
         return detail::MakeType(BinaryType::Class, PrimitiveType::None, std::string(ClassInfo<R>::Name),
                                 std::string(ClassInfo<R>::Library));
     }
-    static std::string FullName() { return std::string(ClassInfo<R>::Name) + ", " + std::string(ClassInfo<R>::Library); }
+    static std::string FullName() {
+        return std::string(ClassInfo<R>::Name) + ", " + std::string(ClassInfo<R>::Library);
+    }
     static void Write(NrbfWriter& writer, const std::shared_ptr<R>& value) {
         if (!value) {
             writer.WriteNull();
@@ -257,7 +268,9 @@ struct NrbfType<List<T>> {
     static constexpr std::string_view GENERIC = "System.Collections.Generic.List`1";
 
     static std::string ClassName() { return detail::GenericName(GENERIC, {NrbfType<T>::FullName()}); }
-    static LayoutMemberType MemberType() { return detail::MakeType(BinaryType::SystemClass, PrimitiveType::None, ClassName()); }
+    static LayoutMemberType MemberType() {
+        return detail::MakeType(BinaryType::SystemClass, PrimitiveType::None, ClassName());
+    }
     static std::string FullName() { return ClassName() + ", " + std::string(CORE_LIBRARY); }
 
     static const ClassLayout& Layout() {
@@ -378,8 +391,12 @@ struct NrbfType<Dictionary<K, V>> {
     static std::string ClassName() {
         return detail::GenericName(GENERIC, {NrbfType<K>::FullName(), NrbfType<V>::FullName()});
     }
-    static std::string PairName() { return detail::GenericName(PAIR, {NrbfType<K>::FullName(), NrbfType<V>::FullName()}); }
-    static LayoutMemberType MemberType() { return detail::MakeType(BinaryType::SystemClass, PrimitiveType::None, ClassName()); }
+    static std::string PairName() {
+        return detail::GenericName(PAIR, {NrbfType<K>::FullName(), NrbfType<V>::FullName()});
+    }
+    static LayoutMemberType MemberType() {
+        return detail::MakeType(BinaryType::SystemClass, PrimitiveType::None, ClassName());
+    }
     static std::string FullName() { return ClassName() + ", " + std::string(CORE_LIBRARY); }
 
     // A dictionary without buckets records three members, one with buckets adds its pairs.
@@ -451,7 +468,9 @@ struct NrbfType<Dictionary<K, V>> {
         }
     }
 
-    static void WriteComparer(NrbfWriter& writer, const void*, std::int32_t id) { writer.WriteClassHead(ComparerLayout(), id); }
+    static void WriteComparer(NrbfWriter& writer, const void*, std::int32_t id) {
+        writer.WriteClassHead(ComparerLayout(), id);
+    }
 
     static void WritePairs(NrbfWriter& writer, const void* object, std::int32_t id) {
         const auto& dictionary = *static_cast<const Dictionary<K, V>*>(object);

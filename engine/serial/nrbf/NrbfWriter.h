@@ -91,7 +91,9 @@ public:
         return _nextId++;
     }
     /// Queues `object` (with `id`) to be written after those queued before it.
-    void Enqueue(WriteFn write, const void* object, std::int32_t id) { _queue.push_back(Pending{write, object, id}); }
+    void Enqueue(WriteFn write, const void* object, std::int32_t id) {
+        _queue.push_back(Pending{write, object, id});
+    }
 
     /// The id of the library `identity`, writing its record first if the stream has none yet.
     std::int32_t Library(std::string_view identity);

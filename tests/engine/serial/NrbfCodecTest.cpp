@@ -42,12 +42,14 @@ TEST(NrbfCodec, MembersAreMatchedByName) {
     EXPECT_EQ(fewer->Value, 5);
 
     // A file without Tint and Flag leaves them at the record's defaults.
-    auto defaults = NrbfCodec::Decode<Node>(NrbfCodec::Encode(std::make_shared<NodeWithValueOnly>(NodeWithValueOnly{9})));
+    auto defaults =
+        NrbfCodec::Decode<Node>(NrbfCodec::Encode(std::make_shared<NodeWithValueOnly>(NodeWithValueOnly{9})));
     EXPECT_EQ(defaults->Value, 9);
     EXPECT_EQ(defaults->Tint, Colour::Red);
 
     // A member the record does not declare is skipped, wherever it stands.
-    auto extra = NrbfCodec::Decode<Node>(NrbfCodec::Encode(std::make_shared<NodeWithExtra>(NodeWithExtra{1, Colour::Green, true, 77})));
+    auto extra = NrbfCodec::Decode<Node>(
+        NrbfCodec::Encode(std::make_shared<NodeWithExtra>(NodeWithExtra{1, Colour::Green, true, 77})));
     EXPECT_EQ(extra->Tint, Colour::Green);
     EXPECT_TRUE(extra->Flag);
 }
@@ -79,7 +81,8 @@ TEST(NrbfDocument, ReadsEveryRecordKindAStandardWriterUses) {
 }
 
 TEST(NrbfDocument, EveryReferenceFileParses) {
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(WW_SOURCE_DIR) + "/tests/nrbf-reference/data")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(WW_SOURCE_DIR) + "/tests/nrbf-reference/data")) {
         std::vector<std::uint8_t> bytes = eng::File::ReadAllBytes(entry.path());
         EXPECT_NO_THROW(NrbfDocument::Parse(bytes)) << entry.path();
     }
@@ -110,7 +113,9 @@ TEST(NrbfDocument, CorruptBytesNeverCrash) {
 
 namespace {
 
-std::vector<std::uint8_t> Header() { return {0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0}; }
+std::vector<std::uint8_t> Header() {
+    return {0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0};
+}
 
 void Append(std::vector<std::uint8_t>& bytes, std::initializer_list<int> values) {
     for (int v : values) {

@@ -15,7 +15,8 @@
 
 namespace nrbf_test {
 
-inline constexpr std::string_view LIBRARY = "NrbfReference, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view LIBRARY =
+    "NrbfReference, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 enum class Colour : std::int32_t { Red = 0, Green = 1, Blue = 2 };
 
