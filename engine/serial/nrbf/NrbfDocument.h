@@ -65,7 +65,9 @@ public:
     /// Deepest nesting of inline records accepted.
     static constexpr int MAX_DEPTH = 64;
 
+    /// An empty document (no root); use Parse.
     NrbfDocument() = default;
+    /// Documents move (the views stay valid: they point into the moved buffer) and do not copy.
     NrbfDocument(NrbfDocument&&) noexcept = default;
     NrbfDocument& operator=(NrbfDocument&&) noexcept = default;
     NrbfDocument(const NrbfDocument&) = delete;
