@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKinds.h"
 
 namespace eng {
 
@@ -23,7 +24,7 @@ std::vector<Canvas*>& Registry() {
 uint64_t g_enableCounter = 0;
 
 void SyncTree(const Transform& transform) {
-    if (auto* rect = dynamic_cast<const RectTransform*>(&transform)) rect->SyncLocalPosition();
+    if (const RectTransform* rect = UiKinds::AsRect(&transform)) rect->SyncLocalPosition();
     for (Transform* child : transform.Children()) {
         if (child->GetGameObject().ActiveSelf()) SyncTree(*child);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiKinds.h"
 
 namespace eng {
 
@@ -13,7 +14,9 @@ namespace {
 template <typename F>
 void ForGroups(const GameObject& object, F&& visit) {
     for (const GameObject* o = &object; o; o = o->Parent()) {
-        for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+        for (const auto& c : o->Components()) {
+            if (!(UiKinds::Of(*c) & UiKinds::CANVAS_GROUP) || c->IsDestroyRequested()) continue;
+            auto* group = static_cast<CanvasGroup*>(c.get());
             if (!group->IsEnabled()) continue;
             if (!visit(*group)) return;
             if (group->IgnoreParentGroups) return;

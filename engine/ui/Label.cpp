@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/FontLibrary.h"
@@ -77,11 +79,13 @@ glm::vec2 Label::PreferredSize() {
     return _preferred;
 }
 
-float Label::PixelScale() const {
+float Label::PixelScale() {
     // Glyphs are rasterised at the size they take on screen, so scaled canvases stay sharp.
-    const Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>();
+    if (!_canvas) _canvas = GetGameObject().GetComponentInParent<Canvas>();
+    const Canvas* canvas = _canvas.Get();
     if (!canvas || canvas->RenderMode != CanvasRenderMode::ScreenSpaceOverlay) return 1.0f;
-    return std::clamp(std::abs(GetTransform().GetLossyScale().y), 0.25f, 4.0f);
+    const float scale = _worldScale > 0.0f ? _worldScale : std::abs(GetTransform().GetLossyScale().y);
+    return std::clamp(scale, 0.25f, 4.0f);
 }
 
 const TextLayoutResult& Label::Layout() {
@@ -122,9 +126,10 @@ void Label::Populate(UiBatch& batch, float alpha) {
     if (_text.empty()) return;
     const RectTransform& rt = GetRectTransform();
     const glm::vec4 rect = rt.GetRect();
+    const glm::mat4 world = rt.LocalToWorldMatrix();
+    _worldScale = glm::length(glm::vec3(world[1]));
     const TextLayoutResult& layout = Layout();
     const float inverse = 1.0f / _layoutScale;
-    const glm::mat4 world = rt.LocalToWorldMatrix();
     const glm::vec4 tint = DrawColor();
     for (const GlyphQuad& g : layout.Quads) {
         const glm::vec2 min = glm::vec2(rect.x, rect.y) + g.Min * inverse;

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
+
+class Canvas;
 
 /// Text in a UI rectangle, with the rich-text tags of TextLayout (color, b, i, size).
 class Label : public Graphic {
@@ -43,7 +46,7 @@ public:
 
 private:
     const TextLayoutResult& Layout();
-    float PixelScale() const;
+    float PixelScale();
     std::string _text;
     TextSettings _settings;
     bool _autoSize = false;
@@ -53,6 +56,8 @@ private:
     bool _dirty = true;
     glm::vec2 _layoutSize{-1.0f};
     float _layoutScale = 1.0f;
+    float _worldScale = 0.0f;
+    Ref<Canvas> _canvas;
     TextLayoutResult _layout;
     bool _preferredDirty = true;
     glm::vec2 _preferred{0.0f};

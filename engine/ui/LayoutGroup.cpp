@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKinds.h"
 
 namespace eng {
 
@@ -27,9 +28,9 @@ std::vector<Item> Children(const GameObject& object, bool controlWidth, bool con
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         GameObject* child = object.Child(i);
         if (!child->ActiveSelf()) continue;
-        auto* rect = dynamic_cast<RectTransform*>(&child->GetTransform());
+        auto* rect = const_cast<RectTransform*>(UiKinds::AsRect(&child->GetTransform()));
         if (!rect) continue;
-        auto* element = child->GetComponent<LayoutElement>();
+        auto* element = UiKinds::First<LayoutElement>(*child, UiKinds::LAYOUT_ELEMENT);
         if (element && element->IsEnabled() && element->IgnoreLayout) continue;
         const glm::vec2 preferred = LayoutGroup::PreferredSizeOf(*rect);
         const glm::vec2 own = rect->GetSize();
@@ -52,12 +53,13 @@ std::vector<Item> Children(const GameObject& object, bool controlWidth, bool con
 glm::vec2 LayoutGroup::PreferredSizeOf(RectTransform& rect) {
     // A plain rectangle asks for nothing; a layout element, a group or a graphic says what it wants.
     glm::vec2 size(0.0f);
-    if (auto* group = rect.GetGameObject().GetComponent<LayoutGroup>(); group && group->IsEnabled()) {
+    const GameObject& object = rect.GetGameObject();
+    if (auto* group = UiKinds::First<LayoutGroup>(object, UiKinds::LAYOUT_GROUP); group && group->IsEnabled()) {
         size = group->PreferredSize();
-    } else if (auto* graphic = rect.GetGameObject().GetComponent<Graphic>(); graphic && graphic->IsEnabled()) {
+    } else if (auto* graphic = UiKinds::First<Graphic>(object, UiKinds::GRAPHIC); graphic && graphic->IsEnabled()) {
         size = graphic->PreferredSize();
     }
-    if (auto* element = rect.GetGameObject().GetComponent<LayoutElement>(); element && element->IsEnabled()) {
+    if (auto* element = UiKinds::First<LayoutElement>(object, UiKinds::LAYOUT_ELEMENT); element && element->IsEnabled()) {
         if (element->PreferredWidth >= 0) size.x = element->PreferredWidth;
         if (element->PreferredHeight >= 0) size.y = element->PreferredHeight;
     }
@@ -79,7 +81,7 @@ glm::vec2 LayoutGroup::PreferredSize() const {
 }
 
 void LayoutGroup::SetLayout() {
-    auto* own = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* own = const_cast<RectTransform*>(UiKinds::AsRect(&GetTransform()));
     if (!own) return;
     auto items = Children(GetGameObject(), ChildControlWidth, ChildControlHeight);
     if (items.empty()) return;
@@ -142,19 +144,24 @@ void LayoutGroup::SetLayout() {
 void LayoutGroup::LayoutTree(Transform& root) {
     GameObject& object = root.GetGameObject();
     if (!object.ActiveSelf()) return;
-    if (auto* rect = dynamic_cast<RectTransform*>(&root)) {
-        if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->IsEnabled()) {
+    std::uint32_t kinds = 0;
+    for (const auto& c : object.Components()) kinds |= UiKinds::Of(*c);
+    if (auto* rect = const_cast<RectTransform*>(UiKinds::AsRect(&root)); rect && (kinds & (UiKinds::SIZE_FITTER | UiKinds::LAYOUT_GROUP))) {
+        auto* fitter = UiKinds::First<ContentSizeFitter>(object, UiKinds::SIZE_FITTER);
+        if (fitter && fitter->IsEnabled()) {
             glm::vec2 preferred(0.0f);
-            auto* group = object.GetComponent<LayoutGroup>();
+            auto* group = UiKinds::First<LayoutGroup>(object, UiKinds::LAYOUT_GROUP);
             if (group && group->IsEnabled()) {
                 preferred = group->PreferredSize();
-            } else if (auto* graphic = object.GetComponent<Graphic>()) {
+            } else if (auto* graphic = UiKinds::First<Graphic>(object, UiKinds::GRAPHIC)) {
                 preferred = graphic->PreferredSize();
             }
             if (fitter->HorizontalFit != FitMode::Unconstrained) rect->SetSizeWithCurrentAnchors(0, preferred.x);
             if (fitter->VerticalFit != FitMode::Unconstrained) rect->SetSizeWithCurrentAnchors(1, preferred.y);
         }
-        for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
+        for (const auto& c : object.Components()) {
+            if (!(UiKinds::Of(*c) & UiKinds::LAYOUT_GROUP) || c->IsDestroyRequested()) continue;
+            auto* group = static_cast<LayoutGroup*>(c.get());
             if (group->IsEnabled()) group->SetLayout();
         }
     }

@@ -1,9 +1,11 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/UiKinds.h"
+
 namespace eng {
 
 glm::vec2 RectTransform::ParentSize() const {
-    const auto* parent = dynamic_cast<const RectTransform*>(GetParent());
+    const auto* parent = UiKinds::AsRect(GetParent());
     return parent ? parent->GetSize() : glm::vec2(0.0f);
 }
 
@@ -15,7 +17,7 @@ glm::vec4 RectTransform::GetRect() const {
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
-    const auto* parent = dynamic_cast<const RectTransform*>(GetParent());
+    const auto* parent = UiKinds::AsRect(GetParent());
     if (!parent) return glm::vec2(0.0f);
     const glm::vec4 rect = parent->GetRect();
     const glm::vec2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiKinds.h"
 
 namespace eng {
 
@@ -15,18 +16,27 @@ namespace {
 
 void Draw(GameObject& object, UiBatch& batch, float alpha, bool root) {
     if (!object.ActiveSelf()) return;
-    if (!root) {
-        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsEnabled() && canvas->OverrideSorting) return;
+    std::uint32_t kinds = 0;
+    for (const auto& c : object.Components()) kinds |= UiKinds::Of(*c);
+    if (!root && (kinds & UiKinds::CANVAS)) {
+        auto* canvas = UiKinds::First<Canvas>(object, UiKinds::CANVAS);
+        if (canvas && canvas->IsEnabled() && canvas->OverrideSorting) return;
     }
-    for (const auto& c : object.Components()) {
-        auto* group = dynamic_cast<CanvasGroup*>(c.get());
-        if (!group || !group->IsEnabled()) continue;
-        alpha = group->IgnoreParentGroups ? group->GetAlpha() : alpha * group->GetAlpha();
+    if (kinds & UiKinds::CANVAS_GROUP) {
+        for (const auto& c : object.Components()) {
+            if (!(UiKinds::Of(*c) & UiKinds::CANVAS_GROUP)) continue;
+            auto* group = static_cast<CanvasGroup*>(c.get());
+            if (!group->IsEnabled()) continue;
+            alpha = group->IgnoreParentGroups ? group->GetAlpha() : alpha * group->GetAlpha();
+        }
     }
     if (alpha <= 0.0f) return;
-    for (const auto& c : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (graphic && graphic->IsEnabled() && !graphic->IsDestroyRequested()) graphic->Populate(batch, alpha);
+    if (kinds & UiKinds::GRAPHIC) {
+        for (const auto& c : object.Components()) {
+            if (!(UiKinds::Of(*c) & UiKinds::GRAPHIC)) continue;
+            auto* graphic = static_cast<Graphic*>(c.get());
+            if (graphic->IsEnabled() && !graphic->IsDestroyRequested()) graphic->Populate(batch, alpha);
+        }
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) Draw(*object.Child(i), batch, alpha, false);
 }
