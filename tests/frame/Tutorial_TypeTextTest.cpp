@@ -16,6 +16,7 @@ namespace {
 struct HintFixture : ::testing::Test {
     eng::Application app{eng::Application::HeadlessOptions()};
     Tutorial_TypeText* hint = nullptr;
+    int done = 0;  // frames run since Play was first called
     void SetUp() override {
         app.Boot();
         eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Hints", 1);
@@ -28,7 +29,6 @@ struct HintFixture : ::testing::Test {
     // Frames until the label's length changes, at 1/60 s each.
     std::vector<int> LengthsAt(std::initializer_list<int> frames) {
         std::vector<int> lengths;
-        int done = 0;
         for (int f : frames) {
             app.RunFrames(f - done);
             done = f;
