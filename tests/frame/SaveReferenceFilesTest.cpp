@@ -42,3 +42,18 @@ TEST(SaveReferenceFiles, ReadThenWrittenBackIsByteIdentical) {
         EXPECT_EQ(NrbfCodec::Encode(NrbfCodec::Decode<SaveData>(bytes)), bytes) << c.File;
     }
 }
+
+TEST(SaveReferenceFiles, OtherLibraryIdentityStringsAreAccepted) {
+    std::vector<std::uint8_t> bytes = ReadReference("RichSave.dat");
+    const std::string from = "WallWatch, Version=0.0.0.0";
+    const std::string to = "OtherGame, Version=1.2.3.4";
+    std::string text(bytes.begin(), bytes.end());
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+        text.replace(at, from.size(), to);
+    }
+    ASSERT_EQ(text.find(from), std::string::npos);
+    std::vector<std::uint8_t> renamed(text.begin(), text.end());
+    auto save = NrbfCodec::Decode<SaveData>(renamed);
+    // Written back with the game's own identity string, the graph is the reference file again.
+    EXPECT_EQ(NrbfCodec::Encode(save), bytes);
+}
