@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "frame/audio/AudioManager.h"
+#include "services/ServicesStartup.h"
 #include "frame/installers/ApplicationInstaller.h"
 #include "frame/installers/BootInstaller.h"
 #include "frame/scenes/SceneBackground.h"
@@ -36,6 +37,7 @@ void GameMain::Register(eng::Application& app) {
     app.AddStartupHook(eng::StartupStage::BeforeFirstSceneLoad, &GameMain::BuildProjectContext);
     app.AddStartupHook(eng::StartupStage::AfterFirstSceneLoad, &Features::UI::UIChain::UIChainProvider::Initialize);
     LunvioConfig::Register(app);
+    ServicesStartup::Register(app);
 }
 
 void GameMain::BuildProjectContext() {

@@ -17,6 +17,7 @@
 #include "frame/save/ISaveLoadSystem.h"
 #include "frame/scenes/CustomSceneController.h"
 #include "frame/statemachine/application/ApplicationStateMachine.h"
+#include "services/analytics/CustomAnalyticsProvider.h"
 #include "services/lunvio/LunvioManager.h"
 
 BootLoader::BootLoader(std::shared_ptr<ApplicationStateMachine> applicationStateMachine,
@@ -68,13 +69,22 @@ eng::Task<> BootLoader::LaunchProjectStartLogic() {
         _performanceController->Initialize();
     });
     RunStep("9. Abilities validator", [] { AbilitiesValidatorController::Instance()->ValidatePlayerSaveData(); });
-    // 10. Analytics facade.
-    // 11. Wait for the analytics facade.
+    RunStep("10. Analytics facade", [] { CustomAnalyticsProvider::Instance()->Initialize(); });
+    eng::Task<> analyticsReady =
+        RunStepAsync("11. Wait for the analytics facade", [this] { return LoadAnalytics_CustomProvider(); });
+    co_await analyticsReady;
     eng::Task<> studioSdkReady =
         RunStepAsync("12. Wait for the studio SDK", [this] { return LoadAnalytics_Lunvio(); });
     co_await studioSdkReady;
     RunStep("13. Open the main menu", [this] { _sceneController->OpenScene(SceneType::MainMenu); });
     co_return;
+}
+
+eng::Task<> BootLoader::LoadAnalytics_CustomProvider() {
+    while (!CustomAnalyticsProvider::Instance()->Initialized) {
+        eng::Task<> frame = eng::Yield();
+        co_await frame;
+    }
 }
 
 eng::Task<> BootLoader::LoadAnalytics_Lunvio() {

@@ -38,7 +38,8 @@ public:
     void Initialize() override;
 
     eng::Task<> LaunchProjectStartLogic();
-    // Completes in the first frame that finds the studio analytics SDK ready (tested once a frame).
+    // Each completes in the first frame that finds its service ready (tested once a frame).
+    eng::Task<> LoadAnalytics_CustomProvider();
     eng::Task<> LoadAnalytics_Lunvio();
 
 private:
