@@ -110,10 +110,10 @@ private:
     bool _startQueued = false;
     std::uint8_t _callbacks = 0;  // which per-frame callbacks the class overrides
     GameObject* _gameObject = nullptr;
-    std::size_t _registryIndex = 0;
-    std::size_t _updateIndex = 0;
-    std::size_t _lateUpdateIndex = 0;
-    std::size_t _fixedUpdateIndex = 0;
+    std::uint32_t _registryIndex = 0;
+    std::uint32_t _updateIndex = 0;
+    std::uint32_t _lateUpdateIndex = 0;
+    std::uint32_t _fixedUpdateIndex = 0;
     std::vector<std::shared_ptr<detail::RoutineRun>> _routines;
 };
 

@@ -9,9 +9,7 @@
 
 namespace eng {
 
-GameObject::GameObject(std::string name) {
-    Object::SetName(std::move(name));
-}
+GameObject::GameObject(std::string name) : _name(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Components go before the object they point to; the transform last.

@@ -31,6 +31,11 @@ public:
 
     ~GameObject() override;
 
+    /// The object's name.
+    const std::string& GetName() const override { return _name; }
+    /// Renames the object.
+    void SetName(std::string name) override { _name = std::move(name); }
+
     /// The object's transform (always present, first component).
     Transform& GetTransform() const { return *_transform; }
     /// The scene that holds this object.
@@ -136,6 +141,7 @@ private:
         for (std::size_t i = 0; i < ChildCount(); ++i) Child(i)->CollectInChildren<T>(out, includeInactive);
     }
 
+    std::string _name;
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;

@@ -22,9 +22,9 @@ public:
     /// Unique id of this object for the whole run (never reused).
     int GetInstanceId() const { return _instanceId; }
     /// The object's name (a component reports its game object's name).
-    virtual const std::string& GetName() const { return _name; }
+    virtual const std::string& GetName() const = 0;
     /// Renames the object (a component renames its game object).
-    virtual void SetName(std::string name) { _name = std::move(name); }
+    virtual void SetName(std::string name) = 0;
     /// False once the object has been destroyed (at the end of the frame of its Destroy call).
     bool IsAlive() const { return _life->Alive; }
     /// True between a Destroy call and the end of that frame, and after.
@@ -44,11 +44,10 @@ protected:
 private:
     friend class SceneManager;
     friend class GameObject;
-    // Hot fields first: the frame loop reads a component's flags right after its vtable pointer.
+    // Kept small: a component's hot flags follow in the vtable pointer's cache line.
     std::shared_ptr<ObjectLife> _life;
     int _instanceId;
     bool _destroyRequested = false;
-    std::string _name;
 };
 
 /// True when `object` is set and not destroyed (the engine's null test).

@@ -228,18 +228,18 @@ void SceneManager::ReleaseObject(GameObject* object) {
 
 void SceneManager::RegisterComponent(Component* component) {
     State& s = S();
-    component->_registryIndex = s.Components.size();
+    component->_registryIndex = static_cast<std::uint32_t>(s.Components.size());
     s.Components.push_back(component);
     if (component->_callbacks & detail::CALLS_UPDATE) {
-        component->_updateIndex = s.UpdateList.size();
+        component->_updateIndex = static_cast<std::uint32_t>(s.UpdateList.size());
         s.UpdateList.push_back(component);
     }
     if (component->_callbacks & detail::CALLS_LATE_UPDATE) {
-        component->_lateUpdateIndex = s.LateUpdateList.size();
+        component->_lateUpdateIndex = static_cast<std::uint32_t>(s.LateUpdateList.size());
         s.LateUpdateList.push_back(component);
     }
     if (component->_callbacks & detail::CALLS_FIXED_UPDATE) {
-        component->_fixedUpdateIndex = s.FixedUpdateList.size();
+        component->_fixedUpdateIndex = static_cast<std::uint32_t>(s.FixedUpdateList.size());
         s.FixedUpdateList.push_back(component);
     }
 }
@@ -358,11 +358,11 @@ void SceneManager::RunEndOfFrame() {
     }
 
     if (s.NullComponents > 64 && s.NullComponents * 4 > s.Components.size()) {
-        auto compact = [](std::vector<Component*>& list, std::size_t Component::*index) {
+        auto compact = [](std::vector<Component*>& list, std::uint32_t Component::*index) {
             std::size_t n = 0;
             for (Component* c : list)
                 if (c) {
-                    c->*index = n;
+                    c->*index = static_cast<std::uint32_t>(n);
                     list[n++] = c;
                 }
             list.resize(n);
@@ -374,7 +374,7 @@ void SceneManager::RunEndOfFrame() {
         live.reserve(s.Components.size() - s.NullComponents);
         for (Component* c : s.Components)
             if (c) {
-                c->_registryIndex = live.size();
+                c->_registryIndex = static_cast<std::uint32_t>(live.size());
                 live.push_back(c);
             }
         s.Components.swap(live);
