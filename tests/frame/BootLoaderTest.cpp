@@ -25,7 +25,8 @@
 
 namespace {
 
-// A store whose files cannot be read: Initialize fails, the records stay new.
+// A store whose files cannot be read: Initialize fails, the records stay new. The menu UI and the
+// performance controller are not bound here either, so their steps fail too.
 class UnreadableSaveStore : public SaveLoadSystem::ISaveLoadSystem {
 public:
     std::shared_ptr<SaveLoadSystem::SaveData> Data() const override { return _data; }
@@ -99,6 +100,11 @@ TEST(BootLoader, AFailingStepIsLoggedAndTheMainMenuStillOpens) {
         "[###] Start-up step 4. Resources controller",
         "[###] Start-up step 5. Progress controller",
         "[###] Start-up step 6. Application state machine",
+        "[###] Start-up step 7. Menu UI (the settings screen)",
+        "<color=red>[[[ERROR]]] Start-up step 7. Menu UI (the settings screen) failed: no menu UI</color>",
+        "[###] Start-up step 8. Adaptive performance controller",
+        "<color=red>[[[ERROR]]] Start-up step 8. Adaptive performance controller failed: no adaptive performance "
+        "controller</color>",
         "[###] Start-up step 9. Abilities validator",
         "[###] Start-up step 12. Wait for the studio SDK",
         "[###] Start-up step 13. Open the main menu",
