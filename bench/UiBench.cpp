@@ -33,7 +33,8 @@ int BuildScreen() {
         columnLayout->Spacing = 4;
         const int rows = c == 0 ? 18 : 16;
         for (int r = 0; r < rows; ++r) {
-            eng::Image* row = eng::UiFactory::CreateImage("Row", column, "RoundedRect", {0.2f, 0.25f, 0.35f, 1});
+            eng::Image* row =
+                eng::UiFactory::CreateImage("Row", column, "RoundedRect", {0.2f, 0.25f, 0.35f, 1});
             row->Type = eng::ImageType::Sliced;
             auto* rowLayout = row->GetGameObject().AddComponent<eng::HorizontalLayoutGroup>();
             rowLayout->ChildControlWidth = rowLayout->ChildControlHeight = true;
@@ -41,13 +42,15 @@ int BuildScreen() {
             rowLayout->Spacing = 6;
             ++elements;
             for (int i = 0; i < 5; ++i, ++elements) {
-                eng::Image* icon = eng::UiFactory::CreateImage("Icon", &row->GetTransform(), "Circle", {1, 0.8f, 0.2f, 1});
+                eng::Image* icon =
+                    eng::UiFactory::CreateImage("Icon", &row->GetTransform(), "Circle", {1, 0.8f, 0.2f, 1});
                 icon->Type = i == 4 ? eng::ImageType::Filled : eng::ImageType::Simple;
                 icon->SetFillAmount(0.6f);
             }
             for (int i = 0; i < 4; ++i, ++elements) {
-                eng::UiFactory::CreateLabel("Label", &row->GetTransform(),
-                                            i == 0 ? "<b>Level</b> " + std::to_string(r) : "<color=#FFD040>1.5K</color>", 28);
+                eng::UiFactory::CreateLabel(
+                    "Label", &row->GetTransform(),
+                    i == 0 ? "<b>Level</b> " + std::to_string(r) : "<color=#FFD040>1.5K</color>", 28);
             }
         }
     }
@@ -56,8 +59,8 @@ int BuildScreen() {
 
 void BM_UiPass500(benchmark::State& state) {
     eng::Screen::Reset();
-    eng::SceneManager::RegisterScene(0, "Bench", [](eng::Scene&) {});
     eng::Application app;
+    eng::SceneManager::RegisterScene(0, "Bench", [](eng::Scene&) {});
     app.Boot();
     const int elements = BuildScreen();
     eng::RenderSystem render(std::make_unique<eng::NullRenderBackend>());

@@ -35,7 +35,9 @@ InputState& S() {
 
 constexpr float AXIS_SPEED = 3.0f;
 
-bool Held(KeyCode key) { return S().Held.count(static_cast<int32_t>(key)) > 0; }
+bool Held(KeyCode key) {
+    return S().Held.count(static_cast<int32_t>(key)) > 0;
+}
 
 float RawAxis(const std::string& name) {
     if (name == "Horizontal") {
@@ -52,8 +54,10 @@ float RawAxis(const std::string& name) {
 void Smooth(float& value, float target, float deltaTime) {
     if (target != 0.0f && value != 0.0f && (target > 0) != (value > 0)) value = 0.0f;  // snap on reversal
     const float step = AXIS_SPEED * deltaTime;
-    if (value < target) value = std::min(target, value + step);
-    else if (value > target) value = std::max(target, value - step);
+    if (value < target)
+        value = std::min(target, value + step);
+    else if (value > target)
+        value = std::max(target, value - step);
 }
 
 PointerState* Find(int id) {
@@ -72,10 +76,18 @@ bool IsPrimary(int id) {
 
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return Held(key); }
-bool Input::GetKeyDown(KeyCode key) { return S().Down.count(static_cast<int32_t>(key)) > 0; }
-bool Input::GetKeyUp(KeyCode key) { return S().Up.count(static_cast<int32_t>(key)) > 0; }
-bool Input::AnyKeyDown() { return !S().Down.empty() || S().MouseDown; }
+bool Input::GetKey(KeyCode key) {
+    return Held(key);
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return S().Down.count(static_cast<int32_t>(key)) > 0;
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return S().Up.count(static_cast<int32_t>(key)) > 0;
+}
+bool Input::AnyKeyDown() {
+    return !S().Down.empty() || S().MouseDown;
+}
 
 float Input::GetAxis(const std::string& name) {
     if (name == "Horizontal") return S().Horizontal;
@@ -83,12 +95,22 @@ float Input::GetAxis(const std::string& name) {
     return 0.0f;
 }
 
-float Input::GetAxisRaw(const std::string& name) { return RawAxis(name); }
+float Input::GetAxisRaw(const std::string& name) {
+    return RawAxis(name);
+}
 
-bool Input::GetMouseButton(int button) { return button == 0 && S().MouseHeld; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().MouseDown; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().MouseUp; }
-glm::vec3 Input::MousePosition() { return {S().Mouse.x, S().Mouse.y, 0.0f}; }
+bool Input::GetMouseButton(int button) {
+    return button == 0 && S().MouseHeld;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().MouseDown;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && S().MouseUp;
+}
+glm::vec3 Input::MousePosition() {
+    return {S().Mouse.x, S().Mouse.y, 0.0f};
+}
 
 int Input::TouchCount() {
     const int count = static_cast<int>(S().Pointers.size());
@@ -96,22 +118,29 @@ int Input::TouchCount() {
 }
 
 Touch Input::GetTouch(int index) {
-    if (index < 0 || index >= TouchCount()) throw std::out_of_range("Input::GetTouch: no touch " + std::to_string(index));
+    if (index < 0 || index >= TouchCount())
+        throw std::out_of_range("Input::GetTouch: no touch " + std::to_string(index));
     const PointerState& p = S().Pointers[index];
     Touch touch;
     touch.FingerId = p.Id;
     touch.Position = p.Position;
     touch.DeltaPosition = p.Position - p.FrameStart;
-    touch.Phase = p.Began  ? TouchPhase::Began
+    touch.Phase = p.Began   ? TouchPhase::Began
                   : p.Ended ? TouchPhase::Ended
                   : p.Moved ? TouchPhase::Moved
                             : TouchPhase::Stationary;
     return touch;
 }
 
-bool Input::MultiTouchEnabled() { return S().MultiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { S().MultiTouch = enabled; }
-const std::vector<PointerEvent>& Input::PointerEvents() { return S().Events; }
+bool Input::MultiTouchEnabled() {
+    return S().MultiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    S().MultiTouch = enabled;
+}
+const std::vector<PointerEvent>& Input::PointerEvents() {
+    return S().Events;
+}
 
 void Input::InjectKey(KeyCode key, bool down) {
     const auto code = static_cast<int32_t>(key);
@@ -125,7 +154,8 @@ void Input::InjectKey(KeyCode key, bool down) {
 void Input::InjectPointerDown(int id, glm::vec2 position) {
     if (Find(id)) return;
     // With multi-touch off a second finger is ignored altogether.
-    if (!S().MultiTouch && std::any_of(S().Pointers.begin(), S().Pointers.end(), [](const PointerState& p) { return !p.Ended; })) {
+    if (!S().MultiTouch && std::any_of(S().Pointers.begin(), S().Pointers.end(),
+                                       [](const PointerState& p) { return !p.Ended; })) {
         return;
     }
     PointerState pointer;
@@ -175,8 +205,9 @@ void Input::BeginFrame(float deltaTime) {
     s.Up.clear();
     s.Events.clear();
     s.MouseDown = s.MouseUp = false;
-    s.Pointers.erase(std::remove_if(s.Pointers.begin(), s.Pointers.end(), [](const PointerState& p) { return p.Ended; }),
-                     s.Pointers.end());
+    s.Pointers.erase(
+        std::remove_if(s.Pointers.begin(), s.Pointers.end(), [](const PointerState& p) { return p.Ended; }),
+        s.Pointers.end());
     for (auto& p : s.Pointers) {
         p.Began = p.Moved = false;
         p.FrameStart = p.Position;
@@ -188,6 +219,8 @@ void Input::UpdateAxes(float deltaTime) {
     Smooth(S().Vertical, RawAxis("Vertical"), deltaTime);
 }
 
-void Input::Reset() { S() = InputState{}; }
+void Input::Reset() {
+    S() = InputState{};
+}
 
 }  // namespace eng

@@ -48,24 +48,32 @@ glm::vec2 FingerPosition(const SDL_TouchFingerEvent& e) {
 
 }  // namespace
 
-void InputModule::SetEventListener(std::function<void(const SDL_Event&)> listener) { Listener() = std::move(listener); }
+void InputModule::SetEventListener(std::function<void(const SDL_Event&)> listener) {
+    Listener() = std::move(listener);
+}
 
 void InputModule::PumpSdlEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: Application::Quit(); break;
+            case SDL_QUIT:
+                Application::Quit();
+                break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat) Input::InjectKey(static_cast<KeyCode>(e.key.keysym.sym), true);
                 break;
-            case SDL_KEYUP: Input::InjectKey(static_cast<KeyCode>(e.key.keysym.sym), false); break;
+            case SDL_KEYUP:
+                Input::InjectKey(static_cast<KeyCode>(e.key.keysym.sym), false);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    Input::InjectPointerDown(0, FlipY(SDL_GetWindowFromID(e.button.windowID), e.button.x, e.button.y));
+                    Input::InjectPointerDown(
+                        0, FlipY(SDL_GetWindowFromID(e.button.windowID), e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    Input::InjectPointerUp(0, FlipY(SDL_GetWindowFromID(e.button.windowID), e.button.x, e.button.y));
+                    Input::InjectPointerUp(
+                        0, FlipY(SDL_GetWindowFromID(e.button.windowID), e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) {
@@ -77,18 +85,29 @@ void InputModule::PumpSdlEvents() {
                     }
                 }
                 break;
-            case SDL_FINGERDOWN: Input::InjectPointerDown(FingerPointer(e.tfinger.fingerId), FingerPosition(e.tfinger)); break;
-            case SDL_FINGERMOTION: Input::InjectPointerMove(FingerPointer(e.tfinger.fingerId), FingerPosition(e.tfinger)); break;
-            case SDL_FINGERUP: Input::InjectPointerUp(FingerPointer(e.tfinger.fingerId), FingerPosition(e.tfinger)); break;
-            case SDL_APP_WILLENTERBACKGROUND: Application::SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: Application::SetPaused(false); break;
+            case SDL_FINGERDOWN:
+                Input::InjectPointerDown(FingerPointer(e.tfinger.fingerId), FingerPosition(e.tfinger));
+                break;
+            case SDL_FINGERMOTION:
+                Input::InjectPointerMove(FingerPointer(e.tfinger.fingerId), FingerPosition(e.tfinger));
+                break;
+            case SDL_FINGERUP:
+                Input::InjectPointerUp(FingerPointer(e.tfinger.fingerId), FingerPosition(e.tfinger));
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Application::SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Application::SetPaused(false);
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocus(false);
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::SetPaused(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) Application::SetPaused(false);
                 break;
-            default: break;
+            default:
+                break;
         }
         if (Listener()) Listener()(e);
     }
@@ -104,7 +123,8 @@ void InputModule::Install(Application& app) {
         if (!InputScript::Load(path, *loaded, errors)) {
             Log::Error("Input script \"" + path + "\" cannot be read; running without it");
         } else {
-            for (const auto& error : errors) Log::Warning("Input script \"" + path + "\" " + error + " (skipped)");
+            for (const auto& error : errors)
+                Log::Warning("Input script \"" + path + "\" " + error + " (skipped)");
             script = loaded;
         }
     }

@@ -64,7 +64,9 @@ InputScript InputScript::Parse(const std::string& text, std::vector<std::string>
                 step.Type = Step::Kind::Up;
                 step.NextFrame = true;
             } else {
-                step.Type = command == "down" ? Step::Kind::Down : command == "move" ? Step::Kind::Move : Step::Kind::Up;
+                step.Type = command == "down"   ? Step::Kind::Down
+                            : command == "move" ? Step::Kind::Move
+                                                : Step::Kind::Up;
             }
             script._steps.push_back(step);
         } else if (command == "swipe") {
@@ -120,7 +122,8 @@ InputScript InputScript::Parse(const std::string& text, std::vector<std::string>
             fail("unknown command \"" + command + "\"");
         }
     }
-    std::stable_sort(script._steps.begin(), script._steps.end(), [](const Step& a, const Step& b) { return a.Time < b.Time; });
+    std::stable_sort(script._steps.begin(), script._steps.end(),
+                     [](const Step& a, const Step& b) { return a.Time < b.Time; });
     return script;
 }
 
@@ -135,11 +138,21 @@ bool InputScript::Load(const std::string& path, InputScript& script, std::vector
 
 void InputScript::Apply(const Step& step) {
     switch (step.Type) {
-        case Step::Kind::Down: Input::InjectPointerDown(step.PointerId, step.Position); break;
-        case Step::Kind::Move: Input::InjectPointerMove(step.PointerId, step.Position); break;
-        case Step::Kind::Up: Input::InjectPointerUp(step.PointerId, step.Position); break;
-        case Step::Kind::KeyDown: Input::InjectKey(step.Key, true); break;
-        case Step::Kind::KeyUp: Input::InjectKey(step.Key, false); break;
+        case Step::Kind::Down:
+            Input::InjectPointerDown(step.PointerId, step.Position);
+            break;
+        case Step::Kind::Move:
+            Input::InjectPointerMove(step.PointerId, step.Position);
+            break;
+        case Step::Kind::Up:
+            Input::InjectPointerUp(step.PointerId, step.Position);
+            break;
+        case Step::Kind::KeyDown:
+            Input::InjectKey(step.Key, true);
+            break;
+        case Step::Kind::KeyUp:
+            Input::InjectKey(step.Key, false);
+            break;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Transform.h"
@@ -16,7 +15,9 @@ std::vector<Camera*>& Registry() {
     return cameras;
 }
 
-float Aspect() { return static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, Screen::Height())); }
+float Aspect() {
+    return static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, Screen::Height()));
+}
 
 }  // namespace
 
@@ -29,11 +30,14 @@ void Camera::OnDisable() {
     cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
 }
 
-void Camera::OnDestroy() { OnDisable(); }
+void Camera::OnDestroy() {
+    OnDisable();
+}
 
 Camera* Camera::Main() {
     for (Camera* camera : Registry()) {
-        if (camera->IsAlive() && !camera->IsDestroyRequested() && camera->CompareTag("MainCamera")) return camera;
+        if (camera->IsAlive() && !camera->IsDestroyRequested() && camera->CompareTag("MainCamera"))
+            return camera;
     }
     return nullptr;
 }
@@ -43,7 +47,8 @@ std::vector<Camera*> Camera::AllCameras() {
     for (Camera* camera : Registry()) {
         if (camera->IsAlive() && !camera->IsDestroyRequested()) cameras.push_back(camera);
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth < b->Depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->Depth < b->Depth; });
     return cameras;
 }
 

@@ -35,7 +35,9 @@ FontLibrary::~FontLibrary() {
     if (_initialised) TTF_Quit();
 }
 
-bool FontLibrary::Available() { return Font(16, FontStyle::Regular) != nullptr; }
+bool FontLibrary::Available() {
+    return Font(16, FontStyle::Regular) != nullptr;
+}
 
 _TTF_Font* FontLibrary::Font(int pixelSize, FontStyle style) {
     if (_failed) return nullptr;
@@ -116,7 +118,8 @@ const Glyph& FontLibrary::GetGlyph(char32_t codepoint, int pixelSize, FontStyle 
             std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
             SDL_LockSurface(surface);
             for (int row = 0; row < h; ++row) {
-                const uint8_t* src = static_cast<const uint8_t*>(surface->pixels) + (y0 + row) * surface->pitch + x0 * 4;
+                const uint8_t* src =
+                    static_cast<const uint8_t*>(surface->pixels) + (y0 + row) * surface->pitch + x0 * 4;
                 uint8_t* dst = &pixels[static_cast<size_t>(row) * w * 4];
                 for (int col = 0; col < w; ++col) {
                     dst[col * 4 + 0] = 255;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec4.hpp>
 #include <map>
 #include <string>
 #include <tuple>
-
-#include <glm/vec4.hpp>
 
 #include "engine/render/TextureAtlas.h"
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -174,11 +173,14 @@ GlesRenderBackend::GlesRenderBackend(Window& window) : _window(window) {
     glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiIbo);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, Position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, Position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, Uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, Uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, Color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, Color)));
     glBindVertexArray(0);
     glGenTextures(1, &_atlasTexture);
     _ready = true;
@@ -225,21 +227,24 @@ const GlesRenderBackend::GpuMesh& GlesRenderBackend::Upload(const Mesh& mesh) {
     interleaved.reserve(mesh.Positions.size() * 6);
     for (size_t i = 0; i < mesh.Positions.size(); ++i) {
         const glm::vec3 n = i < mesh.Normals.size() ? mesh.Normals[i] : glm::vec3(0, 1, 0);
-        interleaved.insert(interleaved.end(), {mesh.Positions[i].x, mesh.Positions[i].y, mesh.Positions[i].z, n.x, n.y, n.z});
+        interleaved.insert(interleaved.end(),
+                           {mesh.Positions[i].x, mesh.Positions[i].y, mesh.Positions[i].z, n.x, n.y, n.z});
     }
     glGenVertexArrays(1, &gpu.Vao);
     glGenBuffers(1, &gpu.Vbo);
     glGenBuffers(1, &gpu.Ibo);
     glBindVertexArray(gpu.Vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.Vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)),
+                 interleaved.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.Ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices.size() * sizeof(uint32_t)),
                  mesh.Indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(0);
     gpu.Count = static_cast<int>(mesh.Indices.size());
     return _meshes[mesh.Id()] = gpu;
@@ -271,7 +276,8 @@ void GlesRenderBackend::DrawMeshes(const CameraView& camera, const FrameLighting
     glm::vec4 vectors[FrameLighting::MAX_LIGHTS]{}, colors[FrameLighting::MAX_LIGHTS]{};
     for (int i = 0; i < count; ++i) {
         const LightData& l = lighting.Lights[i];
-        vectors[i] = l.Type == LightType::Directional ? glm::vec4(-l.Direction, 0.0f) : glm::vec4(l.Position, 1.0f);
+        vectors[i] =
+            l.Type == LightType::Directional ? glm::vec4(-l.Direction, 0.0f) : glm::vec4(l.Position, 1.0f);
         colors[i] = glm::vec4(l.Color * l.Intensity, std::max(l.Range, 1e-3f));
     }
     glUniform1i(Uniform(_litProgram, "uLightCount"), count);
@@ -306,7 +312,8 @@ void GlesRenderBackend::UploadAtlas(TextureAtlas& atlas) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _atlasSize, _atlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _atlasSize, _atlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     atlas.Pixels().data());
         _atlasVersion = atlas.Version();
         atlas.ClearDirty();
         return;
@@ -341,9 +348,11 @@ void GlesRenderBackend::DrawUi(const UiBatch& batch, TextureAtlas& atlas) {
                  batch.Indices().data(), GL_STREAM_DRAW);
     for (const UiDrawCommand& command : batch.Commands()) {
         if (command.IndexCount == 0) continue;
-        glUniformMatrix4fv(Uniform(_uiProgram, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(command.ViewProjection));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.IndexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<uintptr_t>(command.FirstIndex) * sizeof(uint32_t)));
+        glUniformMatrix4fv(Uniform(_uiProgram, "uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(command.ViewProjection));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(command.IndexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<uintptr_t>(command.FirstIndex) * sizeof(uint32_t)));
         ++_drawCalls;
     }
     glBindVertexArray(0);
@@ -359,13 +368,16 @@ bool GlesRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& 
     rgba.resize(flipped.size());
     const size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y) {
-        std::memcpy(&rgba[static_cast<size_t>(y) * row], &flipped[static_cast<size_t>(height - 1 - y) * row], row);
+        std::memcpy(&rgba[static_cast<size_t>(y) * row], &flipped[static_cast<size_t>(height - 1 - y) * row],
+                    row);
         // The window is opaque; the alpha left by blending is not part of the picture.
         for (size_t x = 3; x < row; x += 4) rgba[static_cast<size_t>(y) * row + x] = 255;
     }
     return glGetError() == GL_NO_ERROR;
 }
 
-void GlesRenderBackend::EndFrame() { _window.Swap(); }
+void GlesRenderBackend::EndFrame() {
+    _window.Swap();
+}
 
 }  // namespace eng

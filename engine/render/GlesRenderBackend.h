@@ -24,7 +24,8 @@ public:
     const std::string& Error() const { return _error; }
 
     void BeginFrame(int width, int height) override;
-    void DrawMeshes(const CameraView& camera, const FrameLighting& lighting, const std::vector<MeshDraw>& draws) override;
+    void DrawMeshes(const CameraView& camera, const FrameLighting& lighting,
+                    const std::vector<MeshDraw>& draws) override;
     void DrawUi(const UiBatch& batch, TextureAtlas& atlas) override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     void EndFrame() override;

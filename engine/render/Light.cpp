@@ -15,7 +15,9 @@ std::vector<Light*>& Registry() {
 
 }  // namespace
 
-const std::vector<Light*>& Light::AllLights() { return Registry(); }
+const std::vector<Light*>& Light::AllLights() {
+    return Registry();
+}
 
 void Light::OnEnable() {
     if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
@@ -26,7 +28,9 @@ void Light::OnDisable() {
     lights.erase(std::remove(lights.begin(), lights.end(), this), lights.end());
 }
 
-void Light::OnDestroy() { OnDisable(); }
+void Light::OnDestroy() {
+    OnDisable();
+}
 
 LightData Light::ToData() const {
     LightData data;

@@ -14,15 +14,21 @@ glm::vec4 Material::GetColor(const std::string& name) const {
     return it == _colors.end() ? glm::vec4(0.0f, 0.0f, 0.0f, 1.0f) : it->second;
 }
 
-void Material::SetColor(const std::string& name, const glm::vec4& color) { _colors[name] = color; }
+void Material::SetColor(const std::string& name, const glm::vec4& color) {
+    _colors[name] = color;
+}
 
 float Material::GetFloat(const std::string& name) const {
     auto it = _floats.find(name);
     return it == _floats.end() ? 0.0f : it->second;
 }
 
-void Material::SetFloat(const std::string& name, float value) { _floats[name] = value; }
+void Material::SetFloat(const std::string& name, float value) {
+    _floats[name] = value;
+}
 
-bool Material::HasProperty(const std::string& name) const { return _colors.count(name) || _floats.count(name); }
+bool Material::HasProperty(const std::string& name) const {
+    return _colors.count(name) || _floats.count(name);
+}
 
 }  // namespace eng

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <glm/vec4.hpp>
 
 namespace eng {
 

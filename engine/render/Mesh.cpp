@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
@@ -31,7 +30,8 @@ void AddLathe(Mesh& mesh, const std::vector<std::pair<glm::vec2, glm::vec2>>& pr
             const float a = 2.0f * PI * s / segments;
             const float c = std::cos(a), sn = std::sin(a);
             mesh.Positions.push_back({point.x * c, point.y, point.x * sn});
-            mesh.Normals.push_back(glm::normalize(glm::vec3(normal.x * c, normal.y, normal.x * sn) + glm::vec3(1e-9f)));
+            mesh.Normals.push_back(
+                glm::normalize(glm::vec3(normal.x * c, normal.y, normal.x * sn) + glm::vec3(1e-9f)));
         }
     }
     const auto stride = static_cast<uint32_t>(segments + 1);

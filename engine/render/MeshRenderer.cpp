@@ -55,14 +55,18 @@ const std::shared_ptr<Material>& MeshRenderer::GetSharedMaterial() const {
     return _materials.empty() ? NoMaterial() : _materials[0];
 }
 
-void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) { SetSharedMaterials({std::move(material)}); }
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    SetSharedMaterials({std::move(material)});
+}
 
 void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     _materials = std::move(materials);
     _owned.assign(_materials.size(), false);
 }
 
-const std::vector<MeshRenderer*>& MeshRenderer::AllRenderers() { return Registry(); }
+const std::vector<MeshRenderer*>& MeshRenderer::AllRenderers() {
+    return Registry();
+}
 
 void MeshRenderer::OnEnable() {
     if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
@@ -73,6 +77,8 @@ void MeshRenderer::OnDisable() {
     renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
 }
 
-void MeshRenderer::OnDestroy() { OnDisable(); }
+void MeshRenderer::OnDestroy() {
+    OnDisable();
+}
 
 }  // namespace eng

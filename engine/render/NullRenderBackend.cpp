@@ -9,7 +9,8 @@ void NullRenderBackend::BeginFrame(int, int) {
     _uiVertices = 0;
 }
 
-void NullRenderBackend::DrawMeshes(const CameraView&, const FrameLighting&, const std::vector<MeshDraw>& draws) {
+void NullRenderBackend::DrawMeshes(const CameraView&, const FrameLighting&,
+                                   const std::vector<MeshDraw>& draws) {
     _drawCalls += static_cast<int>(draws.size());
 }
 
@@ -20,8 +21,12 @@ void NullRenderBackend::DrawUi(const UiBatch& batch, TextureAtlas&) {
     _uiVertices += batch.Vertices().size();
 }
 
-bool NullRenderBackend::ReadPixels(std::vector<uint8_t>&, int&, int&) { return false; }
+bool NullRenderBackend::ReadPixels(std::vector<uint8_t>&, int&, int&) {
+    return false;
+}
 
-void NullRenderBackend::EndFrame() { ++_frames; }
+void NullRenderBackend::EndFrame() {
+    ++_frames;
+}
 
 }  // namespace eng

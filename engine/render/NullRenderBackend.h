@@ -9,7 +9,8 @@ namespace eng {
 class NullRenderBackend : public IRenderBackend {
 public:
     void BeginFrame(int width, int height) override;
-    void DrawMeshes(const CameraView& camera, const FrameLighting& lighting, const std::vector<MeshDraw>& draws) override;
+    void DrawMeshes(const CameraView& camera, const FrameLighting& lighting,
+                    const std::vector<MeshDraw>& draws) override;
     void DrawUi(const UiBatch& batch, TextureAtlas& atlas) override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     void EndFrame() override;

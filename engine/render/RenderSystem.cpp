@@ -65,7 +65,8 @@ RenderSystem& RenderSystem::Install(Application& app) {
                         options.ScreenHeight.value_or(DEFAULT_HEADLESS_HEIGHT));
     }
     if (options.SafeArea && !Screen::SetSafeAreaInsets(*options.SafeArea)) {
-        Log::Warning("Ignoring malformed safe area \"" + *options.SafeArea + "\" (expected L,T,R,B in pixels)");
+        Log::Warning("Ignoring malformed safe area \"" + *options.SafeArea +
+                     "\" (expected L,T,R,B in pixels)");
     }
     for (const auto& [time, path] : options.Screenshots) system.RequestScreenshot(time, path);
     system.QuitAfterScreenshots = !options.Screenshots.empty() && !options.Frames && !options.Seconds;
@@ -81,7 +82,9 @@ RenderSystem& RenderSystem::Install(Application& app) {
     return system;
 }
 
-RenderSystem* RenderSystem::Instance() { return Installed().get(); }
+RenderSystem* RenderSystem::Instance() {
+    return Installed().get();
+}
 
 void RenderSystem::Uninstall() {
     if (Installed() && Installed()->_hook && Application::Exists()) {
@@ -101,18 +104,21 @@ RenderSystem::~RenderSystem() {
 int RenderSystem::AddOverlay(int order, OverlayPass pass) {
     const int id = _nextOverlay++;
     _overlays.push_back({id, order, std::move(pass)});
-    std::stable_sort(_overlays.begin(), _overlays.end(), [](const Overlay& a, const Overlay& b) { return a.Order < b.Order; });
+    std::stable_sort(_overlays.begin(), _overlays.end(),
+                     [](const Overlay& a, const Overlay& b) { return a.Order < b.Order; });
     return id;
 }
 
 void RenderSystem::RemoveOverlay(int id) {
-    _overlays.erase(std::remove_if(_overlays.begin(), _overlays.end(), [id](const Overlay& o) { return o.Id == id; }),
-                    _overlays.end());
+    _overlays.erase(
+        std::remove_if(_overlays.begin(), _overlays.end(), [id](const Overlay& o) { return o.Id == id; }),
+        _overlays.end());
 }
 
 void RenderSystem::RequestScreenshot(double time, std::string path) {
     _shots.push_back({time, std::move(path)});
-    std::stable_sort(_shots.begin(), _shots.end(), [](const Shot& a, const Shot& b) { return a.Time < b.Time; });
+    std::stable_sort(_shots.begin(), _shots.end(),
+                     [](const Shot& a, const Shot& b) { return a.Time < b.Time; });
 }
 
 void RenderSystem::Render() {
@@ -123,7 +129,8 @@ void RenderSystem::Render() {
     _backend->BeginFrame(Screen::Width(), Screen::Height());
     FrameLighting lighting;
     for (Light* light : Light::AllLights()) {
-        if (light->IsActiveAndEnabled() && light->Intensity > 0.0f) lighting.Lights.push_back(light->ToData());
+        if (light->IsActiveAndEnabled() && light->Intensity > 0.0f)
+            lighting.Lights.push_back(light->ToData());
     }
     std::vector<MeshDraw> draws;
     const auto cameras = Camera::AllCameras();
@@ -161,7 +168,8 @@ void RenderSystem::WriteDueScreenshots() {
         std::vector<uint8_t> pixels;
         int width = 0, height = 0;
         if (!_backend->ReadPixels(pixels, width, height)) {
-            Log::Warning("Screenshot \"" + shot.Path + "\" not taken: nothing is drawn in this run (headless?)");
+            Log::Warning("Screenshot \"" + shot.Path +
+                         "\" not taken: nothing is drawn in this run (headless?)");
         } else if (!PngWriter::Write(shot.Path, width, height, pixels)) {
             Log::Error("Screenshot \"" + shot.Path + "\" could not be written");
         } else {

@@ -21,13 +21,20 @@ ScreenState& State() {
 
 }  // namespace
 
-int Screen::Width() { return State().Width; }
-int Screen::Height() { return State().Height; }
-float Screen::Dpi() { return State().Dpi; }
+int Screen::Width() {
+    return State().Width;
+}
+int Screen::Height() {
+    return State().Height;
+}
+float Screen::Dpi() {
+    return State().Dpi;
+}
 
 ScreenRect Screen::SafeArea() {
     const ScreenState& s = State();
-    return s.SafeArea ? *s.SafeArea : ScreenRect{0.0f, 0.0f, static_cast<float>(s.Width), static_cast<float>(s.Height)};
+    return s.SafeArea ? *s.SafeArea
+                      : ScreenRect{0.0f, 0.0f, static_cast<float>(s.Width), static_cast<float>(s.Height)};
 }
 
 void Screen::SetSize(int width, int height) {
@@ -35,9 +42,13 @@ void Screen::SetSize(int width, int height) {
     State().Height = height > 0 ? height : 1;
 }
 
-void Screen::SetDpi(float dpi) { State().Dpi = dpi > 0.0f ? dpi : 160.0f; }
+void Screen::SetDpi(float dpi) {
+    State().Dpi = dpi > 0.0f ? dpi : 160.0f;
+}
 
-void Screen::SetSafeArea(const ScreenRect& area) { State().SafeArea = area; }
+void Screen::SetSafeArea(const ScreenRect& area) {
+    State().SafeArea = area;
+}
 
 bool Screen::SetSafeAreaInsets(const std::string& insets) {
     float l = 0, t = 0, r = 0, b = 0;
@@ -48,6 +59,8 @@ bool Screen::SetSafeAreaInsets(const std::string& insets) {
     return true;
 }
 
-void Screen::Reset() { State() = ScreenState{}; }
+void Screen::Reset() {
+    State() = ScreenState{};
+}
 
 }  // namespace eng

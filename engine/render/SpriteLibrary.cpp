@@ -8,7 +8,9 @@ namespace eng {
 namespace {
 
 // Coverage of a pixel by a shape given as a signed distance (negative inside), for soft edges.
-uint8_t Coverage(float distance) { return static_cast<uint8_t>(std::clamp(0.5f - distance, 0.0f, 1.0f) * 255.0f); }
+uint8_t Coverage(float distance) {
+    return static_cast<uint8_t>(std::clamp(0.5f - distance, 0.0f, 1.0f) * 255.0f);
+}
 
 std::vector<uint8_t> Shape(int size, float (*distance)(float x, float y, int size)) {
     std::vector<uint8_t> pixels(static_cast<size_t>(size) * size * 4);

@@ -9,11 +9,13 @@ namespace eng {
 namespace {
 
 FontStyle WithBold(FontStyle style) {
-    return style == FontStyle::Italic || style == FontStyle::BoldItalic ? FontStyle::BoldItalic : FontStyle::Bold;
+    return style == FontStyle::Italic || style == FontStyle::BoldItalic ? FontStyle::BoldItalic
+                                                                        : FontStyle::Bold;
 }
 
 FontStyle WithItalic(FontStyle style) {
-    return style == FontStyle::Bold || style == FontStyle::BoldItalic ? FontStyle::BoldItalic : FontStyle::Italic;
+    return style == FontStyle::Bold || style == FontStyle::BoldItalic ? FontStyle::BoldItalic
+                                                                      : FontStyle::Italic;
 }
 
 int HexDigit(char c) {
@@ -69,14 +71,29 @@ std::u32string TextLayout::DecodeUtf8(const std::string& text) {
 
 bool TextLayout::ParseColor(const std::string& value, glm::vec4& color) {
     static const std::map<std::string, glm::vec4> NAMES = {
-        {"red", {1, 0, 0, 1}},          {"green", {0, 0.5f, 0, 1}},      {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},        {"black", {0, 0, 0, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"cyan", {0, 1, 1, 1}},         {"aqua", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},
-        {"fuchsia", {1, 0, 1, 1}},      {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
-        {"orange", {1, 0.65f, 0, 1}},   {"pink", {1, 0.75f, 0.8f, 1}},   {"purple", {0.5f, 0, 0.5f, 1}},
-        {"brown", {0.65f, 0.16f, 0.16f, 1}}, {"lime", {0, 1, 0, 1}},     {"silver", {0.75f, 0.75f, 0.75f, 1}},
-        {"navy", {0, 0, 0.5f, 1}},      {"teal", {0, 0.5f, 0.5f, 1}},    {"olive", {0.5f, 0.5f, 0, 1}},
-        {"maroon", {0.5f, 0, 0, 1}},    {"lightblue", {0.68f, 0.85f, 0.9f, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"aqua", {0, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},
+        {"fuchsia", {1, 0, 1, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"orange", {1, 0.65f, 0, 1}},
+        {"pink", {1, 0.75f, 0.8f, 1}},
+        {"purple", {0.5f, 0, 0.5f, 1}},
+        {"brown", {0.65f, 0.16f, 0.16f, 1}},
+        {"lime", {0, 1, 0, 1}},
+        {"silver", {0.75f, 0.75f, 0.75f, 1}},
+        {"navy", {0, 0, 0.5f, 1}},
+        {"teal", {0, 0.5f, 0.5f, 1}},
+        {"olive", {0.5f, 0.5f, 0, 1}},
+        {"maroon", {0.5f, 0, 0, 1}},
+        {"lightblue", {0.68f, 0.85f, 0.9f, 1}},
         {"darkblue", {0, 0, 0.63f, 1}},
     };
     if (!value.empty() && value[0] == '#') {
@@ -92,7 +109,8 @@ bool TextLayout::ParseColor(const std::string& value, glm::vec4& color) {
         return true;
     }
     std::string lower = value;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     auto it = NAMES.find(lower);
     if (it == NAMES.end()) return false;
     color = it->second;
@@ -129,7 +147,8 @@ std::vector<TextRun> TextLayout::Parse(const std::string& text, const TextSettin
             const size_t close = chars.find(U'>', i);
             if (close != std::u32string::npos) {
                 std::string tag;
-                for (size_t k = i + 1; k < close; ++k) tag.push_back(chars[k] < 128 ? static_cast<char>(chars[k]) : '?');
+                for (size_t k = i + 1; k < close; ++k)
+                    tag.push_back(chars[k] < 128 ? static_cast<char>(chars[k]) : '?');
                 bool handled = true;
                 if (tag == "b") {
                     flush(), ++bold, flush();
@@ -200,7 +219,8 @@ TextLayoutResult TextLayout::Build(const std::string& text, const TextSettings& 
             const Glyph& glyph = fonts.GetGlyph(code, size, runs[r].Style);
             float advance = static_cast<float>(glyph.Advance);
             if (previous) x += static_cast<float>(fonts.Kerning(previous, code, size, runs[r].Style));
-            if (settings.Wrap && rectSize.x > 0.0f && x + advance > rectSize.x && code != U' ' && !lines.back().empty()) {
+            if (settings.Wrap && rectSize.x > 0.0f && x + advance > rectSize.x && code != U' ' &&
+                !lines.back().empty()) {
                 // Break at the last space of the line; a single long word breaks where it overflows.
                 auto& line = lines.back();
                 size_t breakAt = line.size();
@@ -229,7 +249,8 @@ TextLayoutResult TextLayout::Build(const std::string& text, const TextSettings& 
         }
     }
     // Line heights from the largest run on each line.
-    const FontMetrics base = fonts.Metrics(std::max(1, static_cast<int>(std::lround(settings.FontSize))), settings.Style);
+    const FontMetrics base =
+        fonts.Metrics(std::max(1, static_cast<int>(std::lround(settings.FontSize))), settings.Style);
     struct LineInfo {
         float Width, Ascent, Height;
     };
@@ -240,7 +261,8 @@ TextLayoutResult TextLayout::Build(const std::string& text, const TextSettings& 
         float height = static_cast<float>(base.LineHeight);
         float width = 0.0f;
         for (const auto& p : line) {
-            const FontMetrics m = fonts.Metrics(static_cast<int>(std::lround(runs[p.Run].Size)), runs[p.Run].Style);
+            const FontMetrics m =
+                fonts.Metrics(static_cast<int>(std::lround(runs[p.Run].Size)), runs[p.Run].Style);
             ascent = std::max(ascent, static_cast<float>(m.Ascent));
             height = std::max(height, static_cast<float>(m.LineHeight));
             if (p.Code != U' ') width = std::max(width, p.X + p.Advance);
@@ -255,14 +277,17 @@ TextLayoutResult TextLayout::Build(const std::string& text, const TextSettings& 
     const int row = static_cast<int>(settings.Alignment) / 3;
     float top = row == 0 ? rectSize.y : row == 1 ? (rectSize.y + total) * 0.5f : total;
     for (size_t l = 0; l < lines.size(); ++l) {
-        const float offsetX = column == 0 ? 0.0f : column == 1 ? (rectSize.x - infos[l].Width) * 0.5f : rectSize.x - infos[l].Width;
+        const float offsetX = column == 0   ? 0.0f
+                              : column == 1 ? (rectSize.x - infos[l].Width) * 0.5f
+                                            : rectSize.x - infos[l].Width;
         const float baseline = top - infos[l].Ascent;
         for (const auto& p : lines[l]) {
             const TextRun& run = runs[p.Run];
             const Glyph& glyph = fonts.GetGlyph(p.Code, static_cast<int>(std::lround(run.Size)), run.Style);
             if (!glyph.Valid || glyph.Width == 0) continue;
             GlyphQuad quad;
-            quad.Min = {std::round(offsetX + p.X + glyph.BearingX), std::round(baseline + glyph.Top - glyph.Height)};
+            quad.Min = {std::round(offsetX + p.X + glyph.BearingX),
+                        std::round(baseline + glyph.Top - glyph.Height)};
             quad.Max = quad.Min + glm::vec2(glyph.Width, glyph.Height);
             quad.Uv = glyph.Uv;
             quad.Color = run.Color;

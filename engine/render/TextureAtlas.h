@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec4.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 namespace eng {
 

@@ -34,7 +34,8 @@ void UiBatch::AddQuad(const glm::vec3 corners[4], const glm::vec2 uvs[4], const 
     _commands.back().IndexCount += 6;
 }
 
-void UiBatch::AddFan(const std::vector<glm::vec3>& points, const std::vector<glm::vec2>& uvs, const glm::vec4& color) {
+void UiBatch::AddFan(const std::vector<glm::vec3>& points, const std::vector<glm::vec2>& uvs,
+                     const glm::vec4& color) {
     if (points.size() < 3 || uvs.size() != points.size()) return;
     if (_commands.empty()) SetMatrix(_matrix);
     const uint32_t packed = Pack(color);

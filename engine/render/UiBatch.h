@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 namespace eng {
 
@@ -35,7 +34,8 @@ public:
     /// Adds a quad given its corners in the order bottom-left, top-left, top-right, bottom-right.
     void AddQuad(const glm::vec3 corners[4], const glm::vec2 uvs[4], const glm::vec4& color);
     /// Adds a triangle fan around corners[0].
-    void AddFan(const std::vector<glm::vec3>& points, const std::vector<glm::vec2>& uvs, const glm::vec4& color);
+    void AddFan(const std::vector<glm::vec3>& points, const std::vector<glm::vec2>& uvs,
+                const glm::vec4& color);
 
     /// The vertices of the frame.
     const std::vector<UiVertex>& Vertices() const { return _vertices; }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 struct SDL_Window;
 
@@ -15,7 +14,8 @@ class Window {
 public:
     /// Opens a window of `width` x `height` pixels; nullptr with `error` set when SDL or the
     /// GL context cannot be had.
-    static std::unique_ptr<Window> Create(const std::string& title, int width, int height, std::string& error);
+    static std::unique_ptr<Window> Create(const std::string& title, int width, int height,
+                                          std::string& error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -24,10 +24,16 @@ void Button::LateUpdate() {
     TargetGraphic->SetTint(!interactable ? DisabledColor : _held ? PressedColor : NormalColor);
 }
 
-void Button::OnPointerDown(PointerEventData&) { _held = true; }
+void Button::OnPointerDown(PointerEventData&) {
+    _held = true;
+}
 
-void Button::OnPointerUp(PointerEventData&) { _held = false; }
+void Button::OnPointerUp(PointerEventData&) {
+    _held = false;
+}
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 }  // namespace eng

@@ -14,7 +14,10 @@ class Graphic;
 /// A clickable UI element. A click (pointer down and up on it) raises OnClick while the button
 /// is interactable, enabled on an active object, and no canvas group above forbids
 /// interaction. The target graphic is tinted for the pressed and disabled states.
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
 public:
     /// Raised on every accepted click; scene-wired listeners are persistent, others run-time.
     Event<> OnClick;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -42,9 +41,13 @@ void Canvas::OnDisable() {
     canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
 }
 
-void Canvas::OnDestroy() { OnDisable(); }
+void Canvas::OnDestroy() {
+    OnDisable();
+}
 
-RectTransform& Canvas::GetRectTransform() const { return dynamic_cast<RectTransform&>(GetTransform()); }
+RectTransform& Canvas::GetRectTransform() const {
+    return dynamic_cast<RectTransform&>(GetTransform());
+}
 
 float Canvas::ScaleFactor() const {
     if (RenderMode == CanvasRenderMode::WorldSpace) return 1.0f;
@@ -73,7 +76,9 @@ std::vector<Canvas*> Canvas::DrawRoots() {
 
 void Canvas::FitToScreen() {
     auto* parent = GetGameObject().Parent();
-    if (RenderMode != CanvasRenderMode::ScreenSpaceOverlay || (parent && parent->GetComponentInParent<Canvas>())) return;
+    if (RenderMode != CanvasRenderMode::ScreenSpaceOverlay ||
+        (parent && parent->GetComponentInParent<Canvas>()))
+        return;
     RectTransform& rect = GetRectTransform();
     const float scale = ScaleFactor();
     const glm::vec2 screen(Screen::Width(), Screen::Height());
@@ -110,8 +115,8 @@ glm::mat4 Canvas::ViewProjection() const {
     if (root->RenderMode == CanvasRenderMode::WorldSpace) {
         if (Camera* camera = Camera::Main()) return camera->ProjectionMatrix() * camera->ViewMatrix();
     }
-    return glm::ortho(0.0f, static_cast<float>(Screen::Width()), 0.0f, static_cast<float>(Screen::Height()), -1000.0f,
-                      1000.0f);
+    return glm::ortho(0.0f, static_cast<float>(Screen::Width()), 0.0f, static_cast<float>(Screen::Height()),
+                      -1000.0f, 1000.0f);
 }
 
 }  // namespace eng

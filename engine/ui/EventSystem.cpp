@@ -20,7 +20,9 @@ namespace {
 void Collect(GameObject& object, std::vector<Graphic*>& out, bool root) {
     if (!object.ActiveSelf()) return;
     if (!root) {
-        if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsEnabled() && canvas->OverrideSorting) return;
+        if (auto* canvas = object.GetComponent<Canvas>();
+            canvas && canvas->IsEnabled() && canvas->OverrideSorting)
+            return;
     }
     for (Graphic* g : object.GetComponents<Graphic>()) {
         if (g->IsEnabled()) out.push_back(g);
@@ -85,7 +87,9 @@ EventSystem& EventSystem::Instance() {
     return system;
 }
 
-void EventSystem::Reset() { _pointers.clear(); }
+void EventSystem::Reset() {
+    _pointers.clear();
+}
 
 Graphic* EventSystem::Raycast(glm::vec2 screenPoint) const {
     auto roots = Canvas::DrawRoots();
@@ -177,9 +181,15 @@ void EventSystem::Process() {
     const std::vector<PointerEvent> events = Input::PointerEvents();
     for (const PointerEvent& e : events) {
         switch (e.Type) {
-            case PointerEvent::Kind::Down: PointerDown(e.PointerId, e.Position); break;
-            case PointerEvent::Kind::Move: PointerMove(e.PointerId, e.Position); break;
-            case PointerEvent::Kind::Up: PointerUp(e.PointerId, e.Position); break;
+            case PointerEvent::Kind::Down:
+                PointerDown(e.PointerId, e.Position);
+                break;
+            case PointerEvent::Kind::Move:
+                PointerMove(e.PointerId, e.Position);
+                break;
+            case PointerEvent::Kind::Up:
+                PointerUp(e.PointerId, e.Position);
+                break;
         }
     }
 }

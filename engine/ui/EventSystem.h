@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <map>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/ui/PointerEventData.h"
 

@@ -39,9 +39,13 @@ bool Image::SetSprite(const std::string& name) {
     return _sprite != nullptr;
 }
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    _fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
-glm::vec2 Image::PreferredSize() { return _sprite ? glm::vec2(_sprite->Width(), _sprite->Height()) : glm::vec2(0.0f); }
+glm::vec2 Image::PreferredSize() {
+    return _sprite ? glm::vec2(_sprite->Width(), _sprite->Height()) : glm::vec2(0.0f);
+}
 
 void Image::Populate(UiBatch& batch, float alpha) {
     const RectTransform& rt = GetRectTransform();
@@ -64,7 +68,8 @@ void Image::Populate(UiBatch& batch, float alpha) {
     const glm::mat4 world = rt.LocalToWorldMatrix();
     auto toWorld = [&](glm::vec2 p) { return glm::vec3(world * glm::vec4(p, 0.0f, 1.0f)); };
     auto quad = [&](glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax) {
-        const glm::vec3 corners[4] = {toWorld(min), toWorld({min.x, max.y}), toWorld(max), toWorld({max.x, min.y})};
+        const glm::vec3 corners[4] = {toWorld(min), toWorld({min.x, max.y}), toWorld(max),
+                                      toWorld({max.x, min.y})};
         const glm::vec2 uvs[4] = {uvMin, {uvMin.x, uvMax.y}, uvMax, {uvMax.x, uvMin.y}};
         batch.AddQuad(corners, uvs, color);
     };

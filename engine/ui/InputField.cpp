@@ -7,7 +7,8 @@
 namespace eng {
 
 void InputField::SetText(const std::string& text) {
-    std::string cut = CharacterLimit > 0 && text.size() > CharacterLimit ? text.substr(0, CharacterLimit) : text;
+    std::string cut =
+        CharacterLimit > 0 && text.size() > CharacterLimit ? text.substr(0, CharacterLimit) : text;
     if (cut == _text) return;
     _text = std::move(cut);
     Refresh();
@@ -21,9 +22,13 @@ void InputField::SetFocused(bool focused) {
     if (!focused) OnEndEdit.Invoke(_text);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { SetFocused(true); }
+void InputField::OnPointerClick(PointerEventData&) {
+    SetFocused(true);
+}
 
-void InputField::OnDisable() { SetFocused(false); }
+void InputField::OnDisable() {
+    SetFocused(false);
+}
 
 void InputField::Update() {
     if (!_focused) return;
@@ -44,8 +49,10 @@ void InputField::Update() {
     auto typed = [this](KeyCode key, char c) {
         if (Input::GetKeyDown(key)) SetText(_text + c);
     };
-    for (int d = 0; d <= 9; ++d) typed(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + d), static_cast<char>('0' + d));
-    for (int l = 0; l < 26; ++l) typed(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + l), static_cast<char>('a' + l));
+    for (int d = 0; d <= 9; ++d)
+        typed(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + d), static_cast<char>('0' + d));
+    for (int l = 0; l < 26; ++l)
+        typed(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + l), static_cast<char>('a' + l));
     typed(KeyCode::Space, ' ');
     typed(static_cast<KeyCode>('-'), '-');
 }

@@ -8,9 +8,13 @@
 
 namespace eng {
 
-void Joystick::Start() { UpdateArea(); }
+void Joystick::Start() {
+    UpdateArea();
+}
 
-void Joystick::OnDisable() { Release(); }
+void Joystick::OnDisable() {
+    Release();
+}
 
 void Joystick::UpdateArea() {
     _canvas = GetGameObject().GetComponentInParent<Canvas>();
@@ -25,7 +29,9 @@ void Joystick::UpdateArea() {
     _input = glm::vec2(0.0f);
 }
 
-void Joystick::OnPointerDown(PointerEventData& eventData) { OnDrag(eventData); }
+void Joystick::OnPointerDown(PointerEventData& eventData) {
+    OnDrag(eventData);
+}
 
 void Joystick::OnDrag(PointerEventData& eventData) {
     RectTransform* background = Background.Get();
@@ -43,10 +49,13 @@ void Joystick::OnDrag(PointerEventData& eventData) {
         input /= length;
     }
     _input = input;
-    if (RectTransform* handle = Handle.Get()) handle->SetAnchoredPosition(input * background->GetSize() * 0.5f * HandleRange);
+    if (RectTransform* handle = Handle.Get())
+        handle->SetAnchoredPosition(input * background->GetSize() * 0.5f * HandleRange);
 }
 
-void Joystick::OnPointerUp(PointerEventData&) { Release(); }
+void Joystick::OnPointerUp(PointerEventData&) {
+    Release();
+}
 
 void Joystick::Release() {
     _input = glm::vec2(0.0f);

@@ -1,16 +1,14 @@
 #include "engine/ui/Label.h"
 
-#include <cmath>
-
 #include <algorithm>
-
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/ui/Canvas.h"
 #include "engine/render/UiBatch.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -72,7 +70,8 @@ glm::vec2 Label::PreferredSize() {
     if (_preferredDirty) {
         TextSettings settings = _settings;
         settings.Wrap = false;
-        const TextLayoutResult result = TextLayout::Build(_text, settings, glm::vec2(0.0f), FontLibrary::Instance());
+        const TextLayoutResult result =
+            TextLayout::Build(_text, settings, glm::vec2(0.0f), FontLibrary::Instance());
         _preferred = {result.Width, result.Height};
         _preferredDirty = false;
     }
@@ -103,7 +102,8 @@ const TextLayoutResult& Label::Layout() {
         return _layout;
     }
     // Largest whole size between the bounds whose text fits the rectangle.
-    int lo = static_cast<int>(std::floor(_minSize * scale)), hi = static_cast<int>(std::floor(_maxSize * scale));
+    int lo = static_cast<int>(std::floor(_minSize * scale)),
+        hi = static_cast<int>(std::floor(_maxSize * scale));
     int best = lo;
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
@@ -134,8 +134,9 @@ void Label::Populate(UiBatch& batch, float alpha) {
     for (const GlyphQuad& g : layout.Quads) {
         const glm::vec2 min = glm::vec2(rect.x, rect.y) + g.Min * inverse;
         const glm::vec2 max = glm::vec2(rect.x, rect.y) + g.Max * inverse;
-        const glm::vec3 corners[4] = {glm::vec3(world * glm::vec4(min, 0, 1)), glm::vec3(world * glm::vec4(min.x, max.y, 0, 1)),
-                                      glm::vec3(world * glm::vec4(max, 0, 1)), glm::vec3(world * glm::vec4(max.x, min.y, 0, 1))};
+        const glm::vec3 corners[4] = {
+            glm::vec3(world * glm::vec4(min, 0, 1)), glm::vec3(world * glm::vec4(min.x, max.y, 0, 1)),
+            glm::vec3(world * glm::vec4(max, 0, 1)), glm::vec3(world * glm::vec4(max.x, min.y, 0, 1))};
         const glm::vec2 uvs[4] = {{g.Uv.x, g.Uv.w}, {g.Uv.x, g.Uv.y}, {g.Uv.z, g.Uv.y}, {g.Uv.z, g.Uv.w}};
         // Tags colour the run; the label's own colour tints it all (so fades reach tagged text).
         glm::vec4 color = g.Color;

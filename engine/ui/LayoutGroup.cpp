@@ -34,7 +34,9 @@ std::vector<Item> Children(const GameObject& object, bool controlWidth, bool con
         if (element && element->IsEnabled() && element->IgnoreLayout) continue;
         const glm::vec2 preferred = LayoutGroup::PreferredSizeOf(*rect);
         const glm::vec2 own = rect->GetSize();
-        Item item{rect, {controlWidth ? preferred.x : own.x, controlHeight ? preferred.y : own.y}, glm::vec2(0.0f),
+        Item item{rect,
+                  {controlWidth ? preferred.x : own.x, controlHeight ? preferred.y : own.y},
+                  glm::vec2(0.0f),
                   glm::vec2(0.0f)};
         if (element && element->IsEnabled()) {
             if (element->MinWidth >= 0) item.Min.x = element->MinWidth;
@@ -54,12 +56,15 @@ glm::vec2 LayoutGroup::PreferredSizeOf(RectTransform& rect) {
     // A plain rectangle asks for nothing; a layout element, a group or a graphic says what it wants.
     glm::vec2 size(0.0f);
     const GameObject& object = rect.GetGameObject();
-    if (auto* group = UiKinds::First<LayoutGroup>(object, UiKinds::LAYOUT_GROUP); group && group->IsEnabled()) {
+    if (auto* group = UiKinds::First<LayoutGroup>(object, UiKinds::LAYOUT_GROUP);
+        group && group->IsEnabled()) {
         size = group->PreferredSize();
-    } else if (auto* graphic = UiKinds::First<Graphic>(object, UiKinds::GRAPHIC); graphic && graphic->IsEnabled()) {
+    } else if (auto* graphic = UiKinds::First<Graphic>(object, UiKinds::GRAPHIC);
+               graphic && graphic->IsEnabled()) {
         size = graphic->PreferredSize();
     }
-    if (auto* element = UiKinds::First<LayoutElement>(object, UiKinds::LAYOUT_ELEMENT); element && element->IsEnabled()) {
+    if (auto* element = UiKinds::First<LayoutElement>(object, UiKinds::LAYOUT_ELEMENT);
+        element && element->IsEnabled()) {
         if (element->PreferredWidth >= 0) size.x = element->PreferredWidth;
         if (element->PreferredHeight >= 0) size.y = element->PreferredHeight;
     }
@@ -146,7 +151,8 @@ void LayoutGroup::LayoutTree(Transform& root) {
     if (!object.ActiveSelf()) return;
     std::uint32_t kinds = 0;
     for (const auto& c : object.Components()) kinds |= UiKinds::Of(*c);
-    if (auto* rect = const_cast<RectTransform*>(UiKinds::AsRect(&root)); rect && (kinds & (UiKinds::SIZE_FITTER | UiKinds::LAYOUT_GROUP))) {
+    if (auto* rect = const_cast<RectTransform*>(UiKinds::AsRect(&root));
+        rect && (kinds & (UiKinds::SIZE_FITTER | UiKinds::LAYOUT_GROUP))) {
         auto* fitter = UiKinds::First<ContentSizeFitter>(object, UiKinds::SIZE_FITTER);
         if (fitter && fitter->IsEnabled()) {
             glm::vec2 preferred(0.0f);
@@ -156,8 +162,10 @@ void LayoutGroup::LayoutTree(Transform& root) {
             } else if (auto* graphic = UiKinds::First<Graphic>(object, UiKinds::GRAPHIC)) {
                 preferred = graphic->PreferredSize();
             }
-            if (fitter->HorizontalFit != FitMode::Unconstrained) rect->SetSizeWithCurrentAnchors(0, preferred.x);
-            if (fitter->VerticalFit != FitMode::Unconstrained) rect->SetSizeWithCurrentAnchors(1, preferred.y);
+            if (fitter->HorizontalFit != FitMode::Unconstrained)
+                rect->SetSizeWithCurrentAnchors(0, preferred.x);
+            if (fitter->VerticalFit != FitMode::Unconstrained)
+                rect->SetSizeWithCurrentAnchors(1, preferred.y);
         }
         for (const auto& c : object.Components()) {
             if (!(UiKinds::Of(*c) & UiKinds::LAYOUT_GROUP) || c->IsDestroyRequested()) continue;

@@ -9,7 +9,9 @@ glm::vec2 RectTransform::ParentSize() const {
     return parent ? parent->GetSize() : glm::vec2(0.0f);
 }
 
-glm::vec2 RectTransform::GetSize() const { return ParentSize() * (_anchorMax - _anchorMin) + _sizeDelta; }
+glm::vec2 RectTransform::GetSize() const {
+    return ParentSize() * (_anchorMax - _anchorMin) + _sizeDelta;
+}
 
 glm::vec4 RectTransform::GetRect() const {
     const glm::vec2 size = GetSize();

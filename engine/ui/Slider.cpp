@@ -32,9 +32,13 @@ float Slider::NormalizedValue() const {
     return MaxValue == MinValue ? 0.0f : (_value - MinValue) / (MaxValue - MinValue);
 }
 
-void Slider::OnPointerDown(PointerEventData& eventData) { SetFromPointer(eventData); }
+void Slider::OnPointerDown(PointerEventData& eventData) {
+    SetFromPointer(eventData);
+}
 
-void Slider::OnDrag(PointerEventData& eventData) { SetFromPointer(eventData); }
+void Slider::OnDrag(PointerEventData& eventData) {
+    SetFromPointer(eventData);
+}
 
 void Slider::SetFromPointer(const PointerEventData& eventData) {
     auto* rect = dynamic_cast<RectTransform*>(&GetTransform());

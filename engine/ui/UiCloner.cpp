@@ -93,7 +93,8 @@ GameObject* UiCloner::Clone(const GameObject& original, Transform* parent) {
         rect.SetPivot(sourceRect->GetPivot());
         rect.SetSizeDelta(sourceRect->GetSizeDelta());
         rect.SetAnchoredPosition(sourceRect->GetAnchoredPosition());
-        rect.SetLocalPosition({rect.GetLocalPosition().x, rect.GetLocalPosition().y, sourceRect->GetLocalPosition().z});
+        rect.SetLocalPosition(
+            {rect.GetLocalPosition().x, rect.GetLocalPosition().y, sourceRect->GetLocalPosition().z});
     } else {
         t.SetLocalPosition(original.GetTransform().GetLocalPosition());
     }
@@ -102,9 +103,10 @@ GameObject* UiCloner::Clone(const GameObject& original, Transform* parent) {
     for (const auto& component : original.Components()) {
         if (component.get() == &original.GetTransform() || component->IsDestroyRequested()) continue;
         const Component& c = *component;
-        CopyAs<Image>(c, *copy) || CopyAs<Label>(c, *copy) || CopyAs<CanvasGroup>(c, *copy) || CopyAs<Canvas>(c, *copy) ||
-            CopyAs<HorizontalLayoutGroup>(c, *copy) || CopyAs<VerticalLayoutGroup>(c, *copy) ||
-            CopyAs<LayoutElement>(c, *copy) || CopyAs<ContentSizeFitter>(c, *copy) || CopyAs<Button>(c, *copy);
+        CopyAs<Image>(c, *copy) || CopyAs<Label>(c, *copy) || CopyAs<CanvasGroup>(c, *copy) ||
+            CopyAs<Canvas>(c, *copy) || CopyAs<HorizontalLayoutGroup>(c, *copy) ||
+            CopyAs<VerticalLayoutGroup>(c, *copy) || CopyAs<LayoutElement>(c, *copy) ||
+            CopyAs<ContentSizeFitter>(c, *copy) || CopyAs<Button>(c, *copy);
     }
     for (size_t i = 0; i < original.ChildCount(); ++i) Clone(*original.Child(i), &t);
     copy->SetActive(original.ActiveSelf());

@@ -29,8 +29,8 @@ RectTransform* UiFactory::CreateStretched(const std::string& name, Transform* pa
     return rect;
 }
 
-Image* UiFactory::CreateImage(const std::string& name, Transform* parent, const std::string& sprite, glm::vec4 color,
-                              glm::vec2 size) {
+Image* UiFactory::CreateImage(const std::string& name, Transform* parent, const std::string& sprite,
+                              glm::vec4 color, glm::vec2 size) {
     RectTransform* rect = CreateRect(name, parent, size);
     auto* image = rect->GetGameObject().AddComponent<Image>();
     if (!sprite.empty()) image->SetSprite(sprite);
@@ -38,8 +38,8 @@ Image* UiFactory::CreateImage(const std::string& name, Transform* parent, const 
     return image;
 }
 
-Label* UiFactory::CreateLabel(const std::string& name, Transform* parent, const std::string& text, float fontSize,
-                              glm::vec4 color, glm::vec2 size) {
+Label* UiFactory::CreateLabel(const std::string& name, Transform* parent, const std::string& text,
+                              float fontSize, glm::vec4 color, glm::vec2 size) {
     RectTransform* rect = CreateRect(name, parent, size);
     auto* label = rect->GetGameObject().AddComponent<Label>();
     label->SetText(text);

@@ -12,8 +12,8 @@ namespace eng {
 namespace {
 
 template <typename T, typename O>
-std::shared_ptr<ValueTween<T>> Make(O& object, std::function<T()> get, std::function<void(const T&)> set, const T& end,
-                                    float duration) {
+std::shared_ptr<ValueTween<T>> Make(O& object, std::function<T()> get, std::function<void(const T&)> set,
+                                    const T& end, float duration) {
     auto tween = Tweens::To<T>(std::move(get), std::move(set), end, duration);
     Ref<O> ref(&object);
     tween->SetTarget(&object);
@@ -25,7 +25,8 @@ std::shared_ptr<ValueTween<T>> Make(O& object, std::function<T()> get, std::func
 
 std::shared_ptr<ValueTween<float>> UiTweens::Fade(CanvasGroup& group, float alpha, float duration) {
     CanvasGroup* g = &group;
-    return Make<float>(group, [g] { return g->GetAlpha(); }, [g](const float& a) { g->SetAlpha(a); }, alpha, duration);
+    return Make<float>(
+        group, [g] { return g->GetAlpha(); }, [g](const float& a) { g->SetAlpha(a); }, alpha, duration);
 }
 
 std::shared_ptr<ValueTween<float>> UiTweens::Fade(Graphic& graphic, float alpha, float duration) {
@@ -40,42 +41,54 @@ std::shared_ptr<ValueTween<float>> UiTweens::Fade(Graphic& graphic, float alpha,
         alpha, duration);
 }
 
-std::shared_ptr<ValueTween<glm::vec4>> UiTweens::Color(Graphic& graphic, const glm::vec4& color, float duration) {
+std::shared_ptr<ValueTween<glm::vec4>> UiTweens::Color(Graphic& graphic, const glm::vec4& color,
+                                                       float duration) {
     Graphic* g = &graphic;
-    return Make<glm::vec4>(graphic, [g] { return g->GetColor(); }, [g](const glm::vec4& c) { g->SetColor(c); }, color,
-                           duration);
+    return Make<glm::vec4>(
+        graphic, [g] { return g->GetColor(); }, [g](const glm::vec4& c) { g->SetColor(c); }, color, duration);
 }
 
 std::shared_ptr<ValueTween<float>> UiTweens::FillAmount(Image& image, float amount, float duration) {
     Image* i = &image;
-    return Make<float>(image, [i] { return i->GetFillAmount(); }, [i](const float& f) { i->SetFillAmount(f); }, amount,
-                       duration);
+    return Make<float>(
+        image, [i] { return i->GetFillAmount(); }, [i](const float& f) { i->SetFillAmount(f); }, amount,
+        duration);
 }
 
-std::shared_ptr<ValueTween<glm::vec2>> UiTweens::AnchorPos(RectTransform& rect, glm::vec2 position, float duration) {
+std::shared_ptr<ValueTween<glm::vec2>> UiTweens::AnchorPos(RectTransform& rect, glm::vec2 position,
+                                                           float duration) {
     RectTransform* r = &rect;
-    return Make<glm::vec2>(rect, [r] { return r->GetAnchoredPosition(); },
-                           [r](const glm::vec2& p) { r->SetAnchoredPosition(p); }, position, duration);
+    return Make<glm::vec2>(
+        rect, [r] { return r->GetAnchoredPosition(); },
+        [r](const glm::vec2& p) { r->SetAnchoredPosition(p); }, position, duration);
 }
 
 std::shared_ptr<ValueTween<float>> UiTweens::AnchorPosX(RectTransform& rect, float x, float duration) {
     RectTransform* r = &rect;
     return Make<float>(
         rect, [r] { return r->GetAnchoredPosition().x; },
-        [r](const float& v) { r->SetAnchoredPosition({v, r->GetAnchoredPosition().y}); }, x, duration);
+        [r](const float& v) {
+            r->SetAnchoredPosition({v, r->GetAnchoredPosition().y});
+        },
+        x, duration);
 }
 
 std::shared_ptr<ValueTween<float>> UiTweens::AnchorPosY(RectTransform& rect, float y, float duration) {
     RectTransform* r = &rect;
     return Make<float>(
         rect, [r] { return r->GetAnchoredPosition().y; },
-        [r](const float& v) { r->SetAnchoredPosition({r->GetAnchoredPosition().x, v}); }, y, duration);
+        [r](const float& v) {
+            r->SetAnchoredPosition({r->GetAnchoredPosition().x, v});
+        },
+        y, duration);
 }
 
-std::shared_ptr<ValueTween<glm::vec2>> UiTweens::SizeDelta(RectTransform& rect, glm::vec2 size, float duration) {
+std::shared_ptr<ValueTween<glm::vec2>> UiTweens::SizeDelta(RectTransform& rect, glm::vec2 size,
+                                                           float duration) {
     RectTransform* r = &rect;
-    return Make<glm::vec2>(rect, [r] { return r->GetSizeDelta(); }, [r](const glm::vec2& s) { r->SetSizeDelta(s); },
-                           size, duration);
+    return Make<glm::vec2>(
+        rect, [r] { return r->GetSizeDelta(); }, [r](const glm::vec2& s) { r->SetSizeDelta(s); }, size,
+        duration);
 }
 
 }  // namespace eng

@@ -13,7 +13,9 @@ eng::Camera* InputSystem::MainCamera() {
     return mainCamera.Get();
 }
 
-bool InputSystem::IsCameraIncluded() { return MainCamera() != nullptr; }
+bool InputSystem::IsCameraIncluded() {
+    return MainCamera() != nullptr;
+}
 
 void InputSystem::Start() {
     mainCamera = eng::Camera::Main();

@@ -33,9 +33,13 @@ void SwipeSystem::Construct(InputSystem* inputSystem) {
     if (IsActiveAndEnabled()) Subscribe();
 }
 
-void SwipeSystem::OnEnable() { Subscribe(); }
+void SwipeSystem::OnEnable() {
+    Subscribe();
+}
 
-void SwipeSystem::OnDisable() { Unsubscribe(); }
+void SwipeSystem::OnDisable() {
+    Unsubscribe();
+}
 
 void SwipeSystem::Subscribe() {
     InputSystem* input = _inputSystem.Get();
@@ -54,7 +58,9 @@ void SwipeSystem::Unsubscribe() {
     _subscribed = false;
 }
 
-void SwipeSystem::OnTouch() { _startTouchPosition = eng::Input::MousePosition(); }
+void SwipeSystem::OnTouch() {
+    _startTouchPosition = eng::Input::MousePosition();
+}
 
 void SwipeSystem::OnRelease() {
     _endTouchPosition = eng::Input::MousePosition();
@@ -72,10 +78,14 @@ void SwipeSystem::DetectSwipe() {
 SwipeDirection SwipeSystem::FindSwipeEightDirection(glm::vec2 currentSwipe) {
     using D = GetCardinalDirections;
     const std::pair<glm::vec2, SwipeDirection> tests[] = {
-        {D::Up, SwipeDirection::Up},           {D::Down, SwipeDirection::Down},
-        {D::Left, SwipeDirection::Left},       {D::Right, SwipeDirection::Right},
-        {D::UpRight, SwipeDirection::UpRight}, {D::UpLeft, SwipeDirection::UpLeft},
-        {D::DownLeft, SwipeDirection::DownLeft}, {D::DownRight, SwipeDirection::DownRight},
+        {D::Up, SwipeDirection::Up},
+        {D::Down, SwipeDirection::Down},
+        {D::Left, SwipeDirection::Left},
+        {D::Right, SwipeDirection::Right},
+        {D::UpRight, SwipeDirection::UpRight},
+        {D::UpLeft, SwipeDirection::UpLeft},
+        {D::DownLeft, SwipeDirection::DownLeft},
+        {D::DownRight, SwipeDirection::DownRight},
     };
     for (const auto& [vector, direction] : tests) {
         if (glm::dot(currentSwipe, vector) > EIGHT_THRESHOLD) return direction;
@@ -98,7 +108,9 @@ SwipeDirection SwipeSystem::FindSwipeFourDirection(glm::vec2 currentSwipe) {
 }
 
 SwipeData SwipeSystem::GetSwipeData(SwipeDirection direction) const {
-    return SwipeData{{_startTouchPosition.x, _startTouchPosition.y}, {_endTouchPosition.x, _endTouchPosition.y}, direction};
+    return SwipeData{{_startTouchPosition.x, _startTouchPosition.y},
+                     {_endTouchPosition.x, _endTouchPosition.y},
+                     direction};
 }
 
 void SwipeSystem::SendFourSwipe(SwipeDirection direction) {

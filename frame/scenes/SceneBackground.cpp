@@ -19,8 +19,8 @@ const glm::vec4 STONE{0.55f, 0.53f, 0.5f, 1.0f};
 const glm::vec4 DARK_STONE{0.4f, 0.38f, 0.37f, 1.0f};
 const glm::vec4 GRASS{0.28f, 0.45f, 0.24f, 1.0f};
 
-eng::GameObject* Piece(const std::string& name, eng::Transform* parent, eng::PrimitiveType type, glm::vec3 position,
-                       glm::vec3 scale, glm::vec4 color) {
+eng::GameObject* Piece(const std::string& name, eng::Transform* parent, eng::PrimitiveType type,
+                       glm::vec3 position, glm::vec3 scale, glm::vec4 color) {
     eng::GameObject* object = eng::GameObject::Create(name, parent);
     object->GetTransform().SetLocalPosition(position);
     object->GetTransform().SetLocalScale(scale);
@@ -51,7 +51,8 @@ void Wall() {
     Piece("Body", wall, eng::PrimitiveType::Box, {0, 2, 0}, {40, 4, 3}, STONE);
     Piece("Walkway", wall, eng::PrimitiveType::Box, {0, 4.05f, -0.3f}, {40, 0.1f, 2.4f}, DARK_STONE);
     for (int i = -19; i <= 19; i += 2) {
-        Piece("Merlon", wall, eng::PrimitiveType::Box, {static_cast<float>(i), 4.5f, 1.2f}, {1, 1, 0.6f}, STONE);
+        Piece("Merlon", wall, eng::PrimitiveType::Box, {static_cast<float>(i), 4.5f, 1.2f}, {1, 1, 0.6f},
+              STONE);
     }
     for (float x : {-14.0f, 0.0f, 14.0f}) {
         Piece("Tower", wall, eng::PrimitiveType::Cylinder, {x, 3.5f, 0}, {4, 3.5f, 4}, DARK_STONE);
@@ -66,13 +67,14 @@ void SceneBackground::BuildMainMenu() {
     Sun({50, 150, 0});
     Wall();
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("MenuBackground", -10);
-    eng::Image* shade = eng::UiFactory::CreateImage("Shade", &canvas->GetTransform(), "Gradient", {0, 0, 0, 0.35f});
+    eng::Image* shade =
+        eng::UiFactory::CreateImage("Shade", &canvas->GetTransform(), "Gradient", {0, 0, 0, 0.35f});
     eng::UiFactory::Place(shade->GetRectTransform(), {0, 0.7f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     shade->RaycastTarget = false;
-    eng::Label* title = eng::UiFactory::CreateLabel("Title", &canvas->GetTransform(), "<b>Wall Watch</b>", 120.0f,
-                                                    {1.0f, 0.92f, 0.7f, 1.0f}, {1000, 200});
-    eng::UiFactory::Place(dynamic_cast<eng::RectTransform&>(title->GetTransform()), {0.5f, 1}, {0.5f, 1}, {0.5f, 1},
-                          {0, -220}, {1000, 200});
+    eng::Label* title = eng::UiFactory::CreateLabel("Title", &canvas->GetTransform(), "<b>Wall Watch</b>",
+                                                    120.0f, {1.0f, 0.92f, 0.7f, 1.0f}, {1000, 200});
+    eng::UiFactory::Place(dynamic_cast<eng::RectTransform&>(title->GetTransform()), {0.5f, 1}, {0.5f, 1},
+                          {0.5f, 1}, {0, -220}, {1000, 200});
 }
 
 void SceneBackground::BuildGameScene() {

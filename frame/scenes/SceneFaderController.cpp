@@ -18,19 +18,26 @@ void SceneFaderController::Awake() {
     }
     if (!HasParts()) {
         // Without its parts the cover cannot run; scene loads must still go on, uncovered.
-        eng::Log::Error("SceneFaderController: no cover animation or canvas group; scene changes run uncovered");
+        eng::Log::Error(
+            "SceneFaderController: no cover animation or canvas group; scene changes run uncovered");
     }
 }
 
-void SceneFaderController::Start() { ShowImmediately(); }
+void SceneFaderController::Start() {
+    ShowImmediately();
+}
 
-bool SceneFaderController::HasParts() const { return fader && _faderComponent && canvasGroup; }
+bool SceneFaderController::HasParts() const {
+    return fader && _faderComponent && canvasGroup;
+}
 
 void SceneFaderController::SetBlocking(bool blocking) {
     if (eng::CanvasGroup* group = canvasGroup.Get()) group->BlocksRaycasts = blocking;
 }
 
-bool SceneFaderController::Shown() const { return _state == CoverState::Covered; }
+bool SceneFaderController::Shown() const {
+    return _state == CoverState::Covered;
+}
 
 void SceneFaderController::Show(std::function<void()> callback) {
     if (_state == CoverState::Covered) return;
@@ -47,7 +54,9 @@ void SceneFaderController::Show(std::function<void()> callback) {
         if (!controller) return;
         const bool current = operation == controller->_operation;
         // A restarted show completes every run it started; only the latest closes the cover.
-        if (!current && controller->_state != CoverState::Closing && controller->_state != CoverState::Covered) return;
+        if (!current && controller->_state != CoverState::Closing &&
+            controller->_state != CoverState::Covered)
+            return;
         if (callback) callback();
         if (current && controller->_operation == operation) controller->_state = CoverState::Covered;
     });

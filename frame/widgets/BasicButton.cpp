@@ -8,7 +8,8 @@
 void BasicButton::AddListener(eng::Delegate<> action) {
     eng::Button& button = *_thisButton;
     button.OnClick.AddListener(std::move(action));
-    if (_animateButtonPump) button.OnClick.AddListener(eng::Delegate<>(this, &BasicButton::AnimateButtonPump));
+    if (_animateButtonPump)
+        button.OnClick.AddListener(eng::Delegate<>(this, &BasicButton::AnimateButtonPump));
     if (!_isSoundAttached) {
         _isSoundAttached = true;
         button.OnClick.AddListener(eng::Delegate<>(this, &BasicButton::LaunchButtonSoundClick));
@@ -20,7 +21,9 @@ void BasicButton::RemoveAllListeners() {
     _isSoundAttached = false;
 }
 
-void BasicButton::TriggerExternalPump() { AnimateButtonPump(); }
+void BasicButton::TriggerExternalPump() {
+    AnimateButtonPump();
+}
 
 void BasicButton::SetExternalButtonBackground(const eng::Sprite* sprite) {
     eng::Image* image = _buttonBackgroundImage.Get();

@@ -1,9 +1,8 @@
 #include "frame/widgets/CoinsAnimator.h"
 
 #include <cmath>
-#include <vector>
-
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "engine/async/RoutineWaits.h"
 #include "engine/core/GameObject.h"
@@ -36,7 +35,8 @@ void CoinsAnimator::Animate(const glm::vec3& spawnPosition, std::function<void()
     StartRoutine(AnimateRoutine(COINS_PER_ANIMATION, spawnPosition, std::move(onComplete)));
 }
 
-eng::Routine CoinsAnimator::AnimateRoutine(int count, glm::vec3 spawnPosition, std::function<void()> onComplete) {
+eng::Routine CoinsAnimator::AnimateRoutine(int count, glm::vec3 spawnPosition,
+                                           std::function<void()> onComplete) {
     co_yield eng::WaitForSecondsRealtime{delayBeforeAnimate};
     if (!coinPrefab || !target) {
         // Nothing to fly: whoever waits for the coins still gets the completion.
@@ -55,7 +55,8 @@ eng::Routine CoinsAnimator::AnimateRoutine(int count, glm::vec3 spawnPosition, s
     if (onComplete) onComplete();
 }
 
-eng::Routine CoinsAnimator::ProcessCoinRoutine(eng::Ref<eng::Transform> coin, glm::vec3 spawnPosition, int waitFrames) {
+eng::Routine CoinsAnimator::ProcessCoinRoutine(eng::Ref<eng::Transform> coin, glm::vec3 spawnPosition,
+                                               int waitFrames) {
     for (int i = 0; i < waitFrames; ++i) co_yield eng::WaitForNextFrame{};
     co_yield PopUpCoinRoutine(coin, spawnPosition);
     co_yield MoveToDestinationRoutine(coin);
@@ -67,7 +68,8 @@ eng::Routine CoinsAnimator::PopUpCoinRoutine(eng::Ref<eng::Transform> coin, glm:
     const glm::vec2 p = InsideUnitCircle();
     if (coin) {
         coin->SetPosition(spawnPosition);
-        eng::TransformTweens::Move(*coin, spawnPosition + glm::vec3(p.x * r, p.y * r, 0.0f), popUpTime)->SetEase(popUpEase);
+        eng::TransformTweens::Move(*coin, spawnPosition + glm::vec3(p.x * r, p.y * r, 0.0f), popUpTime)
+            ->SetEase(popUpEase);
     }
     co_yield eng::WaitForSeconds{popUpTime};
     if (!coin) co_return;
@@ -88,11 +90,14 @@ CoinsAnimator* CoinsAnimator::Create(eng::Transform* parent) {
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("CoinsAnimator", 900, parent);
     eng::GameObject& root = canvas->GetGameObject();
     // The coin counter sits in the top bar's left corner.
-    eng::RectTransform* counter = eng::UiFactory::CreateRect("CoinsTarget", &root.GetTransform(), {80.0f, 80.0f});
-    eng::UiFactory::Place(*counter, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 0.5f}, {110.0f, -110.0f}, {80.0f, 80.0f});
+    eng::RectTransform* counter =
+        eng::UiFactory::CreateRect("CoinsTarget", &root.GetTransform(), {80.0f, 80.0f});
+    eng::UiFactory::Place(*counter, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 0.5f}, {110.0f, -110.0f},
+                          {80.0f, 80.0f});
     eng::RectTransform* templates = eng::UiFactory::CreateRect("Templates", &root.GetTransform());
     templates->GetGameObject().SetActive(false);
-    eng::Image* coin = eng::UiFactory::CreateImage("Coin", templates, "Circle", {0.98f, 0.8f, 0.2f, 1.0f}, {72.0f, 72.0f});
+    eng::Image* coin =
+        eng::UiFactory::CreateImage("Coin", templates, "Circle", {0.98f, 0.8f, 0.2f, 1.0f}, {72.0f, 72.0f});
     coin->RaycastTarget = false;
     auto* animator = root.AddComponent<CoinsAnimator>();
     animator->target = counter;

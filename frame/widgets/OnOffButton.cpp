@@ -14,7 +14,9 @@ void OnOffButton::Initialize(bool status) {
 
 void OnOffButton::HandleClickOnButton() {
     switch (_currentStatus) {
-        case ButtonStatus::None: CustomLogger::LogError("ERROR! Button status was not initialized"); break;
+        case ButtonStatus::None:
+            CustomLogger::LogError("ERROR! Button status was not initialized");
+            break;
         case ButtonStatus::Active:
             _currentStatus = ButtonStatus::Passive;
             UpdateButtonVisuals();
@@ -31,8 +33,10 @@ void OnOffButton::HandleClickOnButton() {
 }
 
 void OnOffButton::UpdateButtonVisuals() {
-    if (eng::Transform* active = _visualsConfig.ActiveContainer.Get()) active->GetGameObject().SetActive(false);
-    if (eng::Transform* passive = _visualsConfig.PassiveContainer.Get()) passive->GetGameObject().SetActive(false);
+    if (eng::Transform* active = _visualsConfig.ActiveContainer.Get())
+        active->GetGameObject().SetActive(false);
+    if (eng::Transform* passive = _visualsConfig.PassiveContainer.Get())
+        passive->GetGameObject().SetActive(false);
     if (_currentStatus == ButtonStatus::Active && _visualsConfig.ActiveContainer) {
         _visualsConfig.ActiveContainer->GetGameObject().SetActive(true);
     } else if (_currentStatus == ButtonStatus::Passive && _visualsConfig.PassiveContainer) {

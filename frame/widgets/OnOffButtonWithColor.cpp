@@ -13,7 +13,9 @@ void OnOffButtonWithColor::Initialize() {
 
 void OnOffButtonWithColor::HandleClickOnButton() {
     switch (_currentStatus) {
-        case ButtonStatus::None: CustomLogger::LogError("ERROR! Button status was not initialized"); break;
+        case ButtonStatus::None:
+            CustomLogger::LogError("ERROR! Button status was not initialized");
+            break;
         case ButtonStatus::Active:
             _currentStatus = ButtonStatus::Passive;
             UpdateButtonVisuals();
@@ -28,8 +30,10 @@ void OnOffButtonWithColor::HandleClickOnButton() {
 }
 
 void OnOffButtonWithColor::UpdateButtonVisuals() {
-    if (eng::Transform* active = _visualsConfig.ActiveContainer.Get()) active->GetGameObject().SetActive(false);
-    if (eng::Transform* passive = _visualsConfig.PassiveContainer.Get()) passive->GetGameObject().SetActive(false);
+    if (eng::Transform* active = _visualsConfig.ActiveContainer.Get())
+        active->GetGameObject().SetActive(false);
+    if (eng::Transform* passive = _visualsConfig.PassiveContainer.Get())
+        passive->GetGameObject().SetActive(false);
     if (_currentStatus == ButtonStatus::Active) {
         if (_buttonBackground) _buttonBackground->SetColor(_visualsConfig.ActiveColor);
         if (_visualsConfig.ActiveContainer) _visualsConfig.ActiveContainer->GetGameObject().SetActive(true);

@@ -9,7 +9,9 @@
 namespace {
 
 // Scales take effect at the next tween update, as the switch's own animation does.
-void ScaleSoon(eng::Transform& transform, float scale) { eng::TransformTweens::Scale(transform, scale, 0.0f); }
+void ScaleSoon(eng::Transform& transform, float scale) {
+    eng::TransformTweens::Scale(transform, scale, 0.0f);
+}
 
 }  // namespace
 
@@ -23,12 +25,15 @@ void OnOffButton_CustomSettings::Initialize(bool status) {
     ScaleSoon(*_passiveIcon, status ? 0.0f : 1.0f);
     OnStatusUpdated.RemoveAllListeners();
     _widgetButton->OnClick.RemoveAllListeners();
-    _widgetButton->OnClick.AddListener(eng::Delegate<>(this, &OnOffButton_CustomSettings::HandleClickOnButton));
+    _widgetButton->OnClick.AddListener(
+        eng::Delegate<>(this, &OnOffButton_CustomSettings::HandleClickOnButton));
 }
 
 void OnOffButton_CustomSettings::HandleClickOnButton() {
     switch (_currentStatus) {
-        case ButtonStatus::None: CustomLogger::LogError("ERROR! Button status was not initialized"); break;
+        case ButtonStatus::None:
+            CustomLogger::LogError("ERROR! Button status was not initialized");
+            break;
         case ButtonStatus::Active:
             _currentStatus = ButtonStatus::Passive;
             OnStatusUpdated.Invoke(_currentStatus);
@@ -71,8 +76,8 @@ void OnOffButton_CustomSettings::SwitchTo_Passive_Animation() {
     Switch(*_activeButton, *_activeArea, *_passiveButton, *_passiveArea);
 }
 
-void OnOffButton_CustomSettings::Switch(eng::Transform& leaving, eng::Transform& leavingArea, eng::Transform& arriving,
-                                        eng::Transform& arrivingArea) {
+void OnOffButton_CustomSettings::Switch(eng::Transform& leaving, eng::Transform& leavingArea,
+                                        eng::Transform& arriving, eng::Transform& arrivingArea) {
     const float d = _switchDuration;
     const glm::vec3 middle = _middleArea->GetPosition();
     const glm::vec3 arrivingAt = arrivingArea.GetPosition();

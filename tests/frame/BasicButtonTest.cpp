@@ -1,5 +1,3 @@
-#include "frame/widgets/BasicButton.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,12 +7,13 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "frame/audio/AudioManager.h"
+#include "frame/widgets/BasicButton.h"
 #include "tests/frame/UiTestApp.h"
 
 namespace {
@@ -29,7 +28,8 @@ protected:
         button = image->GetGameObject().AddComponent<eng::Button>();
         basic = image->GetGameObject().AddComponent<BasicButton>();
         basic->_thisButton = button;
-        basic->_buttonPressSound = std::make_shared<eng::AudioClip>("click", std::vector<std::int16_t>(441, 0));
+        basic->_buttonPressSound =
+            std::make_shared<eng::AudioClip>("click", std::vector<std::int16_t>(441, 0));
         ui.App.RunFrame();
     }
     int Clicks() const {
@@ -94,7 +94,8 @@ TEST_F(BasicButtons, BackgroundWithoutAnImageLogsAndChangesNothing) {
     eng::LogCapture log;
     basic->SetExternalButtonBackground(eng::SpriteLibrary::Instance().Get("Circle"));
     ASSERT_EQ(log.Entries().size(), 1u);
-    EXPECT_NE(log.Entries()[0].Message.find("Try to change button background. No image provided"), std::string::npos);
+    EXPECT_NE(log.Entries()[0].Message.find("Try to change button background. No image provided"),
+              std::string::npos);
     basic->_buttonBackgroundImage = button->GetComponent<eng::Image>();
     basic->SetExternalButtonBackground(eng::SpriteLibrary::Instance().Get("Circle"));
     EXPECT_EQ(button->GetComponent<eng::Image>()->GetSprite(), eng::SpriteLibrary::Instance().Get("Circle"));

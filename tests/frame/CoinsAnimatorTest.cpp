@@ -1,17 +1,18 @@
-#include "frame/widgets/CoinsAnimator.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/widgets/CoinsAnimator.h"
 #include "tests/frame/UiTestApp.h"
 
 namespace {
 
-int CoinsUnder(const eng::Transform& target) { return static_cast<int>(target.ChildCount()); }
+int CoinsUnder(const eng::Transform& target) {
+    return static_cast<int>(target.ChildCount());
+}
 
 }  // namespace
 

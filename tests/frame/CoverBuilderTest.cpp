@@ -1,5 +1,3 @@
-#include "frame/scenes/cover/CoverBuilder.h"
-
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -7,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TweenManager.h"
+#include "frame/scenes/cover/CoverBuilder.h"
 #include "frame/scenes/cover/FaderBlackScreenAnimation.h"
 #include "frame/scenes/cover/FaderCircleAnimation.h"
 #include "frame/scenes/cover/FaderCloudAnimation.h"
@@ -33,13 +32,16 @@ float Coverage(BaseSceneFaderAnimation& animation) {
         if (!a->GetGameObject().ActiveSelf()) return 0.0f;
         std::vector<float> v;
         for (auto& item : a->animationItems)
-            v.push_back(item.image->GetColor().a * item.image->GetTransform().GetLocalScale().x / item.showScaleSize);
+            v.push_back(item.image->GetColor().a * item.image->GetTransform().GetLocalScale().x /
+                        item.showScaleSize);
         return Average(v);
     }
     if (auto* a = dynamic_cast<FaderCloudAnimation*>(&animation)) {
         std::vector<float> v{a->bgImage->GetColor().a};
-        for (auto& c : a->startLeftPartPos) v.push_back(c.cloud->GetRectTransform().GetAnchoredPosition().x / c.startPosX);
-        for (auto& c : a->startRightPartPos) v.push_back(c.cloud->GetRectTransform().GetAnchoredPosition().x / c.startPosX);
+        for (auto& c : a->startLeftPartPos)
+            v.push_back(c.cloud->GetRectTransform().GetAnchoredPosition().x / c.startPosX);
+        for (auto& c : a->startRightPartPos)
+            v.push_back(c.cloud->GetRectTransform().GetAnchoredPosition().x / c.startPosX);
         return Average(v);
     }
     if (auto* a = dynamic_cast<FaderLogosScaleAnimation*>(&animation)) {
@@ -55,7 +57,8 @@ float Coverage(BaseSceneFaderAnimation& animation) {
     if (auto* a = dynamic_cast<FaderScrollingAnimation*>(&animation)) return a->fadeImage->GetColor().a;
     if (auto* a = dynamic_cast<FaderUpToDownAnimation*>(&animation)) {
         // Covered: one panel active at its start y.
-        const bool up = a->upImage->GetGameObject().ActiveSelf() && a->upImage->GetAnchoredPosition().y == a->upImageStartY;
+        const bool up = a->upImage->GetGameObject().ActiveSelf() &&
+                        a->upImage->GetAnchoredPosition().y == a->upImageStartY;
         const bool down = a->downImage->GetGameObject().ActiveSelf() &&
                           a->downImage->GetAnchoredPosition().y == a->downImageStartY;
         return up || down ? 1.0f : 0.0f;
@@ -79,10 +82,14 @@ struct Case {
 // frame by frame: 144 cells, 16 a frame after the first, so the callback comes in frame 10. The
 // logos wait 0.01 s before each of their 28 items, which is a frame each at 60 frames a second.
 const Case CASES[] = {
-    {CoverKind::BlackScreen, "BlackScreen", 0.5f, 0.5f}, {CoverKind::Circle, "Circle", 0.7f, 0.5f},
-    {CoverKind::Cloud, "Cloud", 0.7f, 0.7f},             {CoverKind::LogosScale, "LogosScale", 28 / 60.0f + 0.35f, 28 / 60.0f + 0.35f},
-    {CoverKind::RandomSquare, "RandomSquare", 9 / 60.0f, 9 / 60.0f}, {CoverKind::Scrolling, "Scrolling", 0.5f, 0.5f},
-    {CoverKind::UpToDown, "UpToDown", 0.5f + 1 / 60.0f, 0.5f + 1 / 60.0f}, {CoverKind::Wave, "Wave", 0.6f, 0.6f},
+    {CoverKind::BlackScreen, "BlackScreen", 0.5f, 0.5f},
+    {CoverKind::Circle, "Circle", 0.7f, 0.5f},
+    {CoverKind::Cloud, "Cloud", 0.7f, 0.7f},
+    {CoverKind::LogosScale, "LogosScale", 28 / 60.0f + 0.35f, 28 / 60.0f + 0.35f},
+    {CoverKind::RandomSquare, "RandomSquare", 9 / 60.0f, 9 / 60.0f},
+    {CoverKind::Scrolling, "Scrolling", 0.5f, 0.5f},
+    {CoverKind::UpToDown, "UpToDown", 0.5f + 1 / 60.0f, 0.5f + 1 / 60.0f},
+    {CoverKind::Wave, "Wave", 0.6f, 0.6f},
     {CoverKind::WaveSquare, "WaveSquare", 9 / 60.0f, 9 / 60.0f},
 };
 
@@ -95,14 +102,18 @@ protected:
         ui.App.RunFrame();
     }
     // Frames from the call until the callback, run at 1/60 s; -1 when it never comes.
-    int FramesUntil(bool& called) { return ui.RunUntil([&] { return called; }, 300); }
+    int FramesUntil(bool& called) {
+        return ui.RunUntil([&] { return called; }, 300);
+    }
 
     rendertest::UiTestApp ui;
     SceneFaderController* controller = nullptr;
     BaseSceneFaderAnimation* animation = nullptr;
 };
 
-int ExpectedFrames(float seconds) { return static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f)); }
+int ExpectedFrames(float seconds) {
+    return static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f));
+}
 
 }  // namespace
 
@@ -152,7 +163,9 @@ TEST_P(CoverAnimation, ShowImmediatelyDuringAnOpeningCoversAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, CoverAnimation, ::testing::ValuesIn(CASES),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST(CoverGrid, ZeroPartsPerIterationPausesOnlyAfterTheFirstCell) {
     rendertest::UiTestApp ui;

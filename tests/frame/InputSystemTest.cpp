@@ -1,5 +1,3 @@
-#include "frame/input/InputSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "frame/input/InputSystem.h"
 #include "tests/frame/UiTestApp.h"
 
 namespace {

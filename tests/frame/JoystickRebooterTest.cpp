@@ -1,5 +1,3 @@
-#include "frame/input/JoystickRebooter.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
+#include "frame/input/JoystickRebooter.h"
 #include "tests/frame/UiTestApp.h"
 
 namespace {
@@ -18,7 +17,8 @@ struct Stick {
     static Stick Make() {
         Stick stick;
         eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Hud", 0);
-        eng::Image* area = eng::UiFactory::CreateImage("JoystickArea", &canvas->GetTransform(), "", glm::vec4(0.0f));
+        eng::Image* area =
+            eng::UiFactory::CreateImage("JoystickArea", &canvas->GetTransform(), "", glm::vec4(0.0f));
         auto* joystick = area->GetGameObject().AddComponent<eng::Joystick>();
         stick.Area = &area->GetGameObject();
         stick.Rebooter = canvas->GetGameObject().AddComponent<JoystickRebooter>();

@@ -1,5 +1,3 @@
-#include "frame/widgets/OnOffButton.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -13,13 +11,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "frame/audio/AudioManager.h"
+#include "frame/widgets/OnOffButton.h"
 #include "frame/widgets/OnOffButtonWithColor.h"
 #include "frame/widgets/OnOffButton_CustomSettings.h"
 #include "tests/frame/UiTestApp.h"
 
 namespace {
 
-eng::AudioClipPtr Clip(const char* name) { return std::make_shared<eng::AudioClip>(name, std::vector<std::int16_t>(441, 0)); }
+eng::AudioClipPtr Clip(const char* name) {
+    return std::make_shared<eng::AudioClip>(name, std::vector<std::int16_t>(441, 0));
+}
 
 class Toggles : public ::testing::Test {
 protected:
@@ -33,7 +34,9 @@ protected:
         eng::Image* image = eng::UiFactory::CreateImage(name, &canvas->GetTransform(), "", glm::vec4(1.0f));
         return image->GetGameObject().AddComponent<eng::Button>();
     }
-    eng::Transform* Child(const char* name) { return eng::UiFactory::CreateRect(name, &canvas->GetTransform()); }
+    eng::Transform* Child(const char* name) {
+        return eng::UiFactory::CreateRect(name, &canvas->GetTransform());
+    }
     std::vector<std::string> Played() const { return eng::AudioSystem::Recording()->PlayedClips(); }
 
     rendertest::UiTestApp ui;
@@ -51,9 +54,11 @@ TEST_F(Toggles, OnOffButtonFlipsShowsAndPlaysTheSoundOfTheStateLeft) {
     toggle->_visualsConfig.PassiveContainer = Child("Off");
     toggle->_clickSound_Active = Clip("leaving on");
     toggle->_clickSound_Passive = Clip("leaving off");
-    toggle->OnStatusUpdated.AddListener(eng::Delegate<ButtonStatus>([this](ButtonStatus s) { statuses.push_back(s); }));
+    toggle->OnStatusUpdated.AddListener(
+        eng::Delegate<ButtonStatus>([this](ButtonStatus s) { statuses.push_back(s); }));
     toggle->Initialize(true);  // the earlier listener is gone
-    toggle->OnStatusUpdated.AddListener(eng::Delegate<ButtonStatus>([this](ButtonStatus s) { statuses.push_back(s); }));
+    toggle->OnStatusUpdated.AddListener(
+        eng::Delegate<ButtonStatus>([this](ButtonStatus s) { statuses.push_back(s); }));
     EXPECT_TRUE(toggle->_visualsConfig.ActiveContainer->GetGameObject().ActiveSelf());
     EXPECT_FALSE(toggle->_visualsConfig.PassiveContainer->GetGameObject().ActiveSelf());
 
@@ -69,7 +74,8 @@ TEST_F(Toggles, OnOffButtonFlipsShowsAndPlaysTheSoundOfTheStateLeft) {
 TEST_F(Toggles, AClickBeforeInitializeLogsAndDoesNothing) {
     auto* toggle = canvas->GetGameObject().AddComponent<OnOffButton>();
     toggle->_widgetButton = MakeButton("Vibration");
-    toggle->OnStatusUpdated.AddListener(eng::Delegate<ButtonStatus>([this](ButtonStatus s) { statuses.push_back(s); }));
+    toggle->OnStatusUpdated.AddListener(
+        eng::Delegate<ButtonStatus>([this](ButtonStatus s) { statuses.push_back(s); }));
     eng::LogCapture log;
     toggle->HandleClickOnButton();
     EXPECT_EQ(toggle->CurrentStatus(), ButtonStatus::None);

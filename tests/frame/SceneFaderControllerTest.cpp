@@ -1,5 +1,3 @@
-#include "frame/scenes/SceneFaderController.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,10 +7,11 @@
 #include "engine/core/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "frame/scenes/SceneFaderController.h"
 #include "tests/frame/UiTestApp.h"
 
 namespace {
@@ -148,8 +147,9 @@ TEST(SceneFaderParts, MissingPartsLogAndCountAsCovered) {
     eng::LogCapture log;
     eng::GameObject* object = eng::GameObject::CreateWith<eng::RectTransform>("SceneFader");
     auto* controller = object->AddComponent<SceneFaderController>();
-    EXPECT_TRUE(log.Contains(eng::LogType::Error,
-                             "SceneFaderController: no cover animation or canvas group; scene changes run uncovered"));
+    EXPECT_TRUE(log.Contains(
+        eng::LogType::Error,
+        "SceneFaderController: no cover animation or canvas group; scene changes run uncovered"));
     ui.App.RunFrame();
     EXPECT_TRUE(controller->Shown());
     bool opened = false, closed = false;
@@ -164,7 +164,8 @@ TEST(SceneFaderParts, MissingPartsLogAndCountAsCovered) {
 TEST(SceneFaderInput, BlocksTouchesBelowWhileClosingClosedAndOpening) {
     rendertest::UiTestApp ui;
     eng::Canvas* screen = eng::UiFactory::CreateCanvas("Menu", 0);
-    eng::Image* image = eng::UiFactory::CreateImage("Play", &screen->GetTransform(), "", glm::vec4(1.0f), {400, 400});
+    eng::Image* image =
+        eng::UiFactory::CreateImage("Play", &screen->GetTransform(), "", glm::vec4(1.0f), {400, 400});
     auto* button = image->GetGameObject().AddComponent<eng::Button>();
     int clicks = 0;
     button->OnClick.AddListener(eng::Delegate<>([&] { ++clicks; }));

@@ -1,15 +1,13 @@
-#include "frame/input/SwipeSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <glm/trigonometric.hpp>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "frame/input/SwipeSystem.h"
 #include "tests/frame/UiTestApp.h"
 
 namespace {

@@ -32,13 +32,17 @@ const glm::vec4 STONE{0.16f, 0.18f, 0.26f, 1.0f};
 const glm::vec4 GOLD{0.95f, 0.78f, 0.32f, 1.0f};
 const glm::vec4 CLEAR{1.0f, 1.0f, 1.0f, 0.0f};
 
-eng::RectTransform& RectOf(eng::Component& c) { return dynamic_cast<eng::RectTransform&>(c.GetTransform()); }
+eng::RectTransform& RectOf(eng::Component& c) {
+    return dynamic_cast<eng::RectTransform&>(c.GetTransform());
+}
 
 eng::Label* LoadingLabel(eng::Transform* parent, const std::string& text) {
-    eng::Label* label = UiFactory::CreateLabel("LoadingText", parent, text, 56.0f, glm::vec4(1.0f), {600.0f, 90.0f});
+    eng::Label* label =
+        UiFactory::CreateLabel("LoadingText", parent, text, 56.0f, glm::vec4(1.0f), {600.0f, 90.0f});
     label->SetAlignment(eng::TextAnchor::MiddleLeft);
     label->SetWrap(false);
-    UiFactory::Place(RectOf(*label), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {40.0f, 220.0f}, {420.0f, 90.0f});
+    UiFactory::Place(RectOf(*label), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {40.0f, 220.0f},
+                     {420.0f, 90.0f});
     return label;
 }
 
@@ -77,8 +81,8 @@ BaseSceneFaderAnimation* BuildBlackScreen(eng::Transform* root) {
     a->content->SetAlpha(0.0f);
     UiFactory::CreateImage("Background", content, "", NIGHT)->GetRectTransform().Stretch();
     a->circle = UiFactory::CreateImage("Circle", content, "Ring", GOLD, {110.0f, 110.0f});
-    UiFactory::Place(a->circle->GetRectTransform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {-220.0f, 220.0f},
-                     {110.0f, 110.0f});
+    UiFactory::Place(a->circle->GetRectTransform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f},
+                     {-220.0f, 220.0f}, {110.0f, 110.0f});
     a->loadingText = LoadingLabel(content, "Loading");
     a->fadeEase = eng::Ease::InOutQuad;
     return a;
@@ -89,7 +93,8 @@ BaseSceneFaderAnimation* BuildCircle(eng::Transform* root) {
     const glm::vec4 colors[3] = {STONE, glm::vec4(0.11f, 0.12f, 0.19f, 1.0f), NIGHT};
     const float sizes[3] = {2600.0f, 2300.0f, 2000.0f};
     for (int i = 0; i < 3; ++i) {
-        eng::Image* image = UiFactory::CreateImage("Circle" + std::to_string(i), root, "Circle", colors[i], {sizes[i], sizes[i]});
+        eng::Image* image = UiFactory::CreateImage("Circle" + std::to_string(i), root, "Circle", colors[i],
+                                                   {sizes[i], sizes[i]});
         image->GetTransform().SetLocalScale(glm::vec3(0.0f));
         image->SetColor(glm::vec4(glm::vec3(colors[i]), 0.0f));
         FaderCircleAnimation::AnimationData item;
@@ -118,12 +123,15 @@ BaseSceneFaderAnimation* BuildCloud(eng::Transform* root) {
     // Clouds stand off-screen at anchored x 0; their recorded x is where they meet in the middle.
     for (int i = 0; i < 4; ++i) {
         const float y = 0.12f + 0.25f * i;
-        eng::Image* left = UiFactory::CreateImage("LeftCloud" + std::to_string(i), root, "Circle", STONE, {1300.0f, 900.0f});
-        UiFactory::Place(left->GetRectTransform(), {0.0f, y}, {0.0f, y}, {1.0f, 0.5f}, {1200.0f, 0.0f}, {1300.0f, 900.0f});
-        a->leftParts.push_back(left);
-        eng::Image* right = UiFactory::CreateImage("RightCloud" + std::to_string(i), root, "Circle", STONE, {1300.0f, 900.0f});
-        UiFactory::Place(right->GetRectTransform(), {1.0f, y + 0.12f}, {1.0f, y + 0.12f}, {0.0f, 0.5f}, {-1200.0f, 0.0f},
+        eng::Image* left =
+            UiFactory::CreateImage("LeftCloud" + std::to_string(i), root, "Circle", STONE, {1300.0f, 900.0f});
+        UiFactory::Place(left->GetRectTransform(), {0.0f, y}, {0.0f, y}, {1.0f, 0.5f}, {1200.0f, 0.0f},
                          {1300.0f, 900.0f});
+        a->leftParts.push_back(left);
+        eng::Image* right = UiFactory::CreateImage("RightCloud" + std::to_string(i), root, "Circle", STONE,
+                                                   {1300.0f, 900.0f});
+        UiFactory::Place(right->GetRectTransform(), {1.0f, y + 0.12f}, {1.0f, y + 0.12f}, {0.0f, 0.5f},
+                         {-1200.0f, 0.0f}, {1300.0f, 900.0f});
         a->rightParts.push_back(right);
     }
     a->loadingText = LoadingGroup(root, 0.0f);
@@ -136,9 +144,11 @@ BaseSceneFaderAnimation* BuildLogosScale(eng::Transform* root) {
     const int columns = 4, rows = 7;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            eng::Image* logo = UiFactory::CreateImage("Logo", area, "Circle", (r + c) % 2 ? STONE : NIGHT, {520.0f, 520.0f});
+            eng::Image* logo =
+                UiFactory::CreateImage("Logo", area, "Circle", (r + c) % 2 ? STONE : NIGHT, {520.0f, 520.0f});
             const glm::vec2 anchor((c + 0.5f) / columns, (r + 0.5f) / rows);
-            UiFactory::Place(logo->GetRectTransform(), anchor, anchor, {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 520.0f});
+            UiFactory::Place(logo->GetRectTransform(), anchor, anchor, {0.5f, 0.5f}, {0.0f, 0.0f},
+                             {520.0f, 520.0f});
             logo->GetTransform().SetLocalScale(glm::vec3(0.0f));
             a->items.push_back(&logo->GetTransform());
         }
@@ -181,9 +191,10 @@ BaseSceneFaderAnimation* BuildScrolling(eng::Transform* root) {
     // Anchored at the screen's lower-left corner, wide enough to keep covering while it scrolls.
     UiFactory::Place(a->fadeImage->GetRectTransform(), {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f},
                      {3200.0f, 0.0f});
-    a->loadingCircle = UiFactory::CreateImage("Circle", root, "Ring", glm::vec4(glm::vec3(GOLD), 0.0f), {110.0f, 110.0f});
-    UiFactory::Place(a->loadingCircle->GetRectTransform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {-220.0f, 220.0f},
-                     {110.0f, 110.0f});
+    a->loadingCircle =
+        UiFactory::CreateImage("Circle", root, "Ring", glm::vec4(glm::vec3(GOLD), 0.0f), {110.0f, 110.0f});
+    UiFactory::Place(a->loadingCircle->GetRectTransform(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f},
+                     {-220.0f, 220.0f}, {110.0f, 110.0f});
     eng::RectTransform* holder = UiFactory::CreateStretched("LoadingCanvas", root);
     a->loadingTextCanvas = holder->GetGameObject().AddComponent<eng::CanvasGroup>();
     a->loadingTextCanvas->SetAlpha(0.0f);
@@ -212,7 +223,8 @@ BaseSceneFaderAnimation* BuildWave(eng::Transform* root) {
     auto* a = root->GetGameObject().AddComponent<FaderWaveAnimation>();
     eng::RectTransform* templates = UiFactory::CreateRect("Templates", root);
     templates->GetGameObject().SetActive(false);
-    for (const glm::vec4& color : {NIGHT, STONE}) a->wavePrefabs.push_back(UiFactory::CreateImage("Strip", templates, "", color));
+    for (const glm::vec4& color : {NIGHT, STONE})
+        a->wavePrefabs.push_back(UiFactory::CreateImage("Strip", templates, "", color));
     eng::RectTransform* strips = UiFactory::CreateStretched("Strips", root);
     auto* column = strips->GetGameObject().AddComponent<eng::VerticalLayoutGroup>();
     column->ChildControlWidth = column->ChildControlHeight = true;
@@ -237,15 +249,33 @@ SceneFaderController* CoverBuilder::Build(CoverKind kind, eng::Transform* parent
     eng::RectTransform* holder = UiFactory::CreateStretched("Animation", &root.GetTransform());
     BaseSceneFaderAnimation* animation = nullptr;
     switch (kind) {
-        case CoverKind::BlackScreen: animation = BuildBlackScreen(holder); break;
-        case CoverKind::Circle: animation = BuildCircle(holder); break;
-        case CoverKind::Cloud: animation = BuildCloud(holder); break;
-        case CoverKind::LogosScale: animation = BuildLogosScale(holder); break;
-        case CoverKind::RandomSquare: animation = BuildGrid<FaderRandomSquareAnimation>(holder); break;
-        case CoverKind::Scrolling: animation = BuildScrolling(holder); break;
-        case CoverKind::UpToDown: animation = BuildUpToDown(holder); break;
-        case CoverKind::Wave: animation = BuildWave(holder); break;
-        case CoverKind::WaveSquare: animation = BuildGrid<FaderWaveSquareAnimation>(holder); break;
+        case CoverKind::BlackScreen:
+            animation = BuildBlackScreen(holder);
+            break;
+        case CoverKind::Circle:
+            animation = BuildCircle(holder);
+            break;
+        case CoverKind::Cloud:
+            animation = BuildCloud(holder);
+            break;
+        case CoverKind::LogosScale:
+            animation = BuildLogosScale(holder);
+            break;
+        case CoverKind::RandomSquare:
+            animation = BuildGrid<FaderRandomSquareAnimation>(holder);
+            break;
+        case CoverKind::Scrolling:
+            animation = BuildScrolling(holder);
+            break;
+        case CoverKind::UpToDown:
+            animation = BuildUpToDown(holder);
+            break;
+        case CoverKind::Wave:
+            animation = BuildWave(holder);
+            break;
+        case CoverKind::WaveSquare:
+            animation = BuildGrid<FaderWaveSquareAnimation>(holder);
+            break;
     }
     controller->androidFader = animation;
     controller->iosFader = animation;

@@ -5,7 +5,17 @@
 namespace Nordvik::SceneFader {
 
 // The nine looks the cover can have.
-enum class CoverKind { BlackScreen, Circle, Cloud, LogosScale, RandomSquare, Scrolling, UpToDown, Wave, WaveSquare };
+enum class CoverKind {
+    BlackScreen,
+    Circle,
+    Cloud,
+    LogosScale,
+    RandomSquare,
+    Scrolling,
+    UpToDown,
+    Wave,
+    WaveSquare
+};
 
 // Builds the transition cover as the boot scene places it: a screen canvas above every other
 // (its root carries the controller, the input-blocking canvas group and a clear full-screen

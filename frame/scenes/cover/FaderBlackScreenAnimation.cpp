@@ -43,6 +43,8 @@ void FaderBlackScreenAnimation::ShowImmediately() {
     content->SetAlpha(1.0f);
 }
 
-void FaderBlackScreenAnimation::HideImmediately() { content->SetAlpha(0.0f); }
+void FaderBlackScreenAnimation::HideImmediately() {
+    content->SetAlpha(0.0f);
+}
 
 }  // namespace Nordvik::SceneFader

@@ -17,7 +17,8 @@ void FaderCircleAnimation::Show(std::function<void()> callback) {
     RestartSequence();
     for (const AnimationData& item : animationItems) {
         eng::Image& image = *item.image;
-        auto scale = eng::TransformTweens::Scale(image.GetTransform(), item.showScaleSize, item.showScaleDuration);
+        auto scale =
+            eng::TransformTweens::Scale(image.GetTransform(), item.showScaleSize, item.showScaleDuration);
         scale->SetEase(item.scaleEase);
         animationSequence->Join(scale);
         if (item.showFadeOut) {
@@ -39,7 +40,8 @@ void FaderCircleAnimation::Hide(std::function<void()> callback) {
     RestartSequence();
     for (const AnimationData& item : animationItems) {
         eng::Image& image = *item.image;
-        auto scale = eng::TransformTweens::Scale(image.GetTransform(), item.hideScaleSize, item.hideScaleDuration);
+        auto scale =
+            eng::TransformTweens::Scale(image.GetTransform(), item.hideScaleSize, item.hideScaleDuration);
         scale->From(glm::vec3(item.showScaleSize));
         scale->SetEase(item.scaleEase);
         animationSequence->Join(scale);

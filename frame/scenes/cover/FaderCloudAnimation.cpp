@@ -18,8 +18,10 @@ void SetAnchoredX(eng::Image& image, float x) {
 }  // namespace
 
 void FaderCloudAnimation::Awake() {
-    for (const auto& part : leftParts) startLeftPartPos.push_back({part, part->GetRectTransform().GetAnchoredPosition().x});
-    for (const auto& part : rightParts) startRightPartPos.push_back({part, part->GetRectTransform().GetAnchoredPosition().x});
+    for (const auto& part : leftParts)
+        startLeftPartPos.push_back({part, part->GetRectTransform().GetAnchoredPosition().x});
+    for (const auto& part : rightParts)
+        startRightPartPos.push_back({part, part->GetRectTransform().GetAnchoredPosition().x});
 }
 
 void FaderCloudAnimation::Show(std::function<void()> callback) {
@@ -39,7 +41,8 @@ eng::Routine FaderCloudAnimation::Animation(bool isHide, std::function<void()> c
     for (const auto* list : {&startLeftPartPos, &startRightPartPos}) {
         for (const CloudStartPos& cloud : *list) {
             const float duration = Extensions::GetRandom(minMaxMoveTime);
-            eng::UiTweens::AnchorPosX(cloud.cloud->GetRectTransform(), isHide ? 0.0f : cloud.startPosX, duration);
+            eng::UiTweens::AnchorPosX(cloud.cloud->GetRectTransform(), isHide ? 0.0f : cloud.startPosX,
+                                      duration);
         }
     }
     co_yield eng::WaitForSeconds{minMaxMoveTime.y};

@@ -45,6 +45,8 @@ void FaderLogosScaleAnimation::ShowImmediately() {
     SetAllItemsScale(1.0f);
 }
 
-void FaderLogosScaleAnimation::HideImmediately() { SetAllItemsScale(0.0f); }
+void FaderLogosScaleAnimation::HideImmediately() {
+    SetAllItemsScale(0.0f);
+}
 
 }  // namespace Nordvik::SceneFader

@@ -4,7 +4,8 @@
 
 namespace Nordvik::SceneFader {
 
-eng::Routine FaderRandomSquareAnimation::RandomFadeRoutine(float targetAlpha, std::function<void()> callback) {
+eng::Routine FaderRandomSquareAnimation::RandomFadeRoutine(float targetAlpha,
+                                                           std::function<void()> callback) {
     std::vector<eng::Ref<eng::Image>> shuffled = parts;
     Extensions::Shuffle(shuffled);
     parts = shuffled;

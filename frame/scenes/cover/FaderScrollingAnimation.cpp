@@ -33,8 +33,8 @@ void FaderScrollingAnimation::Show(std::function<void()> callback) {
     const float width = fadeImage->PreferredSize().x;
     // The picture keeps scrolling long after the cover has closed.
     eng::TransformTweens::Move(image, glm::vec3(-width, 0.0f, 0.0f), fadeTime * 20.0f);
-    eng::TransformTweens::Rotate(loadingCircle->GetTransform(), glm::vec3(0.0f, 0.0f, -width), fadeTime * 20.0f,
-                                 eng::RotateMode::Fast)
+    eng::TransformTweens::Rotate(loadingCircle->GetTransform(), glm::vec3(0.0f, 0.0f, -width),
+                                 fadeTime * 20.0f, eng::RotateMode::Fast)
         ->SetEase(eng::Ease::Linear);
 }
 

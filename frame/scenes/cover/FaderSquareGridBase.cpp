@@ -15,11 +15,15 @@ namespace Nordvik::SceneFader {
 namespace {
 
 // Nearest integer, halves to the even one (the default rounding mode).
-int RoundToEven(float value) { return static_cast<int>(std::lrint(value)); }
+int RoundToEven(float value) {
+    return static_cast<int>(std::lrint(value));
+}
 
 }  // namespace
 
-void FaderSquareGridBase::Awake() { Generate(); }
+void FaderSquareGridBase::Awake() {
+    Generate();
+}
 
 void FaderSquareGridBase::Generate() {
     parts.clear();
@@ -35,7 +39,8 @@ void FaderSquareGridBase::Generate() {
         eng::GameObject* row = eng::UiCloner::Clone(verticalPartPrefab->GetGameObject(), partParrent.Get());
         int k = r % 2 == 0 ? 1 : 0;
         for (int c = 0; c < columns; ++c) {
-            eng::GameObject* cell = eng::UiCloner::Clone(horizontalPartPrefabs[k]->GetGameObject(), &row->GetTransform());
+            eng::GameObject* cell =
+                eng::UiCloner::Clone(horizontalPartPrefabs[k]->GetGameObject(), &row->GetTransform());
             parts.push_back(cell->GetComponent<eng::Image>());
             k = (k + 1) % templates;
         }

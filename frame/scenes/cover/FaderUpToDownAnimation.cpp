@@ -8,7 +8,9 @@ namespace Nordvik::SceneFader {
 
 namespace {
 
-void SetAnchoredY(eng::RectTransform& rect, float y) { rect.SetAnchoredPosition({rect.GetAnchoredPosition().x, y}); }
+void SetAnchoredY(eng::RectTransform& rect, float y) {
+    rect.SetAnchoredPosition({rect.GetAnchoredPosition().x, y});
+}
 
 }  // namespace
 

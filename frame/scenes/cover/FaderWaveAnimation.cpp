@@ -9,7 +9,9 @@
 
 namespace Nordvik::SceneFader {
 
-void FaderWaveAnimation::Awake() { Generate(); }
+void FaderWaveAnimation::Awake() {
+    Generate();
+}
 
 void FaderWaveAnimation::Generate() {
     parts.clear();
@@ -19,7 +21,8 @@ void FaderWaveAnimation::Generate() {
         return;
     }
     for (int n = 0; static_cast<float>(n) < waveCount; ++n) {
-        eng::GameObject* strip = eng::UiCloner::Clone(wavePrefabs[k]->GetGameObject(), &waveParrent->GetTransform());
+        eng::GameObject* strip =
+            eng::UiCloner::Clone(wavePrefabs[k]->GetGameObject(), &waveParrent->GetTransform());
         auto* image = strip->GetComponent<eng::Image>();
         image->Type = eng::ImageType::Filled;
         image->Method = eng::FillMethod::Horizontal;

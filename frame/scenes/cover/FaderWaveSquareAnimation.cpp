@@ -1,7 +1,6 @@
 #include "frame/scenes/cover/FaderWaveSquareAnimation.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/Random.h"
@@ -17,7 +16,8 @@ eng::Routine FaderWaveSquareAnimation::FadeAnimation(float targetAlpha, std::fun
         const glm::vec3 p = cell ? cell->GetTransform().GetPosition() : glm::vec3(0.0f);
         byDistance.emplace_back(glm::distance(glm::vec2(p), start), cell);
     }
-    std::stable_sort(byDistance.begin(), byDistance.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     parts.clear();
     for (auto& [distance, cell] : byDistance) parts.push_back(cell);
     co_yield FadeCells(targetAlpha, std::move(callback));

@@ -1,9 +1,8 @@
-#include "engine/render/GlesRenderBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/GlesRenderBackend.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteLibrary.h"
@@ -40,7 +39,9 @@ TEST(GlesBackend, DrawsALitMeshAndAUiQuad) {
     std::vector<uint8_t> pixels;
     int w = 0, h = 0;
     ASSERT_TRUE(backend.ReadPixels(pixels, w, h));
-    auto at = [&](int x, int y) { return glm::ivec3(pixels[(y * w + x) * 4], pixels[(y * w + x) * 4 + 1], pixels[(y * w + x) * 4 + 2]); };
+    auto at = [&](int x, int y) {
+        return glm::ivec3(pixels[(y * w + x) * 4], pixels[(y * w + x) * 4 + 1], pixels[(y * w + x) * 4 + 2]);
+    };
     EXPECT_EQ(at(32, 32), glm::ivec3(255, 0, 0)) << "the box's face towards the camera";
     EXPECT_EQ(at(2, 2), glm::ivec3(0, 0, 255)) << "clear colour in the top-left corner";
     EXPECT_EQ(at(2, 61), glm::ivec3(0, 255, 0)) << "UI quad at the bottom-left corner";

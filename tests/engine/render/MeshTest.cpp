@@ -1,8 +1,8 @@
-#include "engine/render/Mesh.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+
+#include "engine/render/Mesh.h"
 
 TEST(Primitives, EveryTriangleFacesOutwards) {
     using eng::PrimitiveType;
@@ -30,8 +30,10 @@ TEST(Primitives, UnitSizes) {
         eng::PrimitiveType Type;
         glm::vec3 Extent;
     };
-    for (const Case& c : {Case{eng::PrimitiveType::Box, {0.5f, 0.5f, 0.5f}}, Case{eng::PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}},
-                          Case{eng::PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f}}, Case{eng::PrimitiveType::Cylinder, {0.5f, 1.0f, 0.5f}},
+    for (const Case& c : {Case{eng::PrimitiveType::Box, {0.5f, 0.5f, 0.5f}},
+                          Case{eng::PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}},
+                          Case{eng::PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f}},
+                          Case{eng::PrimitiveType::Cylinder, {0.5f, 1.0f, 0.5f}},
                           Case{eng::PrimitiveType::Plane, {5.0f, 0.0f, 5.0f}}}) {
         glm::vec3 extent(0.0f);
         const auto mesh = eng::Mesh::CreatePrimitive(c.Type);

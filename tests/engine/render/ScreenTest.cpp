@@ -1,8 +1,7 @@
-#include "engine/render/Screen.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TextureAtlas.h"
 
 TEST(ScreenModel, SafeAreaInsetsFromEachEdge) {

@@ -1,8 +1,7 @@
-#include "engine/render/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/TextureAtlas.h"
 
 namespace {
@@ -39,7 +38,8 @@ TEST(TextLayoutParse, TagsBecomeRunsAndUnknownTagsStayText) {
 TEST(TextLayoutParse, RunsCarryTheirLook) {
     eng::TextSettings settings;
     settings.FontSize = 30;
-    const auto runs = eng::TextLayout::Parse("<color=#FF000080>r</color><b><size=150%>B</size></b>", settings);
+    const auto runs =
+        eng::TextLayout::Parse("<color=#FF000080>r</color><b><size=150%>B</size></b>", settings);
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].Color, glm::vec4(1, 0, 0, 128 / 255.0f));
     EXPECT_EQ(runs[1].Style, eng::FontStyle::Bold);

@@ -1,5 +1,3 @@
-#include "engine/ui/EventSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -29,12 +28,15 @@ public:
     void OnPointerUp(eng::PointerEventData&) override { Events.push_back("up"); }
     void OnPointerClick(eng::PointerEventData&) override { Events.push_back("click"); }
     void OnBeginDrag(eng::PointerEventData&) override { Events.push_back("begin"); }
-    void OnDrag(eng::PointerEventData& e) override { Events.push_back("drag " + std::to_string(int(e.Delta.x))); }
+    void OnDrag(eng::PointerEventData& e) override {
+        Events.push_back("drag " + std::to_string(int(e.Delta.x)));
+    }
     void OnEndDrag(eng::PointerEventData&) override { Events.push_back("end"); }
 };
 
 eng::Image* Square(eng::Canvas& canvas, const char* name, glm::vec2 centre) {
-    eng::Image* image = eng::UiFactory::CreateImage(name, &canvas.GetTransform(), "", glm::vec4(1.0f), {200, 200});
+    eng::Image* image =
+        eng::UiFactory::CreateImage(name, &canvas.GetTransform(), "", glm::vec4(1.0f), {200, 200});
     image->GetRectTransform().SetAnchors({0, 0}, {0, 0});
     image->GetRectTransform().SetAnchoredPosition(centre);
     return image;
@@ -54,7 +56,8 @@ TEST(PointerEvents, TapClicksAndDragReportsMovement) {
     ui.Move({330, 300});
     ui.Move({350, 300});
     ui.Up({350, 300});
-    EXPECT_EQ(recorder->Events, (std::vector<std::string>{"down", "begin", "drag 25", "drag 20", "up", "click", "end"}));
+    EXPECT_EQ(recorder->Events,
+              (std::vector<std::string>{"down", "begin", "drag 25", "drag 20", "up", "click", "end"}));
     recorder->Events.clear();
     ui.Down({300, 300});
     ui.Up({900, 900});  // released elsewhere: up but no click

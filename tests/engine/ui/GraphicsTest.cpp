@@ -1,5 +1,3 @@
-#include "engine/ui/Image.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/UiBatch.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCloner.h"
@@ -31,7 +30,8 @@ glm::vec4 Bounds(const eng::UiBatch& batch) {
 TEST(ImageFill, FilledImagesDrawTheShownPart) {
     uitest::UiFixture ui;
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
-    eng::Image* image = eng::UiFactory::CreateImage("Bar", &canvas->GetTransform(), "", glm::vec4(1.0f), {400, 100});
+    eng::Image* image =
+        eng::UiFactory::CreateImage("Bar", &canvas->GetTransform(), "", glm::vec4(1.0f), {400, 100});
     image->GetRectTransform().SetAnchors({0, 0}, {0, 0});
     image->GetRectTransform().SetPivot({0, 0});
     image->Type = eng::ImageType::Filled;
@@ -96,8 +96,8 @@ TEST(UiPass, CanvasesDrawInSortingOrderInOneCall) {
 TEST(Labels, AutoSizeFitsTheRectangleAndClonesKeepTheText) {
     uitest::UiFixture ui;
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
-    eng::Label* label = eng::UiFactory::CreateLabel("Price", &canvas->GetTransform(), "<color=red>12</color>/30", 80.0f,
-                                                    glm::vec4(1.0f), {120, 60});
+    eng::Label* label = eng::UiFactory::CreateLabel(
+        "Price", &canvas->GetTransform(), "<color=red>12</color>/30", 80.0f, glm::vec4(1.0f), {120, 60});
     label->SetWrap(false);
     label->SetAutoSize(true, 10, 80);
     eng::Canvas::ForceUpdateCanvases();

@@ -21,9 +21,15 @@ struct UiFixture {
         eng::UiSystem::Install(App);
     }
     // Pointer changes through the event system now, as the frame hook would.
-    void Down(glm::vec2 p) { Send([&] { eng::Input::InjectPointerDown(0, p); }); }
-    void Move(glm::vec2 p) { Send([&] { eng::Input::InjectPointerMove(0, p); }); }
-    void Up(glm::vec2 p) { Send([&] { eng::Input::InjectPointerUp(0, p); }); }
+    void Down(glm::vec2 p) {
+        Send([&] { eng::Input::InjectPointerDown(0, p); });
+    }
+    void Move(glm::vec2 p) {
+        Send([&] { eng::Input::InjectPointerMove(0, p); });
+    }
+    void Up(glm::vec2 p) {
+        Send([&] { eng::Input::InjectPointerUp(0, p); });
+    }
     void Tap(glm::vec2 p) {
         Down(p);
         Up(p);
