@@ -66,7 +66,8 @@ WebRequest::~WebRequest() {
 
 void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
     if (_sent) throw std::logic_error("WebRequest: headers must be set before Send");
-    if (name.find_first_of(":\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos) {
+    if (name.find_first_of(":\r\n") != std::string::npos ||
+        value.find_first_of("\r\n") != std::string::npos) {
         throw std::invalid_argument("WebRequest: header name or value holds a line break or colon");
     }
     for (auto& header : _headers) {
@@ -78,13 +79,21 @@ void WebRequest::SetRequestHeader(const std::string& name, const std::string& va
     _headers.emplace_back(name, value);
 }
 
-void WebRequest::SetTimeout(int seconds) { _timeoutSeconds = std::max(0, seconds); }
+void WebRequest::SetTimeout(int seconds) {
+    _timeoutSeconds = std::max(0, seconds);
+}
 
-void WebRequest::SetCaFile(std::string path) { _caFile = std::move(path); }
+void WebRequest::SetCaFile(std::string path) {
+    _caFile = std::move(path);
+}
 
-void WebRequest::SetDefaultCaFile(std::string path) { g_defaultCaFile = std::move(path); }
+void WebRequest::SetDefaultCaFile(std::string path) {
+    g_defaultCaFile = std::move(path);
+}
 
-const std::string& WebRequest::DefaultCaFile() { return g_defaultCaFile; }
+const std::string& WebRequest::DefaultCaFile() {
+    return g_defaultCaFile;
+}
 
 void WebRequest::Send() {
     if (_sent) throw std::logic_error("WebRequest: sent twice");

@@ -40,7 +40,9 @@ std::shared_ptr<IJavaClassStandIn> AndroidJavaClass::Find(const std::string& cla
     return it == registry.end() ? nullptr : it->second;
 }
 
-void AndroidJavaClass::Unregister(const std::string& className) { Registry().erase(className); }
+void AndroidJavaClass::Unregister(const std::string& className) {
+    Registry().erase(className);
+}
 
 void AndroidJavaClass::RestoreDefaults() {
     Registry()[LunvioJavaStandIn::CLASS_NAME] = std::make_shared<LunvioJavaStandIn>();

@@ -42,7 +42,9 @@ void CallRecorder::Record(std::string_view service, std::string_view method, nlo
     Store().push_back(std::move(call));
 }
 
-const std::vector<RecordedCall>& CallRecorder::Calls() { return Store(); }
+const std::vector<RecordedCall>& CallRecorder::Calls() {
+    return Store();
+}
 
 std::vector<RecordedCall> CallRecorder::CallsOf(std::string_view service, std::string_view method) {
     std::vector<RecordedCall> out;
@@ -52,7 +54,9 @@ std::vector<RecordedCall> CallRecorder::CallsOf(std::string_view service, std::s
     return out;
 }
 
-void CallRecorder::Clear() { Store().clear(); }
+void CallRecorder::Clear() {
+    Store().clear();
+}
 
 bool CallRecorder::OpenFile(const std::string& path) {
     auto file = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
@@ -64,6 +68,8 @@ bool CallRecorder::OpenFile(const std::string& path) {
     return true;
 }
 
-void CallRecorder::CloseFile() { File().reset(); }
+void CallRecorder::CloseFile() {
+    File().reset();
+}
 
 }  // namespace eng

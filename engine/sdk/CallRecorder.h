@@ -10,11 +10,11 @@ namespace eng {
 
 /// One call that a stand-in of an outside SDK or platform service received.
 struct RecordedCall {
-    std::int64_t Frame = 0;          ///< Time::FrameCount() when the call arrived
-    double Time = 0;                 ///< Time::UnscaledTime() when the call arrived
-    std::string Service;             ///< the stand-in, e.g. "com.Lunvio.LunvioJava"
-    std::string Method;              ///< the member called, e.g. "SendEvent"
-    nlohmann::ordered_json Args;     ///< the arguments, as a JSON array (secrets redacted by the caller)
+    std::int64_t Frame = 0;       ///< Time::FrameCount() when the call arrived
+    double Time = 0;              ///< Time::UnscaledTime() when the call arrived
+    std::string Service;          ///< the stand-in, e.g. "com.Lunvio.LunvioJava"
+    std::string Method;           ///< the member called, e.g. "SendEvent"
+    nlohmann::ordered_json Args;  ///< the arguments, as a JSON array (secrets redacted by the caller)
 
     /// The call as one compact JSON object: frame, time, service, method, args.
     std::string ToJsonLine() const;

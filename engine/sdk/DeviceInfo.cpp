@@ -60,9 +60,10 @@ std::string DeviceInfo::DeviceUniqueIdentifier() {
         }
         // Derived, so the machine id itself never leaves the device.
         char buffer[33];
-        std::snprintf(buffer, sizeof(buffer), "%016llx%016llx",
-                      static_cast<unsigned long long>(Fnv1a("wallwatch-device:" + machine, 0x9e3779b97f4a7c15ull)),
-                      static_cast<unsigned long long>(Fnv1a("wallwatch-device:" + machine, 0xc2b2ae3d27d4eb4full)));
+        std::snprintf(
+            buffer, sizeof(buffer), "%016llx%016llx",
+            static_cast<unsigned long long>(Fnv1a("wallwatch-device:" + machine, 0x9e3779b97f4a7c15ull)),
+            static_cast<unsigned long long>(Fnv1a("wallwatch-device:" + machine, 0xc2b2ae3d27d4eb4full)));
         return std::string(buffer);
     }();
     return id;
@@ -79,21 +80,28 @@ std::string DeviceInfo::DefaultLocaleLanguage() {
 SystemLanguage DeviceInfo::Language() {
     if (g_languageOverride) return *g_languageOverride;
     static const std::map<std::string, SystemLanguage> BY_CODE = {
-        {"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},     {"eu", SystemLanguage::Basque},
-        {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian},  {"ca", SystemLanguage::Catalan},
-        {"zh", SystemLanguage::Chinese},    {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},
-        {"nl", SystemLanguage::Dutch},      {"en", SystemLanguage::English},    {"et", SystemLanguage::Estonian},
-        {"fo", SystemLanguage::Faroese},    {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},
-        {"de", SystemLanguage::German},     {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},
-        {"hu", SystemLanguage::Hungarian},  {"is", SystemLanguage::Icelandic},  {"id", SystemLanguage::Indonesian},
-        {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
-        {"lv", SystemLanguage::Latvian},    {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian},
-        {"no", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese},
-        {"ro", SystemLanguage::Romanian},   {"ru", SystemLanguage::Russian},    {"sh", SystemLanguage::SerboCroatian},
-        {"hr", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian},
-        {"sk", SystemLanguage::Slovak},     {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},
-        {"sv", SystemLanguage::Swedish},    {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},
-        {"uk", SystemLanguage::Ukrainian},  {"vi", SystemLanguage::Vietnamese},
+        {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+        {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+        {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+        {"zh", SystemLanguage::Chinese},       {"cs", SystemLanguage::Czech},
+        {"da", SystemLanguage::Danish},        {"nl", SystemLanguage::Dutch},
+        {"en", SystemLanguage::English},       {"et", SystemLanguage::Estonian},
+        {"fo", SystemLanguage::Faroese},       {"fi", SystemLanguage::Finnish},
+        {"fr", SystemLanguage::French},        {"de", SystemLanguage::German},
+        {"el", SystemLanguage::Greek},         {"he", SystemLanguage::Hebrew},
+        {"hu", SystemLanguage::Hungarian},     {"is", SystemLanguage::Icelandic},
+        {"id", SystemLanguage::Indonesian},    {"it", SystemLanguage::Italian},
+        {"ja", SystemLanguage::Japanese},      {"ko", SystemLanguage::Korean},
+        {"lv", SystemLanguage::Latvian},       {"lt", SystemLanguage::Lithuanian},
+        {"nb", SystemLanguage::Norwegian},     {"no", SystemLanguage::Norwegian},
+        {"pl", SystemLanguage::Polish},        {"pt", SystemLanguage::Portuguese},
+        {"ro", SystemLanguage::Romanian},      {"ru", SystemLanguage::Russian},
+        {"sh", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian},
+        {"sr", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+        {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},
+        {"sv", SystemLanguage::Swedish},       {"th", SystemLanguage::Thai},
+        {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
+        {"vi", SystemLanguage::Vietnamese},
     };
     std::string locale = LocaleName();
     if (locale.empty() || locale == "C" || locale == "POSIX") return SystemLanguage::English;
@@ -101,8 +109,12 @@ SystemLanguage DeviceInfo::Language() {
     return it == BY_CODE.end() ? SystemLanguage::Unknown : it->second;
 }
 
-void DeviceInfo::OverrideDeviceUniqueIdentifier(std::optional<std::string> id) { g_idOverride = std::move(id); }
-void DeviceInfo::OverrideLanguage(std::optional<SystemLanguage> language) { g_languageOverride = language; }
+void DeviceInfo::OverrideDeviceUniqueIdentifier(std::optional<std::string> id) {
+    g_idOverride = std::move(id);
+}
+void DeviceInfo::OverrideLanguage(std::optional<SystemLanguage> language) {
+    g_languageOverride = language;
+}
 void DeviceInfo::OverrideDefaultLocaleLanguage(std::optional<std::string> code) {
     g_localeOverride = std::move(code);
 }

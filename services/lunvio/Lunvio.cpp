@@ -5,12 +5,22 @@
 
 using LunvioSpace::LunvioManager;
 
-bool Lunvio::initialized() { return LunvioManager::initialized; }
-const std::string& Lunvio::appVersion() { return LunvioManager::appVersion; }
-RemoteGameConfig& Lunvio::remoteConfig() { return LunvioManager::remoteConfig; }
-bool Lunvio::debug() { return LunvioSpace::LunvioRemoteConfig::debug; }
+bool Lunvio::initialized() {
+    return LunvioManager::initialized;
+}
+const std::string& Lunvio::appVersion() {
+    return LunvioManager::appVersion;
+}
+RemoteGameConfig& Lunvio::remoteConfig() {
+    return LunvioManager::remoteConfig;
+}
+bool Lunvio::debug() {
+    return LunvioSpace::LunvioRemoteConfig::debug;
+}
 
-void Lunvio::Init() { LunvioManager::Init(); }
+void Lunvio::Init() {
+    LunvioManager::Init();
+}
 
 void Lunvio::SendEvent(const std::string& eventName, const std::string& context) {
     LunvioManager::SendEvent(eventName, context);
@@ -20,14 +30,20 @@ void Lunvio::SendEvent(const std::string& eventName, int level, int stage, const
     LunvioManager::SendEvent(eventName, level, stage, context);
 }
 
-void Lunvio::SendAdEvent(const std::string& eventName, const std::string& placement, const std::string& context,
-                         bool batchMode) {
+void Lunvio::SendAdEvent(const std::string& eventName, const std::string& placement,
+                         const std::string& context, bool batchMode) {
     LunvioManager::SendAdEvent(eventName, placement, context, batchMode);
 }
 
-void Lunvio::LevelStart(int level, const std::string& context) { LunvioManager::LevelStart(level, context); }
-void Lunvio::LevelComplete(int level, const std::string& context) { LunvioManager::LevelComplete(level, context); }
-void Lunvio::LevelFail(int level, const std::string& context) { LunvioManager::LevelFail(level, context); }
+void Lunvio::LevelStart(int level, const std::string& context) {
+    LunvioManager::LevelStart(level, context);
+}
+void Lunvio::LevelComplete(int level, const std::string& context) {
+    LunvioManager::LevelComplete(level, context);
+}
+void Lunvio::LevelFail(int level, const std::string& context) {
+    LunvioManager::LevelFail(level, context);
+}
 
 void Lunvio::StageStart(int level, int stage, const std::string& context) {
     LunvioManager::StageStart(level, stage, context);
@@ -52,6 +68,10 @@ void Lunvio::HardOutcome(int amount, int total, const std::string& place) {
     LunvioManager::HardOutcome(amount, total, place);
 }
 
-eng::Task<int> Lunvio::GetServerTime() { return LunvioManager::GetServerTime(); }
+eng::Task<int> Lunvio::GetServerTime() {
+    return LunvioManager::GetServerTime();
+}
 
-void Lunvio::LogGameLoadTime() { LunvioManager::LogGameLoadTime(); }
+void Lunvio::LogGameLoadTime() {
+    LunvioManager::LogGameLoadTime();
+}

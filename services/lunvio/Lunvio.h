@@ -18,8 +18,8 @@ public:
     static void Init();
     static void SendEvent(const std::string& eventName, const std::string& context);
     static void SendEvent(const std::string& eventName, int level, int stage, const std::string& context);
-    static void SendAdEvent(const std::string& eventName, const std::string& placement, const std::string& context,
-                            bool batchMode);
+    static void SendAdEvent(const std::string& eventName, const std::string& placement,
+                            const std::string& context, bool batchMode);
     static void LevelStart(int level, const std::string& context);
     static void LevelComplete(int level, const std::string& context);
     static void LevelFail(int level, const std::string& context);

@@ -1,7 +1,7 @@
 #include "services/lunvio/LunvioDebug.h"
 
-#include "engine/core/SceneManager.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/serial/json/JsonSerializer.h"
 #include "services/lunvio/Lunvio.h"
@@ -22,7 +22,8 @@ constexpr bool IsException(Type type) {
 
 }  // namespace
 
-void LunvioDebug::LogCallback(const std::string& condition, const std::string& stackTrace, eng::LogType type) {
+void LunvioDebug::LogCallback(const std::string& condition, const std::string& stackTrace,
+                              eng::LogType type) {
     if (!IsException(type)) return;
     ReportException(condition, stackTrace);
 }

@@ -9,12 +9,21 @@ namespace LunvioSpace {
 
 LunvioLanguages LunvioLocalization::currentLanguage = LunvioLanguages::English;
 std::map<std::string, std::map<LunvioLanguages, std::string>> LunvioLocalization::localizationTexts;
-std::vector<LunvioLanguages> LunvioLocalization::supportedLanguages = {
-    LunvioLanguages::Arabic,     LunvioLanguages::German,  LunvioLanguages::English,
-    LunvioLanguages::French,     LunvioLanguages::Italian, LunvioLanguages::Japanese,
-    LunvioLanguages::Korean,     LunvioLanguages::Portuguese, LunvioLanguages::Russian,
-    LunvioLanguages::Spanish,    LunvioLanguages::Turkish, LunvioLanguages::Chinese,
-    LunvioLanguages::ChineseTraditional, LunvioLanguages::ChineseSimplified, LunvioLanguages::Hindi};
+std::vector<LunvioLanguages> LunvioLocalization::supportedLanguages = {LunvioLanguages::Arabic,
+                                                                       LunvioLanguages::German,
+                                                                       LunvioLanguages::English,
+                                                                       LunvioLanguages::French,
+                                                                       LunvioLanguages::Italian,
+                                                                       LunvioLanguages::Japanese,
+                                                                       LunvioLanguages::Korean,
+                                                                       LunvioLanguages::Portuguese,
+                                                                       LunvioLanguages::Russian,
+                                                                       LunvioLanguages::Spanish,
+                                                                       LunvioLanguages::Turkish,
+                                                                       LunvioLanguages::Chinese,
+                                                                       LunvioLanguages::ChineseTraditional,
+                                                                       LunvioLanguages::ChineseSimplified,
+                                                                       LunvioLanguages::Hindi};
 bool LunvioLocalization::keyNotFound = false;
 
 namespace {
@@ -34,7 +43,8 @@ void LunvioLocalization::Setup(const std::vector<LocalizationData>& localization
     localizationTexts.clear();
     currentLanguage = static_cast<LunvioLanguages>(eng::DeviceInfo::Language());
     if (currentLanguage == LunvioLanguages::Unknown) {
-        currentLanguage = GetNativeSystemLanguage() == "hi" ? LunvioLanguages::Hindi : LunvioLanguages::English;
+        currentLanguage =
+            GetNativeSystemLanguage() == "hi" ? LunvioLanguages::Hindi : LunvioLanguages::English;
     }
     if (std::find(supportedLanguages.begin(), supportedLanguages.end(), currentLanguage) ==
         supportedLanguages.end()) {
@@ -63,7 +73,8 @@ void LunvioLocalization::Setup(const std::vector<LocalizationData>& localization
     }
 }
 
-std::string LunvioLocalization::GetLocalizedText(const std::string& key, const std::optional<std::string>& val1,
+std::string LunvioLocalization::GetLocalizedText(const std::string& key,
+                                                 const std::optional<std::string>& val1,
                                                  const std::optional<std::string>& val2,
                                                  const std::optional<std::string>& val3,
                                                  const std::optional<std::string>& val4,
@@ -91,7 +102,9 @@ bool LunvioLocalization::NoLocalizationKey(const std::string& key) {
     return localizationTexts.find(key) == localizationTexts.end();
 }
 
-void LunvioLocalization::OverrideLanguage(LunvioLanguages language) { currentLanguage = language; }
+void LunvioLocalization::OverrideLanguage(LunvioLanguages language) {
+    currentLanguage = language;
+}
 
 std::string LunvioLocalization::GetNativeSystemLanguage() {
     try {

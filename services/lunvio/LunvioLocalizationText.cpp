@@ -29,4 +29,6 @@ void LunvioLocalizationText::UpdateText() {
     }
 }
 
-void LunvioLocalizationText::Start() { UpdateText(); }
+void LunvioLocalizationText::Start() {
+    UpdateText();
+}

@@ -115,7 +115,8 @@ eng::Routine LunvioManager::InitRoutine() {
     LunvioPlatformManager::Init(appToken, LunvioConfig::gameId);
     initialized = true;
     stopwatch.Stop();
-    SendEvent("app_start", lunvioVersion + "; Load time: " + std::to_string(stopwatch.ElapsedMilliseconds()) + "ms");
+    SendEvent("app_start",
+              lunvioVersion + "; Load time: " + std::to_string(stopwatch.ElapsedMilliseconds()) + "ms");
     LunvioAdsCallBacks::Init();
     LunvioAdsCallBacksSecondary::Init();
     instance->StartRoutine(PingRoutine());
@@ -193,13 +194,21 @@ void LunvioManager::IncreaseGameStartSessionCount() {
 
 // ---- plain queries ----
 
-void LunvioManager::TrackingPopupCallback(const std::string& status) { trackingPopupStatus = status; }
+void LunvioManager::TrackingPopupCallback(const std::string& status) {
+    trackingPopupStatus = status;
+}
 
-bool LunvioManager::CheckSource() { return !lunvioSavedSettings || lunvioSavedSettings->source.empty(); }
+bool LunvioManager::CheckSource() {
+    return !lunvioSavedSettings || lunvioSavedSettings->source.empty();
+}
 
-bool LunvioManager::IsDebuggable() { return LunvioRemoteConfig::debug; }
+bool LunvioManager::IsDebuggable() {
+    return LunvioRemoteConfig::debug;
+}
 
-eng::Task<int> LunvioManager::GetServerTime() { return LunvioServerManager::GetServerTime(); }
+eng::Task<int> LunvioManager::GetServerTime() {
+    return LunvioServerManager::GetServerTime();
+}
 
 std::string LunvioManager::GetLocalizedText(const std::string& key, const std::optional<std::string>& val1,
                                             const std::optional<std::string>& val2,
@@ -209,14 +218,19 @@ std::string LunvioManager::GetLocalizedText(const std::string& key, const std::o
     return LunvioLocalization::GetLocalizedText(key, val1, val2, val3, val4, val5);
 }
 
-void LunvioManager::OverrideLanguage(LunvioLanguages language) { LunvioLocalization::OverrideLanguage(language); }
+void LunvioManager::OverrideLanguage(LunvioLanguages language) {
+    LunvioLocalization::OverrideLanguage(language);
+}
 
-int LunvioManager::CurrentTimestampInSeconds() { return NowSeconds(); }
+int LunvioManager::CurrentTimestampInSeconds() {
+    return NowSeconds();
+}
 
 int LunvioManager::NowSeconds() {
-    double now = utcNowSource ? utcNowSource()
-                              : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
-                                    .count();
+    double now =
+        utcNowSource
+            ? utcNowSource()
+            : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     return static_cast<int>(std::llround(now));
 }
 
@@ -224,8 +238,12 @@ int LunvioManager::NowSeconds() {
 
 namespace {
 
-int SavedLevel() { return LunvioManager::lunvioSavedSettings ? LunvioManager::lunvioSavedSettings->level : 0; }
-int SavedStage() { return LunvioManager::lunvioSavedSettings ? LunvioManager::lunvioSavedSettings->stage : 0; }
+int SavedLevel() {
+    return LunvioManager::lunvioSavedSettings ? LunvioManager::lunvioSavedSettings->level : 0;
+}
+int SavedStage() {
+    return LunvioManager::lunvioSavedSettings ? LunvioManager::lunvioSavedSettings->stage : 0;
+}
 
 void Plain(const std::string& eventName, int level, int stage, const std::string& context) {
     LunvioPlatformManager::SendEvent(eventName, level, stage, context, "", "", "", "", 0, true);
@@ -237,7 +255,8 @@ void LunvioManager::SendEvent(const std::string& eventName, const std::string& c
     Plain(eventName, SavedLevel(), SavedStage(), context);
 }
 
-void LunvioManager::SendEvent(const std::string& eventName, int level, int stage, const std::string& context) {
+void LunvioManager::SendEvent(const std::string& eventName, int level, int stage,
+                              const std::string& context) {
     Plain(eventName, level, stage, context);
 }
 
@@ -318,8 +337,8 @@ void LunvioManager::SendAdEvent(const std::string& eventName, const std::string&
 void LunvioManager::SendAdEvent(const std::string& eventName, const std::string& placement,
                                 const std::string& networkName, const std::string& networkPlacementID,
                                 double revenue, const std::string& context, bool batchMode) {
-    LunvioPlatformManager::SendEvent(eventName, SavedLevel(), SavedStage(), context, "", placement, networkName,
-                                     networkPlacementID, revenue, batchMode);
+    LunvioPlatformManager::SendEvent(eventName, SavedLevel(), SavedStage(), context, "", placement,
+                                     networkName, networkPlacementID, revenue, batchMode);
 }
 
 std::string LunvioManager::GameLoadTimeContext(double seconds, int sessionNumber) {
@@ -340,7 +359,8 @@ void LunvioManager::GetFcmTokenFromIos(const std::string& fcm_token) {
     SendEvent("fcm_token", fcm_token);
 }
 
-eng::Routine LunvioManager::ConversionDataRoutine(std::map<std::string, std::string> dictionary, std::string text) {
+eng::Routine LunvioManager::ConversionDataRoutine(std::map<std::string, std::string> dictionary,
+                                                  std::string text) {
     while (!initialized) co_yield nullptr;
     try {
         SendEvent("conversion_data", text);
@@ -388,13 +408,16 @@ eng::Routine LunvioManager::AttributionRoutine(std::string src, std::string camp
     }
 }
 
-void LunvioManager::SendAttribution(const std::string& arttributtionSource, const std::string& attributionCampaign,
+void LunvioManager::SendAttribution(const std::string& arttributtionSource,
+                                    const std::string& attributionCampaign,
                                     const std::string& attributionCreative,
                                     const std::string& attributionTrackerToken,
-                                    const std::string& attributionExternalDeviceId, const std::string& addGroup) {
+                                    const std::string& attributionExternalDeviceId,
+                                    const std::string& addGroup) {
     if (!instance) return;
     instance->StartRoutine(AttributionRoutine(arttributtionSource, attributionCampaign, attributionCreative,
-                                              attributionTrackerToken, attributionExternalDeviceId, addGroup));
+                                              attributionTrackerToken, attributionExternalDeviceId,
+                                              addGroup));
 }
 
 // ---- background activities ----
@@ -446,13 +469,14 @@ void LunvioManager::OfflineTimePingRoutine() {
 
 // ---- engine calls ----
 
-void LunvioManager::Update() { framesCountFPS += 1; }
+void LunvioManager::Update() {
+    framesCountFPS += 1;
+}
 
 void LunvioManager::OnEnable() {
     if (_logSubscription != 0) eng::Log::Unsubscribe(_logSubscription);
-    _logSubscription = eng::Log::Subscribe([](eng::LogType type, const std::string& message) {
-        LunvioDebug::LogCallback(message, "", type);
-    });
+    _logSubscription = eng::Log::Subscribe(
+        [](eng::LogType type, const std::string& message) { LunvioDebug::LogCallback(message, "", type); });
 }
 
 void LunvioManager::OnDisable() {

@@ -112,11 +112,11 @@ public:
     static void HardIncome(int amount, int total, const std::string& place);
     static void HardOutcome(int amount, int total, const std::string& place);
     static void SendFPSEvent(const std::string& eventName, int level, int stage, const std::string& fps);
-    static void SendAdEvent(const std::string& eventName, const std::string& placement, const std::string& context,
-                            bool batchMode);
     static void SendAdEvent(const std::string& eventName, const std::string& placement,
-                            const std::string& networkName, const std::string& networkPlacementID, double revenue,
                             const std::string& context, bool batchMode);
+    static void SendAdEvent(const std::string& eventName, const std::string& placement,
+                            const std::string& networkName, const std::string& networkPlacementID,
+                            double revenue, const std::string& context, bool batchMode);
     /// The once-per-process "game_start" event with load time and launch number.
     static void LogGameLoadTime();
     /// Native callback: the push-messaging token.
@@ -125,8 +125,10 @@ public:
     static void SendConversionData(const std::map<std::string, std::string>& conversionDataDictionary,
                                    const std::string& conversionData);
     /// Attribution fields, stored once the SDK is ready.
-    static void SendAttribution(const std::string& arttributtionSource, const std::string& attributionCampaign,
-                                const std::string& attributionCreative, const std::string& attributionTrackerToken,
+    static void SendAttribution(const std::string& arttributtionSource,
+                                const std::string& attributionCampaign,
+                                const std::string& attributionCreative,
+                                const std::string& attributionTrackerToken,
                                 const std::string& attributionExternalDeviceId, const std::string& addGroup);
 
     /// The once-a-second frame-rate ping.
@@ -153,9 +155,10 @@ public:
 private:
     static eng::Routine InitRoutine();
     static eng::Routine CheckIdfa();
-    static eng::Routine ConversionDataRoutine(std::map<std::string, std::string> dictionary, std::string text);
-    static eng::Routine AttributionRoutine(std::string src, std::string camp, std::string crea, std::string track,
-                                           std::string external, std::string group);
+    static eng::Routine ConversionDataRoutine(std::map<std::string, std::string> dictionary,
+                                              std::string text);
+    static eng::Routine AttributionRoutine(std::string src, std::string camp, std::string crea,
+                                           std::string track, std::string external, std::string group);
     static int NowSeconds();
     static std::uint64_t _logSubscription;
 };

@@ -107,9 +107,13 @@ void LunvioOfflineManager::SaveOfflineTime() {
     }
 }
 
-eng::Task<int> LunvioOfflineManager::GetServerTime() { return LunvioServerManager::GetServerTime(); }
+eng::Task<int> LunvioOfflineManager::GetServerTime() {
+    return LunvioServerManager::GetServerTime();
+}
 
-bool LunvioOfflineManager::IsServerOffline(int serverTime) { return serverTime == -1; }
+bool LunvioOfflineManager::IsServerOffline(int serverTime) {
+    return serverTime == -1;
+}
 
 void LunvioOfflineManager::ResetForTests() {
     if (_offlineTokenSource) _offlineTokenSource->Cancel();

@@ -46,8 +46,8 @@ void LunvioPlatformManager::SendEvent(const std::string& eventName, int level, i
     SendEventAndroid(eventName, eng::JsonSerializer::ToJson(record), fps);
 }
 
-void LunvioPlatformManager::SendEventAndroid(const std::string& eventName, const std::string& sendEventJsonString,
-                                             const std::string& fps) {
+void LunvioPlatformManager::SendEventAndroid(const std::string& eventName,
+                                             const std::string& sendEventJsonString, const std::string& fps) {
     try {
         LunvioJava.CallStatic("SendEvent", eventName, sendEventJsonString, fps);
     } catch (const std::exception& e) {
@@ -55,6 +55,8 @@ void LunvioPlatformManager::SendEventAndroid(const std::string& eventName, const
     }
 }
 
-bool LunvioPlatformManager::IsEmptyEventName(const std::string& eventName) { return eventName.empty(); }
+bool LunvioPlatformManager::IsEmptyEventName(const std::string& eventName) {
+    return eventName.empty();
+}
 
 }  // namespace LunvioSpace

@@ -128,7 +128,8 @@ eng::Routine LunvioRemoteConfig::RemoteConfigRoutine() {
     }
     if (!configRead) {
         initialized = true;
-        eng::Log::Error("Problem with getting 2nd remote config from URL: " + eng::WebUrl::WithoutQuery(response.url));
+        eng::Log::Error("Problem with getting 2nd remote config from URL: " +
+                        eng::WebUrl::WithoutQuery(response.url));
         co_return;
     }
 
@@ -170,8 +171,8 @@ void LunvioRemoteConfig::LoadLocalGameConfig() {
 
 void LunvioRemoteConfig::EmbedConfig(const std::string& jsonString, const std::string& gameId) {
     try {
-        eng::File::WriteAtomic(eng::Application::PersistentDataPath().string() + "/" + LocalConfigName(gameId),
-                               jsonString);
+        eng::File::WriteAtomic(
+            eng::Application::PersistentDataPath().string() + "/" + LocalConfigName(gameId), jsonString);
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Save exception: ") + e.what());
     }
@@ -187,7 +188,9 @@ std::string LunvioRemoteConfig::BuildRemoteConfigUrl() {
            "&device_id=" + WebUrl::Escape(LunvioManager::deviceId);
 }
 
-std::string LunvioRemoteConfig::GetRemoteConfigUrl() { return BuildRemoteConfigUrl(); }
+std::string LunvioRemoteConfig::GetRemoteConfigUrl() {
+    return BuildRemoteConfigUrl();
+}
 
 eng::Routine LunvioRemoteConfig::GetRemoteConfig(std::string url, bool useAuth,
                                                  std::function<void(const std::string&)> onSuccess,
@@ -209,11 +212,17 @@ bool LunvioRemoteConfig::IsWebRequestError(const eng::WebRequest& request) {
     return request.Result() != eng::WebRequestResult::Success;
 }
 
-bool LunvioRemoteConfig::IsGdprEnabled() { return gameInternalSettings.gdpr_enabled; }
+bool LunvioRemoteConfig::IsGdprEnabled() {
+    return gameInternalSettings.gdpr_enabled;
+}
 
-bool LunvioRemoteConfig::IsGdprForEurope() { return gdpr; }
+bool LunvioRemoteConfig::IsGdprForEurope() {
+    return gdpr;
+}
 
-bool LunvioRemoteConfig::IsNotUserConsentSet() { return IsGdprEnabled() && gdpr; }
+bool LunvioRemoteConfig::IsNotUserConsentSet() {
+    return IsGdprEnabled() && gdpr;
+}
 
 void LunvioRemoteConfig::ResetForTests() {
     remoteJsonConfig = {};

@@ -34,14 +34,16 @@ protected:
 };
 
 TEST_F(LunvioAdsCallBacksTest, LoadTextWaterfallAndRevenueCpm) {
-    EXPECT_EQ(LunvioAdsCallBacks::LoadText(Ad()),
-              R"({"waterfall_info_name": " wf", "waterfall_info_latency": "340", "network": "NetA", )"
-              R"("ad_unit_identifier": " unit-1" , "network_placement":"np-7", "creative_identifier":"cr-3", )"
-              R"("placement": "own", "revenue_cpm": "250"})");
-    EXPECT_EQ(LunvioAdsCallBacks::WaterfallText(Ad().WaterfallInfo),
-              R"([{"network_name":"NetA","ad_load_state":"AdLoaded", "latency":"120", "error_code":"", )"
-              R"("error_message":""},{"network_name":"NetB","ad_load_state":"FailedToLoad", "latency":"220", )"
-              R"("error_code":"NoFill", "error_message":"No fill"}])");
+    EXPECT_EQ(
+        LunvioAdsCallBacks::LoadText(Ad()),
+        R"({"waterfall_info_name": " wf", "waterfall_info_latency": "340", "network": "NetA", )"
+        R"("ad_unit_identifier": " unit-1" , "network_placement":"np-7", "creative_identifier":"cr-3", )"
+        R"("placement": "own", "revenue_cpm": "250"})");
+    EXPECT_EQ(
+        LunvioAdsCallBacks::WaterfallText(Ad().WaterfallInfo),
+        R"([{"network_name":"NetA","ad_load_state":"AdLoaded", "latency":"120", "error_code":"", )"
+        R"("error_message":""},{"network_name":"NetB","ad_load_state":"FailedToLoad", "latency":"220", )"
+        R"("error_code":"NoFill", "error_message":"No fill"}])");
     EXPECT_EQ(LunvioAdsCallBacks::WaterfallText({}), "[]");
     EXPECT_EQ(LunvioAdsCallBacks::RevenueCpm(0.0025), "250");
     EXPECT_EQ(LunvioAdsCallBacks::RevenueCpm(0.0123456), "1234.56");
@@ -54,8 +56,9 @@ TEST_F(LunvioAdsCallBacksTest, FailureTextAndEscapedInsertions) {
     error.WaterfallInfo.Name = "w";
     error.WaterfallInfo.LatencyMillis = 12;
     std::string text = LunvioAdsCallBacks::FailureText(error);
-    EXPECT_EQ(text, R"({"error_info": "Code: -1009, Message: No \"network\"\\ here", "waterfall_info_name": " w", )"
-                    R"("waterfall_info_latency": "12" })");
+    EXPECT_EQ(text,
+              R"({"error_info": "Code: -1009, Message: No \"network\"\\ here", "waterfall_info_name": " w", )"
+              R"("waterfall_info_latency": "12" })");
     EXPECT_EQ(nlohmann::json::parse(text)["error_info"], "Code: -1009, Message: No \"network\"\\ here");
     auto ad = Ad();
     ad.NetworkName = "Net\"X";
@@ -134,7 +137,8 @@ TEST_F(LunvioAdsCallBacksTest, EveryCallbackGivesItsEvents) {
         }
         EXPECT_EQ(record["batch_mode"], expected[i].batch);
     }
-    EXPECT_EQ(nlohmann::ordered_json::parse(events[2].EventJson)["context"], LunvioAdsCallBacks::FailureText(error));
+    EXPECT_EQ(nlohmann::ordered_json::parse(events[2].EventJson)["context"],
+              LunvioAdsCallBacks::FailureText(error));
     auto banner = nlohmann::ordered_json::parse(events[12].EventJson);
     EXPECT_EQ(banner["revenue"], 0.0025);
     EXPECT_EQ(events[12].EventJson.substr(events[12].EventJson.find("\"placement\"")),

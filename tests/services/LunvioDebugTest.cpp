@@ -8,7 +8,9 @@ namespace {
 
 // Exceptions are the log's own message type; a log that has none reports nothing.
 template <typename Type>
-constexpr bool HasExceptionType = requires { Type::Exception; };
+constexpr bool HasExceptionType = requires {
+    Type::Exception;
+};
 
 // Through the log stream's exception type where the log has one, else straight to the report.
 template <typename Type = eng::LogType>
@@ -44,9 +46,10 @@ TEST_F(LunvioDebugTest, AtMostOneReportIn5Seconds) {
     auto first = EventsNamed(LunvioDebug::EXCEPTION_EVENT_NAME)[0];
     EXPECT_EQ(first["context"], std::string(R"({"scene":")") + eng::SceneManager::GetActiveScene().GetName() +
                                     R"(","exception":"first","stackTrace":"trace"})");
-    EXPECT_EQ(nlohmann::json::parse(EventsNamed(LunvioDebug::EXCEPTION_EVENT_NAME)[1]["context"].get<std::string>())
-                  ["exception"],
-              "third");
+    EXPECT_EQ(
+        nlohmann::json::parse(
+            EventsNamed(LunvioDebug::EXCEPTION_EVENT_NAME)[1]["context"].get<std::string>())["exception"],
+        "third");
 }
 
 TEST_F(LunvioDebugTest, TheFirstFiveSecondsAreNeverReported) {

@@ -36,19 +36,21 @@ TEST_F(LunvioLocalizationTest, LanguageFromTheSystemWithFallbacks) {
         LunvioLanguages language;
         bool warned;
     };
-    for (auto c : {Case{eng::SystemLanguage::German, "de", LunvioLanguages::German, false},
-                   Case{eng::SystemLanguage::Polish, "pl", LunvioLanguages::English, true},
-                   Case{eng::SystemLanguage::Unknown, "hi", LunvioLanguages::Hindi, false},
-                   Case{eng::SystemLanguage::Unknown, "xx", LunvioLanguages::English, false},
-                   Case{eng::SystemLanguage::ChineseSimplified, "zh", LunvioLanguages::ChineseSimplified, false}}) {
+    for (auto c :
+         {Case{eng::SystemLanguage::German, "de", LunvioLanguages::German, false},
+          Case{eng::SystemLanguage::Polish, "pl", LunvioLanguages::English, true},
+          Case{eng::SystemLanguage::Unknown, "hi", LunvioLanguages::Hindi, false},
+          Case{eng::SystemLanguage::Unknown, "xx", LunvioLanguages::English, false},
+          Case{eng::SystemLanguage::ChineseSimplified, "zh", LunvioLanguages::ChineseSimplified, false}}) {
         SCOPED_TRACE(LunvioLanguageName(c.language));
         eng::DeviceInfo::OverrideLanguage(c.system);
         eng::DeviceInfo::OverrideDefaultLocaleLanguage(c.locale);
         eng::LogCapture log;
         LunvioLocalization::Setup(Rows());
         EXPECT_EQ(LunvioLocalization::currentLanguage, c.language);
-        EXPECT_EQ(log.Contains(eng::LogType::Warning, "Lanugage: Polish is not supported! Changing to English!"),
-                  c.warned);
+        EXPECT_EQ(
+            log.Contains(eng::LogType::Warning, "Lanugage: Polish is not supported! Changing to English!"),
+            c.warned);
     }
     eng::DeviceInfo::OverrideLanguage(eng::SystemLanguage::German);
     LunvioLocalization::Setup(Rows());

@@ -10,7 +10,9 @@ using LunvioSpace::LunvioManager;
 
 namespace {
 
-std::string ClosedBase() { return "http://127.0.0.1:" + std::to_string(testsupport::ClosedPort()); }
+std::string ClosedBase() {
+    return "http://127.0.0.1:" + std::to_string(testsupport::ClosedPort());
+}
 
 }  // namespace
 
@@ -22,10 +24,11 @@ TEST_F(LunvioManagerTest, FirstLaunchCountsFillsTheDeviceIdAndWritesTheFile) {
     EXPECT_EQ(eng::Preferences::GetInt("lunvio_game_start_count"), 1);
     EXPECT_EQ(LunvioManager::gameStartCount, 1);
     EXPECT_EQ(LunvioManager::deviceId, DEVICE_ID);
-    EXPECT_EQ(Read(DataFile("LunvioSettings.json")),
-              std::string(R"({"deviceId":")") + DEVICE_ID +
-                  R"(","source":"","campaign":"","creative":"","tracker":"","externalDeviceId":"","sourceAppId":"",)"
-                  R"("offlineTime":0.0,"level":0,"stage":0,"trackingPopupShown":false,"registeredSKAD":false})");
+    EXPECT_EQ(
+        Read(DataFile("LunvioSettings.json")),
+        std::string(R"({"deviceId":")") + DEVICE_ID +
+            R"(","source":"","campaign":"","creative":"","tracker":"","externalDeviceId":"","sourceAppId":"",)"
+            R"("offlineTime":0.0,"level":0,"stage":0,"trackingPopupShown":false,"registeredSKAD":false})");
     ASSERT_NE(LunvioManager::instance, nullptr);
     EXPECT_EQ(LunvioManager::instance->GetName(), "[Lunvio]");
 
@@ -48,7 +51,8 @@ TEST_F(LunvioManagerTest, InvalidSettingsFileLogsAndIsRewritten) {
     eng::LogCapture log;
     StartApp(ClosedBase());
     EXPECT_TRUE(log.Contains(eng::LogType::Error, "Lunvio save file was invalid!"));
-    auto saved = eng::JsonSerializer::FromJson<LunvioSpace::LunvioSavedSettings>(Read(DataFile("LunvioSettings.json")));
+    auto saved = eng::JsonSerializer::FromJson<LunvioSpace::LunvioSavedSettings>(
+        Read(DataFile("LunvioSettings.json")));
     EXPECT_EQ(saved.deviceId, DEVICE_ID);
     EXPECT_FALSE(std::filesystem::exists(DataFile("LunvioSettings.json.tmp")));
 }
@@ -71,9 +75,8 @@ TEST_F(LunvioManagerTest, SettingsAttributionIsCopiedAndAKnownDeviceIdIsKept) {
 TEST_F(LunvioManagerTest, AdvertisingIdIsReadOncePerFrameThenTheFetchStarts) {
     plugin->SetAnswerAfterFrames(4);
     testsupport::TestHttpServer server;
-    server.Server().Get(R"(/configs/version/.*)", [](const httplib::Request&, httplib::Response& res) {
-        res.status = 500;
-    });
+    server.Server().Get(R"(/configs/version/.*)",
+                        [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
     server.Start();
     StartApp(server.BaseUrl());
     // determineAdvertisingInfo ran inside Init, before the first frame.
@@ -110,15 +113,17 @@ TEST_F(LunvioManagerTest, AppStartContextAndTheEventRecord) {
     EXPECT_EQ(start.EventName, "app_start");
     EXPECT_EQ(start.Fps, "");
     auto record = nlohmann::ordered_json::parse(start.EventJson);
-    EXPECT_TRUE(std::regex_match(record["context"].get<std::string>(), std::regex("11-01-2023; Load time: [0-9]+ms")));
+    EXPECT_TRUE(std::regex_match(record["context"].get<std::string>(),
+                                 std::regex("11-01-2023; Load time: [0-9]+ms")));
     record["context"] = "";
-    EXPECT_EQ(record.dump(),
-              std::string(R"({"level":0,"stage":0,"context":"","app_ver":"1.0","device":")") + LunvioManager::device +
-                  R"(","device_id":")" + DEVICE_ID + R"(","device_idfa":")" +
-                  eng::LunvioJavaStandIn::DEFAULT_ADVERTISING_ID + R"(","device_os":")" + LunvioManager::deviceOS +
-                  R"(","source":"","campaign":"","creative":"","tracker":"","external_device_id":"",)"
-                  R"("source_app_id":"","placement":"","ad_network":"","network_placement_id":"","revenue":0.0,)"
-                  R"("batch_mode":true})");
+    EXPECT_EQ(
+        record.dump(),
+        std::string(R"({"level":0,"stage":0,"context":"","app_ver":"1.0","device":")") +
+            LunvioManager::device + R"(","device_id":")" + DEVICE_ID + R"(","device_idfa":")" +
+            eng::LunvioJavaStandIn::DEFAULT_ADVERTISING_ID + R"(","device_os":")" + LunvioManager::deviceOS +
+            R"(","source":"","campaign":"","creative":"","tracker":"","external_device_id":"",)"
+            R"("source_app_id":"","placement":"","ad_network":"","network_placement_id":"","revenue":0.0,)"
+            R"("batch_mode":true})");
 }
 
 TEST_F(LunvioManagerTest, TheGateDropsEarlyAndNamelessEventsAndClampsRevenue) {
@@ -255,7 +260,8 @@ TEST_F(LunvioManagerTest, PingCarriesNineteenThenTwentySamples) {
     };
     EXPECT_EQ(count(list[0].Fps), 19);
     EXPECT_EQ(count(list[1].Fps), 20);
-    EXPECT_TRUE(std::regex_match(list[0].Fps, std::regex(R"(\[(5[89],|6[01],){18}(5[89]|6[01])\])"))) << list[0].Fps;
+    EXPECT_TRUE(std::regex_match(list[0].Fps, std::regex(R"(\[(5[89],|6[01],){18}(5[89]|6[01])\])")))
+        << list[0].Fps;
     auto record = nlohmann::ordered_json::parse(list[0].EventJson);
     EXPECT_EQ(record["context"], "");
     EXPECT_EQ(record["level"], 0);
@@ -296,7 +302,8 @@ TEST(LunvioPing, SampleTruncatesFramesPerSecond) {
 
 TEST_F(LunvioManagerTest, ConversionDataAndAttributionWaitForReadiness) {
     StartApp(ClosedBase());
-    LunvioManager::SendConversionData({{"af_status", "Organic"}, {"campaign", "spring"}}, "{\"af_status\":\"Organic\"}");
+    LunvioManager::SendConversionData({{"af_status", "Organic"}, {"campaign", "spring"}},
+                                      "{\"af_status\":\"Organic\"}");
     LunvioManager::SendAttribution("net", "camp", "crea", "trk", "ext", "group");
     EXPECT_EQ(LunvioManager::source, "");  // nothing before the SDK is ready
     ASSERT_TRUE(RunUntilReady());
@@ -307,7 +314,8 @@ TEST_F(LunvioManagerTest, ConversionDataAndAttributionWaitForReadiness) {
     // Both routines ran in the frame the SDK became ready, conversion first, then attribution.
     EXPECT_EQ(LunvioManager::source, "net");
     EXPECT_EQ(LunvioManager::sourceAppId, "group");
-    auto saved = eng::JsonSerializer::FromJson<LunvioSpace::LunvioSavedSettings>(Read(DataFile("LunvioSettings.json")));
+    auto saved = eng::JsonSerializer::FromJson<LunvioSpace::LunvioSavedSettings>(
+        Read(DataFile("LunvioSettings.json")));
     EXPECT_EQ(saved.source, "net");
     EXPECT_EQ(saved.campaign, "camp");
     EXPECT_EQ(saved.sourceAppId, "group");

@@ -11,9 +11,9 @@ TEST(LunvioOfflineTime, AdjustTimeRoundsHalvesToEven) {
         float seconds;
         const char* text;
     };
-    for (auto [seconds, text] : {Case{2.5f, "2"}, Case{3.5f, "4"}, Case{24.6f, "25"}, Case{20.0167f, "20"},
-                                 Case{0.5f, "0"}, Case{1.5f, "2"}, Case{10.49f, "10"}, Case{0, "0"},
-                                 Case{123456.5f, "123456"}}) {
+    for (auto [seconds, text] :
+         {Case{2.5f, "2"}, Case{3.5f, "4"}, Case{24.6f, "25"}, Case{20.0167f, "20"}, Case{0.5f, "0"},
+          Case{1.5f, "2"}, Case{10.49f, "10"}, Case{0, "0"}, Case{123456.5f, "123456"}}) {
         EXPECT_EQ(LunvioOfflineManager::AdjustTimeForAnalytics(seconds), text) << seconds;
     }
 }
@@ -25,11 +25,11 @@ protected:
         server.Server().Get("/info", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"ts_int":1700000000})", "application/json");
         });
-        server.Server().Get(R"(/configs/version/.*)", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 404;
-        });
+        server.Server().Get(R"(/configs/version/.*)",
+                            [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
         server.Start();
-        std::ofstream(dir / "content" / "text" / CacheName()) << R"({"internals":{"offline_time_enabled":true}})";
+        std::ofstream(dir / "content" / "text" / CacheName())
+            << R"({"internals":{"offline_time_enabled":true}})";
         closed = "http://127.0.0.1:" + std::to_string(testsupport::ClosedPort());
         StartApp(closed);
         ASSERT_TRUE(RunUntilReady());
@@ -41,7 +41,8 @@ protected:
         RunUntil([until] { return eng::Time::UnscaledTime() >= until; }, 1000000);
     }
     float Stored() {
-        return eng::JsonSerializer::FromJson<LunvioSpace::LunvioSavedSettings>(Read(DataFile("LunvioSettings.json")))
+        return eng::JsonSerializer::FromJson<LunvioSpace::LunvioSavedSettings>(
+                   Read(DataFile("LunvioSettings.json")))
             .offlineTime;
     }
     testsupport::TestHttpServer server;

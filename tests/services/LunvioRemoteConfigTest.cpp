@@ -1,8 +1,7 @@
 #include <regex>
 
-#include "engine/io/WebClient.h"
-
 #include "LunvioTestFixture.h"
+#include "engine/io/WebClient.h"
 
 using namespace lunviotest;
 using LunvioSpace::LunvioManager;
@@ -18,14 +17,17 @@ const std::string CONFIG_TEXT =
 // The backend: the index at /configs/version/..., the configuration at /cfg.json.
 struct Backend {
     explicit Backend(testsupport::TestHttpServer& server, std::string configUrl = "") {
-        server.Server().Get(R"(/configs/version/.*)", [&server, configUrl](const httplib::Request&,
-                                                                         httplib::Response& res) {
-            std::string url = configUrl.empty() ? server.BaseUrl() + "/cfg.json" : configUrl;
-            res.set_content(nlohmann::json{{"version", "2.5"}, {"debug", true}, {"mediation_debugger", false},
-                                           {"gdpr", true}, {"url", url}}
-                                .dump(),
-                            "application/json");
-        });
+        server.Server().Get(
+            R"(/configs/version/.*)", [&server, configUrl](const httplib::Request&, httplib::Response& res) {
+                std::string url = configUrl.empty() ? server.BaseUrl() + "/cfg.json" : configUrl;
+                res.set_content(nlohmann::json{{"version", "2.5"},
+                                               {"debug", true},
+                                               {"mediation_debugger", false},
+                                               {"gdpr", true},
+                                               {"url", url}}
+                                    .dump(),
+                                "application/json");
+            });
         server.Server().Get("/cfg.json", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(CONFIG_TEXT, "application/json");
         });
@@ -93,9 +95,9 @@ TEST_F(LunvioRemoteConfigTest, NextLaunchStartsFromTheCacheWithItsOwnFlags) {
 TEST_F(LunvioRemoteConfigTest, EveryBadAnswerTakesTheOfflinePath) {
     struct Case {
         const char* name;
-        int status;         // index status (0: no HTTP server at all)
-        const char* body;   // index body
-        const char* line;   // the error line that ends the fetch
+        int status;        // index status (0: no HTTP server at all)
+        const char* body;  // index body
+        const char* line;  // the error line that ends the fetch
     };
     const char* first = "Problem with getting 1st remote config.";
     for (auto c : {Case{"401", 401, "{}", first}, Case{"500", 500, "{}", first},
@@ -132,9 +134,10 @@ TEST_F(LunvioRemoteConfigTest, DeadNetworksTakeTheOfflinePathAndKeepIdentifiersO
         const char* name;
         std::string base;
     };
-    for (const auto& c : {Case{"closed port", "http://127.0.0.1:" + std::to_string(testsupport::ClosedPort())},
-                          Case{"untrusted certificate", untrustedServer.BaseUrl()},
-                          Case{"never answers", silent.BaseUrl()}, Case{"no base address", ""}}) {
+    for (const auto& c :
+         {Case{"closed port", "http://127.0.0.1:" + std::to_string(testsupport::ClosedPort())},
+          Case{"untrusted certificate", untrustedServer.BaseUrl()}, Case{"never answers", silent.BaseUrl()},
+          Case{"no base address", ""}}) {
         SCOPED_TRACE(c.name);
         eng::LogCapture log;
         auto start = std::chrono::steady_clock::now();
@@ -145,9 +148,10 @@ TEST_F(LunvioRemoteConfigTest, DeadNetworksTakeTheOfflinePathAndKeepIdentifiersO
         EXPECT_TRUE(log.Contains(eng::LogType::Error, "Problem with getting 1st remote config."));
         bool sawFetchError = false;
         for (const auto& message : log.Messages(eng::LogType::Error)) {
-            if (message.rfind("[REMOTECONFIG] 1st remote config error: Error while fetching remote config from " +
-                                  c.base + "/configs/version/" + GAME_ID + "/1.0: ",
-                              0) == 0) {
+            if (message.rfind(
+                    "[REMOTECONFIG] 1st remote config error: Error while fetching remote config from " +
+                        c.base + "/configs/version/" + GAME_ID + "/1.0: ",
+                    0) == 0) {
                 sawFetchError = true;
             }
             EXPECT_EQ(message.find("device_id"), std::string::npos) << message;
@@ -163,17 +167,19 @@ TEST_F(LunvioRemoteConfigTest, DeadNetworksTakeTheOfflinePathAndKeepIdentifiersO
 TEST_F(LunvioRemoteConfigTest, ConfigurationRequestFailureIsTheSecondProblem) {
     testsupport::TestHttpServer server;  // plain http on loopback is allowed for the test address
     server.Server().Get(R"(/configs/version/.*)", [&server](const httplib::Request&, httplib::Response& res) {
-        res.set_content(nlohmann::json{{"url", server.BaseUrl() + "/gone.json?sig=secret"}}.dump(), "application/json");
+        res.set_content(nlohmann::json{{"url", server.BaseUrl() + "/gone.json?sig=secret"}}.dump(),
+                        "application/json");
     });
     server.Start();
     eng::LogCapture log;
     StartApp(server.BaseUrl());
     ASSERT_TRUE(RunUntilReady());
+    EXPECT_TRUE(log.Contains(eng::LogType::Error, "Problem with getting 2nd remote config from URL: " +
+                                                      server.BaseUrl() + "/gone.json"));
     EXPECT_TRUE(log.Contains(eng::LogType::Error,
-                             "Problem with getting 2nd remote config from URL: " + server.BaseUrl() + "/gone.json"));
-    EXPECT_TRUE(log.Contains(eng::LogType::Error, "[REMOTECONFIG] 2nd remote config error: Error while fetching "
-                                                  "remote config from " +
-                                                      server.BaseUrl() + "/gone.json: HTTP/1.1 404"));
+                             "[REMOTECONFIG] 2nd remote config error: Error while fetching "
+                             "remote config from " +
+                                 server.BaseUrl() + "/gone.json: HTTP/1.1 404"));
     EXPECT_EQ(server.Requests().size(), 2u);
 }
 
@@ -198,8 +204,9 @@ TEST_F(LunvioRemoteConfigTest, ShippedAndCachedConfigurationAndTheirGdprText) {
     };
     for (auto c : {Case{"TRUE", true, false}, Case{" false ", false, false}, Case{"yes", false, true}}) {
         SCOPED_TRACE(c.gdpr);
-        std::string text = std::string(R"({"game_config":{"GameVersionKey":"Shipped"},"debug":true,"gdpr":")") +
-                           c.gdpr + "\"}";
+        std::string text =
+            std::string(R"({"game_config":{"GameVersionKey":"Shipped"},"debug":true,"gdpr":")") + c.gdpr +
+            "\"}";
         std::ofstream(dir / "content" / "text" / CacheName()) << text;
         eng::LogCapture log;
         StartApp("");

@@ -127,7 +127,9 @@ public:
     }
 
     int Port() const { return _port; }
-    std::string BaseUrl() const { return std::string(_tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(_port); }
+    std::string BaseUrl() const {
+        return std::string(_tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(_port);
+    }
 
     std::vector<ReceivedRequest> Requests() {
         std::lock_guard lock(_mutex);

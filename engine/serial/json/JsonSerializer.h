@@ -27,8 +27,8 @@ public:
 /// and std::map from text of any of these, nested records, and std::shared_ptr to a record
 /// (written as the record, or as its defaults when null). A record may also have
 /// `void OnBeforeStore()` (called before its fields are written) and `void OnAfterLoad()` (called
-/// after its fields are read), to keep fields of its own in step with what is stored. Writing gives the keys in field order;
-/// reading leaves fields whose keys are absent (or null) at their current values and ignores
+/// after its fields are read), to keep fields of its own in step with what is stored. Writing gives the keys
+/// in field order; reading leaves fields whose keys are absent (or null) at their current values and ignores
 /// unknown keys. A malformed text, a top level that is not an object or a value of the wrong
 /// type is an error (JsonReadError), never a partly read record.
 class JsonSerializer {
@@ -104,7 +104,9 @@ private:
     };
 
     template <typename T>
-    static constexpr bool HasFields = requires(T& record, Writer& w) { record.VisitFields(w); };
+    static constexpr bool HasFields = requires(T& record, Writer& w) {
+        record.VisitFields(w);
+    };
 
     /// Floats are written with their own shortest digits (0.1f as 0.1, not 0.100000001).
     static double FloatToDouble(float value);
@@ -141,7 +143,8 @@ private:
         } else {
             static_assert(HasFields<T>, "field type not supported by JsonSerializer");
             node = nlohmann::ordered_json::object();
-            if constexpr (requires { const_cast<T&>(value).OnBeforeStore(); }) const_cast<T&>(value).OnBeforeStore();
+            if constexpr (requires { const_cast<T&>(value).OnBeforeStore(); })
+                const_cast<T&>(value).OnBeforeStore();
             Writer writer{node};
             const_cast<T&>(value).VisitFields(writer);
         }
