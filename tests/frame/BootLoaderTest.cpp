@@ -106,6 +106,8 @@ TEST(BootLoader, AFailingStepIsLoggedAndTheMainMenuStillOpens) {
         "<color=red>[[[ERROR]]] Start-up step 8. Adaptive performance controller failed: no adaptive performance "
         "controller</color>",
         "[###] Start-up step 9. Abilities validator",
+        "[###] Start-up step 10. Analytics facade",
+        "[###] Start-up step 11. Wait for the analytics facade",
         "[###] Start-up step 12. Wait for the studio SDK",
         "[###] Start-up step 13. Open the main menu",
     };
