@@ -42,7 +42,9 @@ void UILevelScoreBonus::ResetScoreText() {
 eng::Routine UILevelScoreBonus::AnimationCoroutine(float delay) { return BonusRoutine(delay); }
 
 eng::Routine UILevelScoreBonus::BonusRoutine(float delay) {
-    co_yield ScoreRoutine(delay);
+    // The score part runs as its own routine on this widget; the bonus waits for it to end.
+    const eng::RoutineHandle scorePart = StartRoutine(ScoreRoutine(delay));
+    co_yield eng::WaitForCondition{[scorePart] { return !scorePart.IsRunning(); }};
     co_yield eng::WaitForSeconds{delayBetweenAnimations};
     eng::Ref<UILevelScoreBonus> self(this);
     auto alive = [self] { return static_cast<bool>(self); };
