@@ -32,16 +32,24 @@ float CoinsAnimator::GetScreenWidthCoefficient() const {
 }
 
 void CoinsAnimator::Animate(const glm::vec3& spawnPosition, std::function<void()> onComplete) {
-    StartRoutine(AnimateRoutine(COINS_PER_ANIMATION, spawnPosition, std::move(onComplete)));
+    const int completion = ++_nextCompletion;
+    _completions[completion] = std::move(onComplete);
+    StartRoutine(AnimateRoutine(COINS_PER_ANIMATION, spawnPosition, completion));
 }
 
-eng::Routine CoinsAnimator::AnimateRoutine(int count, glm::vec3 spawnPosition,
-                                           std::function<void()> onComplete) {
+eng::Routine CoinsAnimator::AnimateRoutine(int count, glm::vec3 spawnPosition, int completion) {
     co_yield eng::WaitForSecondsRealtime{delayBeforeAnimate};
+    auto take = [this, completion] {
+        auto it = _completions.find(completion);
+        if (it == _completions.end()) return std::function<void()>();
+        std::function<void()> done = std::move(it->second);
+        _completions.erase(it);
+        return done;
+    };
     if (!coinPrefab || !target) {
         // Nothing to fly: whoever waits for the coins still gets the completion.
         eng::Log::Error("CoinsAnimator: no coin template or target set; no coins shown");
-        if (onComplete) onComplete();
+        if (auto done = take()) done();
         co_return;
     }
     std::vector<eng::Routine> coins;
@@ -51,15 +59,19 @@ eng::Routine CoinsAnimator::AnimateRoutine(int count, glm::vec3 spawnPosition,
         copy->GetTransform().SetPosition(spawnPosition);
         coins.push_back(ProcessCoinRoutine(&copy->GetTransform(), spawnPosition, k));
     }
-    co_yield Extensions::WaitAll(*this, std::move(coins));
-    if (onComplete) onComplete();
+    eng::Routine all = Extensions::WaitAll(*this, std::move(coins));
+    co_yield all;
+    if (auto done = take()) done();
 }
 
 eng::Routine CoinsAnimator::ProcessCoinRoutine(eng::Ref<eng::Transform> coin, glm::vec3 spawnPosition,
                                                int waitFrames) {
     for (int i = 0; i < waitFrames; ++i) co_yield eng::WaitForNextFrame{};
-    co_yield PopUpCoinRoutine(coin, spawnPosition);
-    co_yield MoveToDestinationRoutine(coin);
+    // Named first: g++ 12 mishandles temporaries with destructors inside a co_yield.
+    eng::Routine popUp = PopUpCoinRoutine(coin, spawnPosition);
+    co_yield popUp;
+    eng::Routine flight = MoveToDestinationRoutine(coin);
+    co_yield flight;
     if (coin) eng::Destroy(&coin->GetGameObject());
 }
 

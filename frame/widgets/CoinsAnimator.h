@@ -3,6 +3,7 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <map>
 
 #include "engine/async/Routine.h"
 #include "engine/core/Component.h"
@@ -37,8 +38,12 @@ public:
     static CoinsAnimator* Create(eng::Transform* parent);
 
 private:
-    eng::Routine AnimateRoutine(int count, glm::vec3 spawnPosition, std::function<void()> onComplete);
+    eng::Routine AnimateRoutine(int count, glm::vec3 spawnPosition, int completion);
     eng::Routine ProcessCoinRoutine(eng::Ref<eng::Transform> coin, glm::vec3 spawnPosition, int waitFrames);
     eng::Routine PopUpCoinRoutine(eng::Ref<eng::Transform> coin, glm::vec3 spawnPosition);
     eng::Routine MoveToDestinationRoutine(eng::Ref<eng::Transform> coin);
+
+    // Completions wait here by ticket rather than inside the routine's frame.
+    std::map<int, std::function<void()>> _completions;
+    int _nextCompletion = 0;
 };

@@ -9,7 +9,9 @@ eng::Routine FaderRandomSquareAnimation::RandomFadeRoutine(float targetAlpha,
     std::vector<eng::Ref<eng::Image>> shuffled = parts;
     Extensions::Shuffle(shuffled);
     parts = shuffled;
-    co_yield FadeCells(targetAlpha, std::move(callback));
+    // Named first: g++ 12 mishandles temporaries with destructors inside a co_yield.
+    eng::Routine fade = FadeCells(targetAlpha, std::move(callback));
+    co_yield fade;
 }
 
 }  // namespace Nordvik::SceneFader

@@ -20,7 +20,9 @@ eng::Routine FaderWaveSquareAnimation::FadeAnimation(float targetAlpha, std::fun
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     parts.clear();
     for (auto& [distance, cell] : byDistance) parts.push_back(cell);
-    co_yield FadeCells(targetAlpha, std::move(callback));
+    // Named first: g++ 12 mishandles temporaries with destructors inside a co_yield.
+    eng::Routine fade = FadeCells(targetAlpha, std::move(callback));
+    co_yield fade;
 }
 
 }  // namespace Nordvik::SceneFader
