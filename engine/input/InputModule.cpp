@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -46,7 +47,22 @@ glm::vec2 FingerPosition(const SDL_TouchFingerEvent& e) {
     return {e.x * dw, (1.0f - e.y) * dh};
 }
 
+std::vector<std::pair<int, std::function<bool(const SDL_Event&)>>>& Filters() {
+    static std::vector<std::pair<int, std::function<bool(const SDL_Event&)>>> filters;
+    return filters;
+}
+
 }  // namespace
+
+int InputModule::AddEventFilter(std::function<bool(const SDL_Event&)> filter) {
+    static int next = 0;
+    Filters().emplace_back(++next, std::move(filter));
+    return next;
+}
+
+void InputModule::RemoveEventFilter(int id) {
+    std::erase_if(Filters(), [id](const auto& f) { return f.first == id; });
+}
 
 void InputModule::SetEventListener(std::function<void(const SDL_Event&)> listener) {
     Listener() = std::move(listener);
@@ -55,6 +71,14 @@ void InputModule::SetEventListener(std::function<void(const SDL_Event&)> listene
 void InputModule::PumpSdlEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        bool consumed = false;
+        for (const auto& [id, filter] : Filters()) {
+            if (filter(e)) {
+                consumed = true;
+                break;
+            }
+        }
+        if (consumed && e.type != SDL_QUIT) continue;
         switch (e.type) {
             case SDL_QUIT:
                 Application::Quit();

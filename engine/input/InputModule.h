@@ -20,6 +20,12 @@ public:
     static void PumpSdlEvents();
     /// Sets a function that sees every SDL event after Input has (the render system's window).
     static void SetEventListener(std::function<void(const SDL_Event&)> listener);
+    /// Adds a filter that sees every SDL event before Input; when it returns true the event is
+    /// consumed (an overlay under the pointer keeps clicks from the game). Filters run in the
+    /// order added; returns an id for RemoveEventFilter.
+    static int AddEventFilter(std::function<bool(const SDL_Event&)> filter);
+    /// Removes a filter.
+    static void RemoveEventFilter(int id);
 };
 
 }  // namespace eng

@@ -115,6 +115,16 @@ void RenderSystem::RemoveOverlay(int id) {
         _overlays.end());
 }
 
+int RenderSystem::AddDrawHook(std::function<void(int, int)> hook) {
+    const int id = _nextOverlay++;
+    _drawHooks.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void RenderSystem::RemoveDrawHook(int id) {
+    std::erase_if(_drawHooks, [id](const auto& hook) { return hook.first == id; });
+}
+
 void RenderSystem::RequestScreenshot(double time, std::string path) {
     _shots.push_back({time, std::move(path)});
     std::stable_sort(_shots.begin(), _shots.end(),
@@ -154,6 +164,10 @@ void RenderSystem::Render() {
     _batch.Clear();
     for (const Overlay& overlay : _overlays) overlay.Pass(_batch);
     _backend->DrawUi(_batch, SpriteLibrary::Instance().Atlas());
+    if (_window) {
+        const auto hooks = _drawHooks;  // a hook may remove itself
+        for (const auto& [id, hook] : hooks) hook(Screen::Width(), Screen::Height());
+    }
     WriteDueScreenshots();
     _lastDrawCalls = _backend->DrawCalls();
     _backend->EndFrame();

@@ -38,6 +38,12 @@ public:
     int AddOverlay(int order, OverlayPass pass);
     /// Removes a UI pass.
     void RemoveOverlay(int id);
+    /// Adds a hook that draws straight to the backend after the UI (the debug overlay), with the
+    /// frame's size in pixels and the GL context current; runs only when a window draws.
+    /// Returns its id for RemoveDrawHook.
+    int AddDrawHook(std::function<void(int width, int height)> hook);
+    /// Removes a draw hook.
+    void RemoveDrawHook(int id);
     /// Draws one frame now.
     void Render();
     /// Asks for a PNG of the frame drawn at the first render at or after `time` seconds of
@@ -69,6 +75,7 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<IRenderBackend> _backend;
     std::vector<Overlay> _overlays;
+    std::vector<std::pair<int, std::function<void(int, int)>>> _drawHooks;
     std::vector<Shot> _shots;
     UiBatch _batch;
     int _nextOverlay = 1;
