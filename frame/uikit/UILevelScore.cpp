@@ -57,7 +57,8 @@ eng::Routine UILevelScore::ScoreRoutine(float delay) {
                                           score, scoreAnimationTime);
     eng::Ref<UILevelScore> self(this);
     countUp->SetLink([self] { return static_cast<bool>(self); });
-    co_yield eng::WaitForCondition{[countUp] { return countUp->IsDone(); }};
+    // Polled with a trivial wait: g++ 12 mis-destroys non-trivial temporaries in a co_yield expression.
+    while (!countUp->IsDone()) co_yield eng::WaitForNextFrame{};
     if (!_coinsAnimator) co_return;
     // The burst's callback carries only a ticket: the widget is looked up when the coins arrive, so a
     // widget destroyed meanwhile pays nothing and the callback holds nothing that needs copying.

@@ -44,7 +44,7 @@ eng::Routine UILevelScoreBonus::AnimationCoroutine(float delay) { return BonusRo
 eng::Routine UILevelScoreBonus::BonusRoutine(float delay) {
     // The score part runs as its own routine on this widget; the bonus waits for it to end.
     const eng::RoutineHandle scorePart = StartRoutine(ScoreRoutine(delay));
-    co_yield eng::WaitForCondition{[scorePart] { return !scorePart.IsRunning(); }};
+    while (scorePart.IsRunning()) co_yield eng::WaitForNextFrame{};
     co_yield eng::WaitForSeconds{delayBetweenAnimations};
     eng::Ref<UILevelScoreBonus> self(this);
     auto alive = [self] { return static_cast<bool>(self); };
