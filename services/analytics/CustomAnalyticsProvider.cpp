@@ -57,10 +57,17 @@ static void Report(CustomAnalyticsProvider& provider, const char* id, int areaIn
 
     const int n = provider.GetSumWaveIndex(areaIndex, levelIndex, waveIndex);
     switch (numbered) {
-        case NumberedEvent::LevelStart: Lunvio::LevelStart(n, wrapper.ToString()); break;
-        case NumberedEvent::LevelComplete: Lunvio::LevelComplete(n, wrapper.ToString()); break;
-        case NumberedEvent::LevelFail: Lunvio::LevelFail(n, wrapper.ToString()); break;
-        case NumberedEvent::None: break;
+        case NumberedEvent::LevelStart:
+            Lunvio::LevelStart(n, wrapper.ToString());
+            break;
+        case NumberedEvent::LevelComplete:
+            Lunvio::LevelComplete(n, wrapper.ToString());
+            break;
+        case NumberedEvent::LevelFail:
+            Lunvio::LevelFail(n, wrapper.ToString());
+            break;
+        case NumberedEvent::None:
+            break;
     }
 
     switch (progression) {
@@ -68,9 +75,14 @@ static void Report(CustomAnalyticsProvider& provider, const char* id, int areaIn
             provider.levelWasStarted = true;
             VorlandAnalytics::StartLevel(provider.GetCurrentLevelIndex());
             break;
-        case Progression::Complete: provider.RudimentAnalytics_CompleteLevel(); break;
-        case Progression::Fail: provider.RudimentAnalytics_FailLevel(); break;
-        case Progression::None: break;
+        case Progression::Complete:
+            provider.RudimentAnalytics_CompleteLevel();
+            break;
+        case Progression::Fail:
+            provider.RudimentAnalytics_FailLevel();
+            break;
+        case Progression::None:
+            break;
     }
 
     CustomLogger::LogAnalytics(tag);
@@ -92,11 +104,18 @@ void CustomAnalyticsProvider::Initialize() {
     Initialized = true;
 }
 
-bool CustomAnalyticsProvider::IsRewardedAdAvailable() { return VorlandAdController::Instance()->IsRewardedAdAvailable(); }
+// Without the ad wrapper in a loaded scene (its lookup has logged the error) there is nothing to ask or
+// show: no video is available and a show request goes nowhere.
+bool CustomAnalyticsProvider::IsRewardedAdAvailable() {
+    VorlandAdController* ads = VorlandAdController::Instance();
+    return ads != nullptr && ads->IsRewardedAdAvailable();
+}
 
 void CustomAnalyticsProvider::ShowRewardedAd(const std::string& placementName,
                                              std::function<void(bool)> onInterstitialClosed) {
-    VorlandAdController::Instance()->ShowRewardedAd(placementName, std::move(onInterstitialClosed));
+    VorlandAdController* ads = VorlandAdController::Instance();
+    if (ads == nullptr) return;
+    ads->ShowRewardedAd(placementName, std::move(onInterstitialClosed));
     LaunchEvent_RewardedVideo(placementName);
 }
 
@@ -106,12 +125,15 @@ void CustomAnalyticsProvider::LaunchEvent_RewardedVideo(const std::string& place
 }
 
 bool CustomAnalyticsProvider::IsInterstitialAvailable() {
-    return VorlandAdController::Instance()->IsInterstitialAdAvailable();
+    VorlandAdController* ads = VorlandAdController::Instance();
+    return ads != nullptr && ads->IsInterstitialAdAvailable();
 }
 
 void CustomAnalyticsProvider::ShowInterstitialAd(const std::string& placementName,
                                                  std::function<void(bool)> onInterstitialClosed) {
-    VorlandAdController::Instance()->ShowInterstitialAd(placementName, std::move(onInterstitialClosed));
+    VorlandAdController* ads = VorlandAdController::Instance();
+    if (ads == nullptr) return;
+    ads->ShowInterstitialAd(placementName, std::move(onInterstitialClosed));
     LaunchEvent_Interstitial(placementName);
 }
 
@@ -127,7 +149,8 @@ void CustomAnalyticsProvider::TriggerRateUsShownAnalytics() {
 }
 
 void CustomAnalyticsProvider::TestCheckRemoteConfig() {
-    CustomLogger::LogAnalytics("GAME-VERSION-KEY: " + LunvioSpace::LunvioManager::remoteConfig.GameVersionKey);
+    CustomLogger::LogAnalytics("GAME-VERSION-KEY: " +
+                               LunvioSpace::LunvioManager::remoteConfig.GameVersionKey);
 }
 
 void CustomAnalyticsProvider::LaunchEvent_GameStarted() {
@@ -146,18 +169,19 @@ void CustomAnalyticsProvider::LaunchEvent_Level_WaveStart(int areaIndex, int lev
 }
 
 void CustomAnalyticsProvider::LaunchEvent_Level_WaveComplete(int areaIndex, int levelIndex, int waveIndex) {
-    Report(*this, LEVEL_WAWE_COMPLETE_ID, areaIndex, levelIndex, {{KEY_WAVE, static_cast<long long>(waveIndex)}},
-           NumberedEvent::LevelComplete, waveIndex, Progression::None, "Level-WaveComplete");
+    Report(*this, LEVEL_WAWE_COMPLETE_ID, areaIndex, levelIndex,
+           {{KEY_WAVE, static_cast<long long>(waveIndex)}}, NumberedEvent::LevelComplete, waveIndex,
+           Progression::None, "Level-WaveComplete");
 }
 
 void CustomAnalyticsProvider::LaunchEvent_Level_Success(int areaIndex, int levelIndex) {
-    Report(*this, LEVEL_COMPLETED_ID, areaIndex, levelIndex, {}, NumberedEvent::None, 0, Progression::Complete,
-           "Level-Success");
+    Report(*this, LEVEL_COMPLETED_ID, areaIndex, levelIndex, {}, NumberedEvent::None, 0,
+           Progression::Complete, "Level-Success");
 }
 
 void CustomAnalyticsProvider::LaunchEvent_Level_Fail(int areaIndex, int levelIndex, int waveIndex) {
-    Report(*this, LEVEL_FAILED_ID, areaIndex, levelIndex, {}, NumberedEvent::LevelFail, waveIndex, Progression::Fail,
-           "Level-Fail");
+    Report(*this, LEVEL_FAILED_ID, areaIndex, levelIndex, {}, NumberedEvent::LevelFail, waveIndex,
+           Progression::Fail, "Level-Fail");
 }
 
 void CustomAnalyticsProvider::LaunchEvent_Level_ForceLeave(int areaIndex, int levelIndex) {
@@ -166,8 +190,8 @@ void CustomAnalyticsProvider::LaunchEvent_Level_ForceLeave(int areaIndex, int le
 }
 
 void CustomAnalyticsProvider::LaunchEvent_Level_LastChance_Open(int areaIndex, int levelIndex) {
-    Report(*this, LEVEL_LAST_CHANCE_OPEN_ID, areaIndex, levelIndex, {}, NumberedEvent::None, 0, Progression::None,
-           "Level-LastChance-Open");
+    Report(*this, LEVEL_LAST_CHANCE_OPEN_ID, areaIndex, levelIndex, {}, NumberedEvent::None, 0,
+           Progression::None, "Level-LastChance-Open");
 }
 
 void CustomAnalyticsProvider::LaunchEvent_Level_LastChance_TimeIsUp(int areaIndex, int levelIndex) {
@@ -186,14 +210,15 @@ void CustomAnalyticsProvider::LaunchEvent_FortuneWheel_Open(int areaIndex, int l
 }
 
 void CustomAnalyticsProvider::LaunchEvent_FortuneWheel_RespinClick(int areaIndex, int levelIndex) {
-    Report(*this, FORTUNE_WHEEL_RESPIN_ID, areaIndex, levelIndex, {}, NumberedEvent::None, 0, Progression::None,
-           "FortuneWheel-Respin");
+    Report(*this, FORTUNE_WHEEL_RESPIN_ID, areaIndex, levelIndex, {}, NumberedEvent::None, 0,
+           Progression::None, "FortuneWheel-Respin");
 }
 
-void CustomAnalyticsProvider::LaunchEvent_FortuneWheel_ClaimReward(int areaIndex, int levelIndex,
-                                                                   const UniversalFortuneWheelReward& wheelReward) {
-    Report(*this, FORTUNE_WHEEL_CLAIM_REWARD_ID, areaIndex, levelIndex, {{KEY_WHEEL_REWARD, wheelReward.ToString()}},
-           NumberedEvent::None, 0, Progression::None, "FortuneWheel-ClaimReward");
+void CustomAnalyticsProvider::LaunchEvent_FortuneWheel_ClaimReward(
+    int areaIndex, int levelIndex, const UniversalFortuneWheelReward& wheelReward) {
+    Report(*this, FORTUNE_WHEEL_CLAIM_REWARD_ID, areaIndex, levelIndex,
+           {{KEY_WHEEL_REWARD, wheelReward.ToString()}}, NumberedEvent::None, 0, Progression::None,
+           "FortuneWheel-ClaimReward");
 }
 
 void CustomAnalyticsProvider::LaunchEvent_AbilityPopUp_Open(int areaIndex, int levelIndex) {
@@ -201,18 +226,18 @@ void CustomAnalyticsProvider::LaunchEvent_AbilityPopUp_Open(int areaIndex, int l
            "AbilityPopUp-Open");
 }
 
-void CustomAnalyticsProvider::LaunchEvent_AbilityPopUp_FirstClaim(int areaIndex, int levelIndex,
-                                                                  const AbilityInPocketData& iuncomeAbilityFromPopUp) {
+void CustomAnalyticsProvider::LaunchEvent_AbilityPopUp_FirstClaim(
+    int areaIndex, int levelIndex, const AbilityInPocketData& iuncomeAbilityFromPopUp) {
     Report(*this, ABILITY_POPUP_FREE_CLAIM_ID, areaIndex, levelIndex,
-           {{KEY_ABILITY_FROM_POPUP, iuncomeAbilityFromPopUp.ToString()}}, NumberedEvent::None, 0, Progression::None,
-           "AbilityPopUp-FreeSelected");
+           {{KEY_ABILITY_FROM_POPUP, iuncomeAbilityFromPopUp.ToString()}}, NumberedEvent::None, 0,
+           Progression::None, "AbilityPopUp-FreeSelected");
 }
 
 void CustomAnalyticsProvider::LaunchEvent_AbilityPopUp_TakeAdditionalForVideo(
     int areaIndex, int levelIndex, const AbilityInPocketData& iuncomeAbilityFromPopUp) {
     Report(*this, ABILITY_POPUP_FOR_VIDEO_CLAIM_ID, areaIndex, levelIndex,
-           {{KEY_ABILITY_FROM_POPUP, iuncomeAbilityFromPopUp.ToString()}}, NumberedEvent::None, 0, Progression::None,
-           "AbilityPopUp-VideoSelected");
+           {{KEY_ABILITY_FROM_POPUP, iuncomeAbilityFromPopUp.ToString()}}, NumberedEvent::None, 0,
+           Progression::None, "AbilityPopUp-VideoSelected");
 }
 
 void CustomAnalyticsProvider::LaunchEvent_AbilityPopUp_ConfirmCLaim(
@@ -251,7 +276,9 @@ void CustomAnalyticsProvider::RudimentAnalytics_FailLevel() {
     levelWasStarted = false;
 }
 
-int CustomAnalyticsProvider::GetCurrentLevelIndex() { return eng::Preferences::GetInt(LEVEL_PREFERENCE_KEY, 1); }
+int CustomAnalyticsProvider::GetCurrentLevelIndex() {
+    return eng::Preferences::GetInt(LEVEL_PREFERENCE_KEY, 1);
+}
 
 void CustomAnalyticsProvider::IncrementLevel() {
     eng::Preferences::SetInt(LEVEL_PREFERENCE_KEY, GetCurrentLevelIndex() + 1);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "engine/sdk/publisher/PublisherServices.h"
@@ -11,7 +10,8 @@ namespace Vorland::SabelSDK::Analytics {
 // "u9" 64-bit numbers); a stored key may be added once.
 class Data {
 public:
-    std::map<std::string, eng::publisher::AnalyticsValue> Dictionary;
+    // Stored keys in the order they were added; the core receives this map itself.
+    eng::publisher::AnalyticsValues Dictionary;
 
     void AddValue(const std::string& key, int value);
     // Empty or missing texts are left out.

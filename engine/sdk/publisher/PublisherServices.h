@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace eng::publisher {
 
 /// A value of a publisher analytics event: whole number, 64-bit number, decimal or text.
 using AnalyticsValue = std::variant<int, long long, double, std::string>;
+/// The values of one publisher analytics event: stored key and value, in the order they were added.
+using AnalyticsValues = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 /// The publisher core's privacy service.
 class IPrivacyManager {
@@ -62,7 +65,9 @@ class AnalyticsService;
 class CoreLevel {
 public:
     CoreLevel(std::string levelNumber, std::string levelIdentifier, AnalyticsService* service)
-        : LevelNumber(std::move(levelNumber)), LevelIdentifier(std::move(levelIdentifier)), _service(service) {}
+        : LevelNumber(std::move(levelNumber)),
+          LevelIdentifier(std::move(levelIdentifier)),
+          _service(service) {}
     std::string LevelNumber;
     std::string LevelIdentifier;
     /// Reports the start of this level's progression.
@@ -81,8 +86,8 @@ class AnalyticsService {
 public:
     /// A custom event without values.
     void CustomEvent(const std::string& eventName);
-    /// A custom event with the values of `values` (stored keys, in the map's order).
-    void CustomEvent(const std::string& eventName, const std::map<std::string, AnalyticsValue>& values);
+    /// A custom event with the values of `values` (stored keys, in the order they were added).
+    void CustomEvent(const std::string& eventName, const AnalyticsValues& values);
     /// A level progression step ("start", "complete", "fail") of `level`.
     void LevelProgression(const CoreLevel& level, const std::string& step);
     /// The level records made so far, in creation order.

@@ -39,9 +39,12 @@ Task<> After(float seconds, std::function<void()> action) {
 
 const char* AvailabilityName(RewardedAvailability availability) {
     switch (availability) {
-        case RewardedAvailability::Always: return "always";
-        case RewardedAvailability::Never: return "never";
-        case RewardedAvailability::AfterSeconds: return "after";
+        case RewardedAvailability::Always:
+            return "always";
+        case RewardedAvailability::Never:
+            return "never";
+        case RewardedAvailability::AfterSeconds:
+            return "after";
     }
     return "always";
 }
@@ -60,14 +63,15 @@ VideoScreen BuildVideoScreen(const std::string& title, std::function<void()> onC
     SceneManager::DontDestroyOnLoad(root);
     UiFactory::CreateImage("Shade", &root->GetTransform(), "", glm::vec4(0.05f, 0.05f, 0.08f, 0.96f),
                            glm::vec2(4000.0f));
-    UiFactory::CreateLabel("Title", &root->GetTransform(), title, 64.0f, glm::vec4(1.0f), glm::vec2(1000.0f, 200.0f))
+    UiFactory::CreateLabel("Title", &root->GetTransform(), title, 64.0f, glm::vec4(1.0f),
+                           glm::vec2(1000.0f, 200.0f))
         ->GetGameObject()
         .GetComponent<RectTransform>()
         ->SetAnchoredPosition(glm::vec2(0.0f, 300.0f));
-    Label* countdown =
-        UiFactory::CreateLabel("Countdown", &root->GetTransform(), "", 96.0f, glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
-    Image* close = UiFactory::CreateImage("Close", &root->GetTransform(), "", glm::vec4(0.8f, 0.2f, 0.2f, 1.0f),
-                                          glm::vec2(360.0f, 140.0f));
+    Label* countdown = UiFactory::CreateLabel("Countdown", &root->GetTransform(), "", 96.0f,
+                                              glm::vec4(1.0f, 0.85f, 0.3f, 1.0f));
+    Image* close = UiFactory::CreateImage("Close", &root->GetTransform(), "",
+                                          glm::vec4(0.8f, 0.2f, 0.2f, 1.0f), glm::vec2(360.0f, 140.0f));
     close->GetGameObject().GetComponent<RectTransform>()->SetAnchoredPosition(glm::vec2(0.0f, -400.0f));
     UiFactory::CreateLabel("Text", &close->GetTransform(), "Close", 56.0f);
     auto* button = close->GetGameObject().AddComponent<Button>();
@@ -109,15 +113,21 @@ AdStandInSettings AdStandInSettings::FromBuildSettings() {
     return settings;
 }
 
-void CoreLevel::ProgressionStart() { _service->LevelProgression(*this, "start"); }
-void CoreLevel::ProgressionComplete() { _service->LevelProgression(*this, "complete"); }
-void CoreLevel::ProgressionFailed() { _service->LevelProgression(*this, "fail"); }
+void CoreLevel::ProgressionStart() {
+    _service->LevelProgression(*this, "start");
+}
+void CoreLevel::ProgressionComplete() {
+    _service->LevelProgression(*this, "complete");
+}
+void CoreLevel::ProgressionFailed() {
+    _service->LevelProgression(*this, "fail");
+}
 
 void AnalyticsService::CustomEvent(const std::string& eventName) {
     CallRecorder::Record("publisher.Analytics", "CustomEvent", {eventName});
 }
 
-void AnalyticsService::CustomEvent(const std::string& eventName, const std::map<std::string, AnalyticsValue>& values) {
+void AnalyticsService::CustomEvent(const std::string& eventName, const AnalyticsValues& values) {
     nlohmann::ordered_json map = nlohmann::ordered_json::object();
     for (const auto& [key, value] : values) {
         std::visit([&map, &key](const auto& v) { map[key] = v; }, value);
@@ -133,7 +143,8 @@ void VorlandInternal::RegisterStandIns() {
     // Services a test registered beforehand stay.
     if (!Privacy) Privacy = std::make_shared<PrivacyStandIn>();
     if (!CrossPromo) CrossPromo = std::make_shared<CrossPromoStandIn>();
-    if (!Advertisement) Advertisement = std::make_shared<AdvertisementStandIn>(AdStandInSettings::FromBuildSettings());
+    if (!Advertisement)
+        Advertisement = std::make_shared<AdvertisementStandIn>(AdStandInSettings::FromBuildSettings());
     if (!Analytics) Analytics = std::make_shared<AnalyticsService>();
     if (!ConfigurationConstants) ConfigurationConstants = std::make_shared<VorlandCustomConstants>();
     CallRecorder::Record("publisher", "Initialize");
@@ -175,8 +186,9 @@ void CrossPromoStandIn::ShowInterstitial(std::function<void()> onClosed) {
 
 AdvertisementStandIn::AdvertisementStandIn(AdStandInSettings settings)
     : Settings(settings), _createdAt(Time::RealtimeSinceStartup()) {
-    CallRecorder::Record(ADS, "Initialize",
-                         {AvailabilityName(Settings.Rewarded), Settings.RewardedAfterSeconds, Settings.RewardedOutcome});
+    CallRecorder::Record(
+        ADS, "Initialize",
+        {AvailabilityName(Settings.Rewarded), Settings.RewardedAfterSeconds, Settings.RewardedOutcome});
 }
 
 bool AdvertisementStandIn::IsInitialized() {
@@ -195,12 +207,16 @@ void AdvertisementStandIn::HideBanner(std::function<void()> onDone) {
     if (onDone) After(0.0f, onDone).Forget();
 }
 
-bool AdvertisementStandIn::IsInterstitialAvailable() { return Settings.InterstitialAvailable && !_showing; }
+bool AdvertisementStandIn::IsInterstitialAvailable() {
+    return Settings.InterstitialAvailable && !_showing;
+}
 
 void AdvertisementStandIn::ShowInterstitial(const std::string& placement, std::function<void(bool)> onDone) {
     CallRecorder::Record(ADS, "ShowInterstitial", {placement});
     if (_showing || !Settings.InterstitialAvailable) {
-        After(0.0f, [onDone] { if (onDone) onDone(false); }).Forget();
+        After(0.0f, [onDone] {
+            if (onDone) onDone(false);
+        }).Forget();
         return;
     }
     _showing = true;
@@ -214,10 +230,13 @@ void AdvertisementStandIn::ShowInterstitial(const std::string& placement, std::f
 bool AdvertisementStandIn::IsRewardedVideoAvailable() {
     if (_showing || !IsInitialized()) return false;
     switch (Settings.Rewarded) {
-        case RewardedAvailability::Always: return true;
-        case RewardedAvailability::Never: return false;
+        case RewardedAvailability::Always:
+            return true;
+        case RewardedAvailability::Never:
+            return false;
         case RewardedAvailability::AfterSeconds:
-            return Time::RealtimeSinceStartup() - _createdAt - Settings.InitSeconds >= Settings.RewardedAfterSeconds;
+            return Time::RealtimeSinceStartup() - _createdAt - Settings.InitSeconds >=
+                   Settings.RewardedAfterSeconds;
     }
     return false;
 }
@@ -249,7 +268,8 @@ void AdvertisementStandIn::ShowRewardedVideo(const std::string& placement, std::
         CallRecorder::Record(ADS, "RewardedVideoClosed", {outcome});
         if (onDone) onDone(outcome);
     };
-    [](AdvertisementStandIn* self, VideoScreen screen, float seconds, std::shared_ptr<bool> finished) -> Task<> {
+    [](AdvertisementStandIn* self, VideoScreen screen, float seconds,
+       std::shared_ptr<bool> finished) -> Task<> {
         float left = seconds;
         while (left > 0.0f && !*finished) {
             if (screen.Countdown) screen.Countdown->SetText(std::to_string(static_cast<int>(left + 0.999f)));
@@ -265,7 +285,7 @@ void AdvertisementStandIn::ShowRewardedVideo(const std::string& placement, std::
             self->PressClose();  // nobody can press a button that is not drawn
         }
     }(this, screen, Settings.VideoSeconds, finished)
-        .Forget();
+                                              .Forget();
 }
 
 void AdvertisementStandIn::PressClose() {
@@ -275,6 +295,8 @@ void AdvertisementStandIn::PressClose() {
     close();
 }
 
-void AdvertisementStandIn::ShowTestSuite() { CallRecorder::Record(ADS, "ShowTestSuite"); }
+void AdvertisementStandIn::ShowTestSuite() {
+    CallRecorder::Record(ADS, "ShowTestSuite");
+}
 
 }  // namespace eng::publisher
