@@ -36,9 +36,10 @@ std::shared_ptr<const eng::AnimatorController> StarController() {
     return controller;
 }
 
-eng::Button* MakeButton(eng::Transform& parent, const std::string& name, const std::string& text, glm::vec2 position,
-                        glm::vec4 color) {
-    eng::Image* image = eng::UiFactory::CreateImage(name, &parent, "RoundedRect", color, glm::vec2(380.0f, 130.0f));
+eng::Button* MakeButton(eng::Transform& parent, const std::string& name, const std::string& text,
+                        glm::vec2 position, glm::vec4 color) {
+    eng::Image* image =
+        eng::UiFactory::CreateImage(name, &parent, "RoundedRect", color, glm::vec2(380.0f, 130.0f));
     image->GetGameObject().GetComponent<eng::RectTransform>()->SetAnchoredPosition(position);
     eng::UiFactory::CreateLabel("Text", &image->GetTransform(), text, 52.0f);
     auto* button = image->GetGameObject().AddComponent<eng::Button>();
@@ -52,13 +53,17 @@ CustomRatePopupUI* CustomRatePopupUI::Instantiate() {
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("CustomRatePopupUI", 20000);
     eng::GameObject& root = canvas->GetGameObject();
     auto* group = root.AddComponent<eng::CanvasGroup>();
+    // The dialog takes no input until its entrance has ended.
+    group->Interactable = false;
+    group->BlocksRaycasts = false;
     eng::UiFactory::CreateImage("Shade", &root.GetTransform(), "", glm::vec4(0.0f, 0.0f, 0.0f, 0.6f),
                                 glm::vec2(4000.0f));
-    eng::Image* panel = eng::UiFactory::CreateImage("MainContent", &root.GetTransform(), "RoundedRect",
-                                                    glm::vec4(0.96f, 0.93f, 0.86f, 1.0f), glm::vec2(900.0f, 700.0f));
+    eng::Image* panel =
+        eng::UiFactory::CreateImage("MainContent", &root.GetTransform(), "RoundedRect",
+                                    glm::vec4(0.96f, 0.93f, 0.86f, 1.0f), glm::vec2(900.0f, 700.0f));
     eng::Transform& content = panel->GetTransform();
-    eng::UiFactory::CreateLabel("Title", &content, "Enjoying the game?", 60.0f, glm::vec4(0.2f, 0.15f, 0.1f, 1.0f),
-                                glm::vec2(800.0f, 120.0f))
+    eng::UiFactory::CreateLabel("Title", &content, "Enjoying the game?", 60.0f,
+                                glm::vec4(0.2f, 0.15f, 0.1f, 1.0f), glm::vec2(800.0f, 120.0f))
         ->GetGameObject()
         .GetComponent<eng::RectTransform>()
         ->SetAnchoredPosition(glm::vec2(0.0f, 230.0f));
@@ -80,10 +85,10 @@ CustomRatePopupUI* CustomRatePopupUI::Instantiate() {
         ui->starButtons.emplace_back(button);
         ui->stars.push_back({eng::Ref<eng::Image>(star), eng::Ref<eng::Animator>(animator)});
     }
-    ui->submitButton = eng::Ref<eng::Button>(
-        MakeButton(content, "Submit", "Rate", glm::vec2(200.0f, -220.0f), glm::vec4(0.3f, 0.65f, 0.3f, 1.0f)));
-    ui->cancelButton = eng::Ref<eng::Button>(
-        MakeButton(content, "Cancel", "Later", glm::vec2(-200.0f, -220.0f), glm::vec4(0.6f, 0.6f, 0.6f, 1.0f)));
+    ui->submitButton = eng::Ref<eng::Button>(MakeButton(content, "Submit", "Rate", glm::vec2(200.0f, -220.0f),
+                                                        glm::vec4(0.3f, 0.65f, 0.3f, 1.0f)));
+    ui->cancelButton = eng::Ref<eng::Button>(MakeButton(
+        content, "Cancel", "Later", glm::vec2(-200.0f, -220.0f), glm::vec4(0.6f, 0.6f, 0.6f, 1.0f)));
     return ui;
 }
 
@@ -107,8 +112,10 @@ std::string CustomRatePopupUI::StorePageUrl() {
 }
 
 void CustomRatePopupUI::Start() {
-    if (submitButton) submitButton->OnClick.AddListener(eng::Delegate<>(this, &CustomRatePopupUI::OnSumbitButtonClicked));
-    if (cancelButton) cancelButton->OnClick.AddListener(eng::Delegate<>(this, &CustomRatePopupUI::OnCancelButtonClicked));
+    if (submitButton)
+        submitButton->OnClick.AddListener(eng::Delegate<>(this, &CustomRatePopupUI::OnSumbitButtonClicked));
+    if (cancelButton)
+        cancelButton->OnClick.AddListener(eng::Delegate<>(this, &CustomRatePopupUI::OnCancelButtonClicked));
     for (std::size_t i = 0; i < starButtons.size(); ++i) {
         if (!starButtons[i]) continue;
         const int id = static_cast<int>(i);
@@ -160,9 +167,13 @@ void CustomRatePopupUI::OnSumbitButtonClicked() {
     Hide();
 }
 
-void CustomRatePopupUI::OnCancelButtonClicked() { Hide(); }
+void CustomRatePopupUI::OnCancelButtonClicked() {
+    Hide();
+}
 
-void CustomRatePopupUI::OpenStore() { eng::ExternalUrl::Open(StorePageUrl()); }
+void CustomRatePopupUI::OpenStore() {
+    eng::ExternalUrl::Open(StorePageUrl());
+}
 
 void CustomRatePopupUI::Hide() {
     eng::Ref<eng::GameObject> self(&GetGameObject());

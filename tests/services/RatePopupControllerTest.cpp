@@ -61,6 +61,8 @@ TEST_F(RatePopupControllerTest, FourOrFiveStarsOpenTheStorePageFewerOnlyClose) {
         eng::CallRecorder::Clear();
         CustomRatePopupUI* ui = CustomRatePopupUI::Instantiate();
         eng::Ref<eng::GameObject> object(&ui->GetGameObject());
+        ui->starButtons[4]->Press();  // no input during the entrance
+        EXPECT_EQ(ui->rating, 0);
         app->RunFrames(20);  // the entrance ends: the dialog takes input
         for (int id : c.clicks) ui->starButtons[static_cast<std::size_t>(id)]->Press();
         EXPECT_EQ(ui->rating, c.rating);
