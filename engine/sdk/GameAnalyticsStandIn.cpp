@@ -14,12 +14,16 @@ void GameAnalyticsStandIn::Initialize() {
     initialized = true;
 }
 
-bool GameAnalyticsStandIn::IsInitialized() { return initialized; }
+bool GameAnalyticsStandIn::IsInitialized() {
+    return initialized;
+}
 
 void GameAnalyticsStandIn::NewDesignEvent(const std::string& eventId) {
     CallRecorder::Record(SERVICE, initialized ? "NewDesignEvent" : "NewDesignEventDropped", {eventId});
 }
 
-void GameAnalyticsStandIn::Reset() { initialized = false; }
+void GameAnalyticsStandIn::Reset() {
+    initialized = false;
+}
 
 }  // namespace eng

@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "engine/core/Application.h"
-
 #include "engine/sdk/CallRecorder.h"
 
 namespace eng {
@@ -17,8 +16,9 @@ std::optional<LocalNotification> lastIntent;
 std::function<void(const LocalNotification&)> received;
 
 void Erase(std::vector<LocalNotification>& list, int id) {
-    list.erase(std::remove_if(list.begin(), list.end(), [id](const LocalNotification& n) { return n.Id == id; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [id](const LocalNotification& n) { return n.Id == id; }),
+        list.end());
 }
 }  // namespace
 
@@ -40,7 +40,9 @@ void LocalNotificationsStandIn::CancelAllScheduledNotifications() {
     scheduled.clear();
 }
 
-std::optional<LocalNotification> LocalNotificationsStandIn::GetLastNotificationIntent() { return lastIntent; }
+std::optional<LocalNotification> LocalNotificationsStandIn::GetLastNotificationIntent() {
+    return lastIntent;
+}
 
 void LocalNotificationsStandIn::SetLastNotificationIntent(std::optional<LocalNotification> intent) {
     lastIntent = std::move(intent);
@@ -62,13 +64,15 @@ void LocalNotificationsStandIn::CancelNotification(int id) {
     Erase(delivered, id);
 }
 
-void LocalNotificationsStandIn::SetNotificationReceived(std::function<void(const LocalNotification&)> handler) {
+void LocalNotificationsStandIn::SetNotificationReceived(
+    std::function<void(const LocalNotification&)> handler) {
     received = std::move(handler);
     // Deliver due notifications once a frame of the running application.
     static Application* polledApp = nullptr;
     if (Application::Exists() && polledApp != &Application::Current()) {
         polledApp = &Application::Current();
-        polledApp->AddPhaseHook(FramePhase::PlatformEvents, [] { Poll(static_cast<std::int64_t>(std::time(nullptr))); });
+        polledApp->AddPhaseHook(FramePhase::PlatformEvents,
+                                [] { Poll(static_cast<std::int64_t>(std::time(nullptr))); });
     }
 }
 
@@ -85,8 +89,12 @@ void LocalNotificationsStandIn::Poll(std::int64_t now) {
     }
 }
 
-const std::vector<LocalNotification>& LocalNotificationsStandIn::Scheduled() { return scheduled; }
-const std::vector<LocalNotification>& LocalNotificationsStandIn::Delivered() { return delivered; }
+const std::vector<LocalNotification>& LocalNotificationsStandIn::Scheduled() {
+    return scheduled;
+}
+const std::vector<LocalNotification>& LocalNotificationsStandIn::Delivered() {
+    return delivered;
+}
 
 void LocalNotificationsStandIn::Reset() {
     scheduled.clear();

@@ -27,8 +27,8 @@ enum class NotificationStatus { Unknown, Scheduled, Delivered };
 class LocalNotificationsStandIn {
 public:
     /// Registers a channel.
-    static void RegisterChannel(const std::string& id, const std::string& name, const std::string& description,
-                                int importance);
+    static void RegisterChannel(const std::string& id, const std::string& name,
+                                const std::string& description, int importance);
     /// Schedules `notification` under its explicit identifier (replacing one with the same identifier).
     static void SendNotification(const LocalNotification& notification);
     /// Cancels every scheduled (not yet delivered) notification.

@@ -20,7 +20,9 @@ Task<> CompleteInit(std::function<void()> onInit) {
 }
 }  // namespace
 
-bool SocialSdkStandIn::IsInitialized() { return initialized; }
+bool SocialSdkStandIn::IsInitialized() {
+    return initialized;
+}
 
 void SocialSdkStandIn::Init(std::function<void()> onInit, std::function<void(bool)> onHide) {
     CallRecorder::Record(SERVICE, "Init", {static_cast<bool>(onInit), static_cast<bool>(onHide)});
@@ -28,14 +30,18 @@ void SocialSdkStandIn::Init(std::function<void()> onInit, std::function<void(boo
     CompleteInit(std::move(onInit)).Forget();
 }
 
-void SocialSdkStandIn::ActivateApp() { CallRecorder::Record(SERVICE, "ActivateApp"); }
+void SocialSdkStandIn::ActivateApp() {
+    CallRecorder::Record(SERVICE, "ActivateApp");
+}
 
 void SocialSdkStandIn::FireHide(bool isGameShown) {
     CallRecorder::Record(SERVICE, "HideCallback", {isGameShown});
     if (hideCallback) hideCallback(isGameShown);
 }
 
-void SocialSdkStandIn::SetFailInit(bool fail) { failInit = fail; }
+void SocialSdkStandIn::SetFailInit(bool fail) {
+    failInit = fail;
+}
 
 void SocialSdkStandIn::Reset() {
     initialized = false;

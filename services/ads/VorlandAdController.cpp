@@ -20,9 +20,12 @@ void VorlandAdController::Awake() {
     eng::SceneManager::DontDestroyOnLoad(&GetGameObject());
 }
 
-bool VorlandAdController::IsRewardedAdAvailable() { return VorlandSDK::Advertisement()->IsRewardedVideoAvailable(); }
+bool VorlandAdController::IsRewardedAdAvailable() {
+    return VorlandSDK::Advertisement()->IsRewardedVideoAvailable();
+}
 
-void VorlandAdController::ShowRewardedAd(const std::string& placementName, std::function<void(bool)> rewardedFinished) {
+void VorlandAdController::ShowRewardedAd(const std::string& placementName,
+                                         std::function<void(bool)> rewardedFinished) {
     VorlandSDK::Advertisement()->ShowRewardedVideo(placementName, Forward(std::move(rewardedFinished)));
 }
 
@@ -47,6 +50,10 @@ void VorlandAdController::HideBanner() {
     bannerShowed = false;
 }
 
-void VorlandAdController::SetIntestitialDelay(int time) { VorlandSDK::Advertisement()->SetInterstitialDelay(time); }
+void VorlandAdController::SetIntestitialDelay(int time) {
+    VorlandSDK::Advertisement()->SetInterstitialDelay(time);
+}
 
-void VorlandAdController::ShowMediationDebugger() { VorlandSDK::Advertisement()->ShowTestSuite(); }
+void VorlandAdController::ShowMediationDebugger() {
+    VorlandSDK::Advertisement()->ShowTestSuite();
+}

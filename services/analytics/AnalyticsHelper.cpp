@@ -45,6 +45,10 @@ void AnalyticsHelper::IncrementLevel() {
     eng::Preferences::Save();
 }
 
-std::string AnalyticsHelper::GetCurrentLevelName() { return "Level_" + std::to_string(GetCurrentLevelIndex()); }
+std::string AnalyticsHelper::GetCurrentLevelName() {
+    return "Level_" + std::to_string(GetCurrentLevelIndex());
+}
 
-void AnalyticsHelper::LogMessage(const std::string& message) { eng::Log::Info(message); }
+void AnalyticsHelper::LogMessage(const std::string& message) {
+    eng::Log::Info(message);
+}

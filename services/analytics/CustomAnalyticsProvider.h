@@ -80,8 +80,8 @@ public:
                                              const AbilityInPocketData& iuncomeAbilityFromPopUp);
     void LaunchEvent_AbilityPopUp_TakeAdditionalForVideo(int areaIndex, int levelIndex,
                                                          const AbilityInPocketData& iuncomeAbilityFromPopUp);
-    void LaunchEvent_AbilityPopUp_ConfirmCLaim(int areaIndex, int levelIndex,
-                                               const std::vector<AbilityInPocketData>& iuncomeAbilitiesFromPopUp);
+    void LaunchEvent_AbilityPopUp_ConfirmCLaim(
+        int areaIndex, int levelIndex, const std::vector<AbilityInPocketData>& iuncomeAbilitiesFromPopUp);
 
     int GetSumWaveIndex(int areaIndex, int levelIndex, int waveIndex);
     void RudimentAnalytics_StartLevel();

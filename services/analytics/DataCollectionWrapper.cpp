@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-void DataCollectionWrapper::Add(const std::string& key, long long value) { Put(key, value); }
+void DataCollectionWrapper::Add(const std::string& key, long long value) {
+    Put(key, value);
+}
 
-void DataCollectionWrapper::Add(const std::string& key, const std::string& value) { Put(key, value); }
+void DataCollectionWrapper::Add(const std::string& key, const std::string& value) {
+    Put(key, value);
+}
 
 void DataCollectionWrapper::Put(const std::string& key, Value value) {
     for (auto& entry : DataDictionary) {

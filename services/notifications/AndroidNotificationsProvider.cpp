@@ -17,15 +17,16 @@ void AndroidNotificationsProvider::Init() {
 }
 
 void AndroidNotificationsProvider::SetChannel() {
-    LocalNotificationsStandIn::RegisterChannel(SCHEDULE_CHANNEL_ID, "Default Channel", "Generic notifications", 3);
+    LocalNotificationsStandIn::RegisterChannel(SCHEDULE_CHANNEL_ID, "Default Channel",
+                                               "Generic notifications", 3);
 }
 
 void AndroidNotificationsProvider::RemoveNotificationFromStatusBar() {
     const auto intent = LocalNotificationsStandIn::GetLastNotificationIntent();
     if (!intent) return;
-    eng::Log::Info("Last Received Notification: " + std::to_string(intent->Id) + "\n - Notification received: " +
-                   "\n - .Channel ID: " + intent->ChannelId + "\n - .Title: " + intent->Title +
-                   "\n - .Text: " + intent->Text);
+    eng::Log::Info("Last Received Notification: " + std::to_string(intent->Id) +
+                   "\n - Notification received: " + "\n - .Channel ID: " + intent->ChannelId +
+                   "\n - .Title: " + intent->Title + "\n - .Text: " + intent->Text);
     CancelDeliveredNotification(intent->Id);
 }
 

@@ -17,14 +17,18 @@ void PlaytimeAnalytics::Initialize() {
     eng::SceneManager::DontDestroyOnLoad(object);
 }
 
-int PlaytimeAnalytics::GetPlaytime() { return eng::Preferences::GetInt(PlaytimeKey, 0); }
+int PlaytimeAnalytics::GetPlaytime() {
+    return eng::Preferences::GetInt(PlaytimeKey, 0);
+}
 
 void PlaytimeAnalytics::SavePlaytime(int newTime) {
     eng::Preferences::SetInt(PlaytimeKey, newTime);
     eng::Preferences::Save();
 }
 
-void PlaytimeAnalytics::Start() { StartRoutine(Count()); }
+void PlaytimeAnalytics::Start() {
+    StartRoutine(Count());
+}
 
 eng::Routine PlaytimeAnalytics::Count() {
     playtimeInSeconds = GetPlaytime();
@@ -34,7 +38,8 @@ eng::Routine PlaytimeAnalytics::Count() {
         playtimeInSeconds += 1;
         SavePlaytime(playtimeInSeconds);
         if (playtimeInSeconds % SecondsInMinute == 0) {
-            eng::GameAnalyticsStandIn::NewDesignEvent("Playtime:" + std::to_string(playtimeInSeconds / SecondsInMinute));
+            eng::GameAnalyticsStandIn::NewDesignEvent("Playtime:" +
+                                                      std::to_string(playtimeInSeconds / SecondsInMinute));
         }
     }
 }

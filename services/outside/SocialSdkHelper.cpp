@@ -22,6 +22,8 @@ void SocialSdkHelper::InitCallback() {
     }
 }
 
-void SocialSdkHelper::OnHideGame(bool isGameShown) { eng::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }
+void SocialSdkHelper::OnHideGame(bool isGameShown) {
+    eng::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f);
+}
 
 }  // namespace Nordvik::Analytics

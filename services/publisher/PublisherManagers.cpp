@@ -55,7 +55,8 @@ bool AdvertisementManager::IsInterstitialAvailable() {
     return VorlandInternal::Advertisement->IsInterstitialAvailable();
 }
 
-void AdvertisementManager::ShowInterstitial(const std::string& placementName, std::function<void(bool)> onDone) {
+void AdvertisementManager::ShowInterstitial(const std::string& placementName,
+                                            std::function<void(bool)> onDone) {
     VorlandInternal::Advertisement->ShowInterstitial(
         CheckPlacement(placementName, "ShowInterstitial", "default_interstitial"), std::move(onDone));
 }
@@ -68,16 +69,21 @@ bool AdvertisementManager::IsRewardedVideoAvailable() {
 void AdvertisementManager::ShowRewardedVideo(const std::string& placementName,
                                              std::function<void(bool)> rewardedFinished) {
     VorlandInternal::Advertisement->ShowRewardedVideo(
-        CheckPlacement(placementName, "ShowRewardedVideo", "default_rewarded_video"), std::move(rewardedFinished));
+        CheckPlacement(placementName, "ShowRewardedVideo", "default_rewarded_video"),
+        std::move(rewardedFinished));
 }
 
-void AdvertisementManager::ShowTestSuite() { VorlandInternal::Advertisement->ShowTestSuite(); }
+void AdvertisementManager::ShowTestSuite() {
+    VorlandInternal::Advertisement->ShowTestSuite();
+}
 
 void AdvertisementManager::SetInterstitialDelay(int delay) {
     VorlandInternal::ConfigurationConstants->InterstitialDelay = delay;
 }
 
-void AnalyticsManager::CustomEvent(const std::string& eventName) { VorlandInternal::Analytics->CustomEvent(eventName); }
+void AnalyticsManager::CustomEvent(const std::string& eventName) {
+    VorlandInternal::Analytics->CustomEvent(eventName);
+}
 
 void AnalyticsManager::CustomEvent(const std::string& eventName, const Analytics::Data& eventValues) {
     VorlandInternal::Analytics->CustomEvent(eventName, eventValues.Dictionary);
@@ -94,7 +100,8 @@ ILevel& AnalyticsManager::GetLevel(int levelNumber) {
         }
     }
     if (core == nullptr) {
-        levels.push_back(std::make_unique<eng::publisher::CoreLevel>(number, "", VorlandInternal::Analytics.get()));
+        levels.push_back(
+            std::make_unique<eng::publisher::CoreLevel>(number, "", VorlandInternal::Analytics.get()));
         core = levels.back().get();
     }
     auto& wrapper = _levels[core];

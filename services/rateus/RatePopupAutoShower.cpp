@@ -21,6 +21,8 @@ void RatePopupAutoShower::OnDisable() {
     RatePopupController::OnRatePopupShown -= eng::Delegate<>(this, &RatePopupAutoShower::HandleShown);
 }
 
-void RatePopupAutoShower::HandleShown() { eng::Destroy(&GetGameObject()); }
+void RatePopupAutoShower::HandleShown() {
+    eng::Destroy(&GetGameObject());
+}
 
 }  // namespace Nordvik::Features::RatePopup

@@ -6,11 +6,17 @@
 
 namespace Nordvik::Features::RatePopup {
 
-void RatePopupController::Initialize() { ratePopupProvider = std::make_shared<AndroidCustomRatePopupProvider>(); }
+void RatePopupController::Initialize() {
+    ratePopupProvider = std::make_shared<AndroidCustomRatePopupProvider>();
+}
 
-bool RatePopupController::IsRatePopupShown() { return eng::Preferences::GetInt(RatePopupShownKey, 0) == 1; }
+bool RatePopupController::IsRatePopupShown() {
+    return eng::Preferences::GetInt(RatePopupShownKey, 0) == 1;
+}
 
-bool RatePopupController::CanShowRateUsPopUp() { return !IsRatePopupShown(); }
+bool RatePopupController::CanShowRateUsPopUp() {
+    return !IsRatePopupShown();
+}
 
 void RatePopupController::UpdateDataThatRateUsWasShown() {
     eng::Preferences::SetInt(RatePopupShownKey, 1);
