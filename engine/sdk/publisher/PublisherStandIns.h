@@ -14,6 +14,7 @@ enum class RewardedAvailability { Always, Never, AfterSeconds };
 struct AdStandInSettings {
     /// Real seconds from start-up until the mediation reports initialised.
     float InitSeconds = 0.0f;
+    /// When a rewarded video is available ("rewardedAvailability": always, never or after).
     RewardedAvailability Rewarded = RewardedAvailability::Always;
     /// Seconds of real time after initialisation from which a video is available (AfterSeconds).
     float RewardedAfterSeconds = 0.0f;
@@ -21,6 +22,7 @@ struct AdStandInSettings {
     bool RewardedOutcome = true;
     /// Length of the placeholder video in real seconds.
     float VideoSeconds = 3.0f;
+    /// Whether an interstitial can be shown once ads are ready.
     bool InterstitialAvailable = true;
 
     /// Reads the "ads" object of the build settings file (content/build_settings.json) over the defaults.
@@ -30,8 +32,11 @@ struct AdStandInSettings {
 /// Consent form stand-in: records calls; the form closes after `FormSeconds` of real time.
 class PrivacyStandIn : public IPrivacyManager {
 public:
+    /// The answer of CountryHasPrivacy.
     bool HasPrivacyRegime = true;
+    /// The answer of IsMinor.
     bool Minor = false;
+    /// Real seconds the form stays open.
     float FormSeconds = 1.0f;
     void ShowPrivacyForm(std::function<void()> onDismissed) override;
     bool CountryHasPrivacy() override;
@@ -41,6 +46,7 @@ public:
 /// Cross-promotion stand-in: records calls; an interstitial closes after `ShowSeconds` of real time.
 class CrossPromoStandIn : public ICrossPromoManager {
 public:
+    /// Real seconds an interstitial stays open.
     float ShowSeconds = 1.0f;
     void ShowInterstitial(std::function<void()> onClosed) override;
 };
@@ -50,7 +56,9 @@ public:
 /// configured outcome. Every call is recorded.
 class AdvertisementStandIn : public IAdvertisementBase {
 public:
+    /// A service whose initialisation starts now (real time) and takes `settings.InitSeconds`.
     explicit AdvertisementStandIn(AdStandInSettings settings = {});
+    /// What the service does; may be changed while it runs.
     AdStandInSettings Settings;
 
     bool IsInitialized() override;
