@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/render/QualitySettings.h"
+#include "engine/render/Screen.h"
 
 namespace eng {
 
 namespace {
 
 struct ResolutionState {
+    bool DisplaySet = false;  // until the platform reports one, the screen model's size is the display
     int DisplayWidth = 1080;
     int DisplayHeight = 1920;
     int RefreshRate = 60;
@@ -28,14 +30,15 @@ ResolutionState& State() {
 
 void QualityResolution::SetDisplay(int width, int height, int refreshRate) {
     ResolutionState& s = State();
+    s.DisplaySet = true;
     s.DisplayWidth = std::max(width, 0);
     s.DisplayHeight = std::max(height, 0);
     s.RefreshRate = refreshRate > 0 ? refreshRate : 60;
     ++s.Revision;
 }
 
-int QualityResolution::DisplayWidth() { return State().DisplayWidth; }
-int QualityResolution::DisplayHeight() { return State().DisplayHeight; }
+int QualityResolution::DisplayWidth() { return State().DisplaySet ? State().DisplayWidth : Screen::Width(); }
+int QualityResolution::DisplayHeight() { return State().DisplaySet ? State().DisplayHeight : Screen::Height(); }
 int QualityResolution::RefreshRate() { return State().RefreshRate; }
 
 void QualityResolution::SetResolution(int width, int height, bool fullScreen) {
@@ -47,19 +50,21 @@ void QualityResolution::SetResolution(int width, int height, bool fullScreen) {
     ++s.Revision;
 }
 
-int QualityResolution::Width() { return State().HasResolution ? State().Width : State().DisplayWidth; }
-int QualityResolution::Height() { return State().HasResolution ? State().Height : State().DisplayHeight; }
+int QualityResolution::Width() { return State().HasResolution ? State().Width : DisplayWidth(); }
+int QualityResolution::Height() { return State().HasResolution ? State().Height : DisplayHeight(); }
 bool QualityResolution::FullScreen() { return State().FullScreen; }
 
 float QualityResolution::ScaleX() {
     const ResolutionState& s = State();
-    const float scale = s.HasResolution && s.DisplayWidth > 0 ? static_cast<float>(s.Width) / s.DisplayWidth : 1.0f;
+    const int display = DisplayWidth();
+    const float scale = s.HasResolution && display > 0 ? static_cast<float>(s.Width) / display : 1.0f;
     return std::clamp(scale * QualitySettings::ResolutionScalingFixedDPIFactor(), 0.05f, 1.0f);
 }
 
 float QualityResolution::ScaleY() {
     const ResolutionState& s = State();
-    const float scale = s.HasResolution && s.DisplayHeight > 0 ? static_cast<float>(s.Height) / s.DisplayHeight : 1.0f;
+    const int display = DisplayHeight();
+    const float scale = s.HasResolution && display > 0 ? static_cast<float>(s.Height) / display : 1.0f;
     return std::clamp(scale * QualitySettings::ResolutionScalingFixedDPIFactor(), 0.05f, 1.0f);
 }
 

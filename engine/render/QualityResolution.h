@@ -11,7 +11,7 @@ class QualityResolution {
 public:
     /// Called by the platform layer when the window size or display changes.
     static void SetDisplay(int width, int height, int refreshRate);
-    /// Display width in pixels.
+    /// Display width in pixels (the screen model's until SetDisplay is called).
     static int DisplayWidth();
     /// Display height in pixels.
     static int DisplayHeight();
@@ -31,7 +31,7 @@ public:
     static float ScaleY();
     /// Counter that moves on every change.
     static std::uint64_t Revision();
-    /// Forgets the asked resolution and sets the display to 1080 x 1920 at 60 Hz (tests).
+    /// Forgets the asked resolution and the reported display (back to the screen model's size, 60 Hz).
     static void Reset();
 };
 
