@@ -19,10 +19,16 @@ QualityPostProcessVolume::Effect* QualityPostProcessVolume::Find(const std::stri
     return nullptr;
 }
 
-const std::vector<QualityPostProcessVolume*>& QualityPostProcessVolume::AllVolumes() { return Volumes(); }
+const std::vector<QualityPostProcessVolume*>& QualityPostProcessVolume::AllVolumes() {
+    return Volumes();
+}
 
-void QualityPostProcessVolume::OnEnable() { Volumes().push_back(this); }
+void QualityPostProcessVolume::OnEnable() {
+    Volumes().push_back(this);
+}
 
-void QualityPostProcessVolume::OnDisable() { std::erase(Volumes(), this); }
+void QualityPostProcessVolume::OnDisable() {
+    std::erase(Volumes(), this);
+}
 
 }  // namespace eng

@@ -31,23 +31,57 @@ void Change(T& field, T value) {
 
 }  // namespace
 
-std::shared_ptr<Material> QualityRenderSettings::Skybox() { return State().Skybox; }
-void QualityRenderSettings::SetSkybox(std::shared_ptr<Material> skybox) { Change(State().Skybox, std::move(skybox)); }
-bool QualityRenderSettings::Fog() { return State().Fog; }
-void QualityRenderSettings::SetFog(bool enabled) { Change(State().Fog, enabled); }
-glm::vec4 QualityRenderSettings::FogColor() { return State().FogColor; }
-void QualityRenderSettings::SetFogColor(const glm::vec4& color) { Change(State().FogColor, color); }
-FogMode QualityRenderSettings::GetFogMode() { return State().Mode; }
-void QualityRenderSettings::SetFogMode(FogMode mode) { Change(State().Mode, mode); }
-float QualityRenderSettings::FogDensity() { return State().FogDensity; }
-void QualityRenderSettings::SetFogDensity(float density) { Change(State().FogDensity, density); }
-float QualityRenderSettings::FogStartDistance() { return State().FogStart; }
-void QualityRenderSettings::SetFogStartDistance(float distance) { Change(State().FogStart, distance); }
-float QualityRenderSettings::FogEndDistance() { return State().FogEnd; }
-void QualityRenderSettings::SetFogEndDistance(float distance) { Change(State().FogEnd, distance); }
-glm::vec4 QualityRenderSettings::SubtractiveShadowColor() { return State().ShadowColor; }
-void QualityRenderSettings::SetSubtractiveShadowColor(const glm::vec4& color) { Change(State().ShadowColor, color); }
-std::uint64_t QualityRenderSettings::Revision() { return State().Revision; }
+std::shared_ptr<Material> QualityRenderSettings::Skybox() {
+    return State().Skybox;
+}
+void QualityRenderSettings::SetSkybox(std::shared_ptr<Material> skybox) {
+    Change(State().Skybox, std::move(skybox));
+}
+bool QualityRenderSettings::Fog() {
+    return State().Fog;
+}
+void QualityRenderSettings::SetFog(bool enabled) {
+    Change(State().Fog, enabled);
+}
+glm::vec4 QualityRenderSettings::FogColor() {
+    return State().FogColor;
+}
+void QualityRenderSettings::SetFogColor(const glm::vec4& color) {
+    Change(State().FogColor, color);
+}
+FogMode QualityRenderSettings::GetFogMode() {
+    return State().Mode;
+}
+void QualityRenderSettings::SetFogMode(FogMode mode) {
+    Change(State().Mode, mode);
+}
+float QualityRenderSettings::FogDensity() {
+    return State().FogDensity;
+}
+void QualityRenderSettings::SetFogDensity(float density) {
+    Change(State().FogDensity, density);
+}
+float QualityRenderSettings::FogStartDistance() {
+    return State().FogStart;
+}
+void QualityRenderSettings::SetFogStartDistance(float distance) {
+    Change(State().FogStart, distance);
+}
+float QualityRenderSettings::FogEndDistance() {
+    return State().FogEnd;
+}
+void QualityRenderSettings::SetFogEndDistance(float distance) {
+    Change(State().FogEnd, distance);
+}
+glm::vec4 QualityRenderSettings::SubtractiveShadowColor() {
+    return State().ShadowColor;
+}
+void QualityRenderSettings::SetSubtractiveShadowColor(const glm::vec4& color) {
+    Change(State().ShadowColor, color);
+}
+std::uint64_t QualityRenderSettings::Revision() {
+    return State().Revision;
+}
 
 void QualityRenderSettings::Reset() {
     const std::uint64_t revision = State().Revision + 1;

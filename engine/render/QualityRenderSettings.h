@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-
 #include <glm/vec4.hpp>
+#include <memory>
 
 namespace eng {
 

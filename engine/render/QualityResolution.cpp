@@ -37,9 +37,15 @@ void QualityResolution::SetDisplay(int width, int height, int refreshRate) {
     ++s.Revision;
 }
 
-int QualityResolution::DisplayWidth() { return State().DisplaySet ? State().DisplayWidth : Screen::Width(); }
-int QualityResolution::DisplayHeight() { return State().DisplaySet ? State().DisplayHeight : Screen::Height(); }
-int QualityResolution::RefreshRate() { return State().RefreshRate; }
+int QualityResolution::DisplayWidth() {
+    return State().DisplaySet ? State().DisplayWidth : Screen::Width();
+}
+int QualityResolution::DisplayHeight() {
+    return State().DisplaySet ? State().DisplayHeight : Screen::Height();
+}
+int QualityResolution::RefreshRate() {
+    return State().RefreshRate;
+}
 
 void QualityResolution::SetResolution(int width, int height, bool fullScreen) {
     ResolutionState& s = State();
@@ -50,9 +56,15 @@ void QualityResolution::SetResolution(int width, int height, bool fullScreen) {
     ++s.Revision;
 }
 
-int QualityResolution::Width() { return State().HasResolution ? State().Width : DisplayWidth(); }
-int QualityResolution::Height() { return State().HasResolution ? State().Height : DisplayHeight(); }
-bool QualityResolution::FullScreen() { return State().FullScreen; }
+int QualityResolution::Width() {
+    return State().HasResolution ? State().Width : DisplayWidth();
+}
+int QualityResolution::Height() {
+    return State().HasResolution ? State().Height : DisplayHeight();
+}
+bool QualityResolution::FullScreen() {
+    return State().FullScreen;
+}
 
 float QualityResolution::ScaleX() {
     const ResolutionState& s = State();
@@ -68,7 +80,9 @@ float QualityResolution::ScaleY() {
     return std::clamp(scale * QualitySettings::ResolutionScalingFixedDPIFactor(), 0.05f, 1.0f);
 }
 
-std::uint64_t QualityResolution::Revision() { return State().Revision; }
+std::uint64_t QualityResolution::Revision() {
+    return State().Revision;
+}
 
 void QualityResolution::Reset() {
     const std::uint64_t revision = State().Revision + 1;

@@ -15,7 +15,9 @@ struct QualityState {
     std::uint64_t Revision = 0;
 
     static std::vector<QualityLevel> DefaultLevels() {
-        return {{"Low", ShadowQuality::Disable, 0}, {"Medium", ShadowQuality::HardOnly, 0}, {"High", ShadowQuality::All, 2}};
+        return {{"Low", ShadowQuality::Disable, 0},
+                {"Medium", ShadowQuality::HardOnly, 0},
+                {"High", ShadowQuality::All, 2}};
     }
 };
 
@@ -26,7 +28,9 @@ QualityState& State() {
 
 }  // namespace
 
-int QualitySettings::GetQualityLevel() { return State().Current; }
+int QualitySettings::GetQualityLevel() {
+    return State().Current;
+}
 
 void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
     QualityState& s = State();
@@ -35,7 +39,9 @@ void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
     ++s.Revision;
 }
 
-const std::vector<QualityLevel>& QualitySettings::Levels() { return State().Levels; }
+const std::vector<QualityLevel>& QualitySettings::Levels() {
+    return State().Levels;
+}
 
 void QualitySettings::SetLevels(std::vector<QualityLevel> levels) {
     if (levels.empty()) throw std::invalid_argument("QualitySettings needs at least one level");
@@ -51,18 +57,26 @@ std::vector<std::string> QualitySettings::Names() {
     return names;
 }
 
-const QualityLevel& QualitySettings::Current() { return State().Levels[State().Current]; }
+const QualityLevel& QualitySettings::Current() {
+    return State().Levels[State().Current];
+}
 
-int QualitySettings::AppliedAntiAliasing() { return State().AppliedAntiAliasing; }
+int QualitySettings::AppliedAntiAliasing() {
+    return State().AppliedAntiAliasing;
+}
 
-float QualitySettings::ResolutionScalingFixedDPIFactor() { return State().DpiFactor; }
+float QualitySettings::ResolutionScalingFixedDPIFactor() {
+    return State().DpiFactor;
+}
 
 void QualitySettings::SetResolutionScalingFixedDPIFactor(float factor) {
     State().DpiFactor = std::max(factor, 0.1f);
     ++State().Revision;
 }
 
-std::uint64_t QualitySettings::Revision() { return State().Revision; }
+std::uint64_t QualitySettings::Revision() {
+    return State().Revision;
+}
 
 void QualitySettings::Reset() {
     QualityState& s = State();

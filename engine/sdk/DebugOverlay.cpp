@@ -1,9 +1,9 @@
 #include "engine/sdk/DebugOverlay.h"
 
-#include <algorithm>
-
-#include <glm/gtc/matrix_transform.hpp>
 #include <imgui.h>
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -80,9 +80,13 @@ void DebugOverlay::RemoveSection(int id) {
     std::erase_if(_sections, [id](const Section& s) { return s.Id == id; });
 }
 
-bool DebugOverlay::Button(const char* label) { return ImGui::Button(label); }
+bool DebugOverlay::Button(const char* label) {
+    return ImGui::Button(label);
+}
 
-void DebugOverlay::Text(const std::string& text) { ImGui::TextUnformatted(text.c_str()); }
+void DebugOverlay::Text(const std::string& text) {
+    ImGui::TextUnformatted(text.c_str());
+}
 
 void DebugOverlay::AttachLog() {
     if (_logSubscription) return;
@@ -132,7 +136,8 @@ ImDrawData* DebugOverlay::BuildFrame(int width, int height, float deltaTime) {
 
 void DebugOverlay::DrawPrompt() {
     const ImGuiIO& io = ImGui::GetIO();
-    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x * 0.5f, io.DisplaySize.y * 0.4f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x * 0.5f, io.DisplaySize.y * 0.4f), ImGuiCond_Always,
+                            ImVec2(0.5f, 0.5f));
     ImGui::Begin("Debug overlay", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse);
     ImGui::TextUnformatted("Entry code");
     ImGui::InputText("##code", _typed, sizeof(_typed), ImGuiInputTextFlags_Password);
@@ -203,12 +208,14 @@ void DebugOverlay::AppendTo(UiBatch& batch, int width, int height, float deltaTi
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;
         ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-        font = SpriteLibrary::Instance().Register(FONT_SPRITE, w, h, std::vector<uint8_t>(pixels, pixels + w * h * 4));
+        font = SpriteLibrary::Instance().Register(FONT_SPRITE, w, h,
+                                                  std::vector<uint8_t>(pixels, pixels + w * h * 4));
     }
     if (previous) ImGui::SetCurrentContext(previous);
     if (!font) return;
 
-    batch.SetMatrix(glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f));
+    batch.SetMatrix(
+        glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f));
     const glm::vec4 uv = font->Uv;
     std::vector<glm::vec3> points(3);
     std::vector<glm::vec2> uvs(3);
@@ -218,7 +225,8 @@ void DebugOverlay::AppendTo(UiBatch& batch, int width, int height, float deltaTi
             if (cmd.UserCallback) continue;
             for (unsigned int i = 0; i + 2 < cmd.ElemCount + 0u; i += 3) {
                 const ImDrawVert* v[3];
-                for (int k = 0; k < 3; ++k) v[k] = &list->VtxBuffer[cmd.VtxOffset + list->IdxBuffer[cmd.IdxOffset + i + k]];
+                for (int k = 0; k < 3; ++k)
+                    v[k] = &list->VtxBuffer[cmd.VtxOffset + list->IdxBuffer[cmd.IdxOffset + i + k]];
                 for (int k = 0; k < 3; ++k) {
                     points[k] = glm::vec3(v[k]->pos.x, v[k]->pos.y, 0.0f);
                     uvs[k] = glm::vec2(uv.x + v[k]->uv.x * (uv.z - uv.x), uv.y + v[k]->uv.y * (uv.w - uv.y));

@@ -18,7 +18,8 @@ public:
     eng::Ref<eng::Transform> _widgetsParent;
     std::vector<eng::Ref<AbilityWIdget_TEST>> _widgets;
 
-    void Construct(IPlayerShootingSwitch* playerController, std::shared_ptr<AbilitiesTreesConfig> abilitiesDataContainer) {
+    void Construct(IPlayerShootingSwitch* playerController,
+                   std::shared_ptr<AbilitiesTreesConfig> abilitiesDataContainer) {
         _playerController = playerController;
         _abilitiesDataContainer = std::move(abilitiesDataContainer);
     }

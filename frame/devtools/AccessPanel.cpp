@@ -16,8 +16,10 @@ void AccessPanel::Hide() {
 }
 
 void AccessPanel::Start() {
-    if (loginButton) loginButton->OnClick.AddListener(eng::Delegate<>(this, &AccessPanel::OnLoginButtonClicked));
-    if (closeButton) closeButton->OnClick.AddListener(eng::Delegate<>(this, &AccessPanel::OnCloseButtonClicked));
+    if (loginButton)
+        loginButton->OnClick.AddListener(eng::Delegate<>(this, &AccessPanel::OnLoginButtonClicked));
+    if (closeButton)
+        closeButton->OnClick.AddListener(eng::Delegate<>(this, &AccessPanel::OnCloseButtonClicked));
 }
 
 void AccessPanel::OnLoginButtonClicked() {

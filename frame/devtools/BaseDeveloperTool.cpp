@@ -18,7 +18,8 @@ void BaseDeveloperTool::TogglePanel() {
 }
 
 void BaseDeveloperTool::Start() {
-    if (toggleConsole) toggleConsole->OnClick.AddListener(eng::Delegate<>(this, &BaseDeveloperTool::TogglePanel));
+    if (toggleConsole)
+        toggleConsole->OnClick.AddListener(eng::Delegate<>(this, &BaseDeveloperTool::TogglePanel));
     InitInternal();
 }
 

@@ -21,8 +21,8 @@ void DeveloperPanelEnabler::OnPointerUp(eng::PointerEventData&) {
 }
 
 std::size_t DeveloperPanelEnabler::PendingHolds() const {
-    return static_cast<std::size_t>(
-        std::count_if(_holds.begin(), _holds.end(), [](const eng::RoutineHandle& h) { return h.IsRunning(); }));
+    return static_cast<std::size_t>(std::count_if(_holds.begin(), _holds.end(),
+                                                  [](const eng::RoutineHandle& h) { return h.IsRunning(); }));
 }
 
 eng::Routine DeveloperPanelEnabler::WaitAndOpen() {

@@ -13,7 +13,9 @@ namespace Nordvik::DeveloperUtilities {
 class DeveloperPanel;
 
 // The hidden area: a press held 5 s while the settings screen is open shows the developer panel's prompt.
-class DeveloperPanelEnabler : public eng::Component, public eng::IPointerDownHandler, public eng::IPointerUpHandler {
+class DeveloperPanelEnabler : public eng::Component,
+                              public eng::IPointerDownHandler,
+                              public eng::IPointerUpHandler {
 public:
     static constexpr float _timeToOpen = 5.0f;
     eng::Ref<BaseSettingsUI> _settingsUI;

@@ -35,10 +35,8 @@ using eng::UiFactory;
 const glm::vec4 WINDOW{0.08f, 0.09f, 0.12f, 0.94f};
 const glm::vec4 BUTTON{0.3f, 0.55f, 0.95f, 1.0f};
 
-eng::RectTransform& RectOf(eng::Component& c) { return dynamic_cast<eng::RectTransform&>(c.GetTransform()); }
-
-eng::Button* MakeButton(const std::string& name, eng::Transform* parent, const std::string& text, glm::vec2 size,
-                        glm::vec2 position, glm::vec4 color = BUTTON) {
+eng::Button* MakeButton(const std::string& name, eng::Transform* parent, const std::string& text,
+                        glm::vec2 size, glm::vec2 position, glm::vec4 color = BUTTON) {
     eng::Image* image = UiFactory::CreateImage(name, parent, "RoundedRect", color, size);
     image->GetRectTransform().SetAnchoredPosition(position);
     auto* button = image->GetGameObject().AddComponent<eng::Button>();
@@ -47,21 +45,25 @@ eng::Button* MakeButton(const std::string& name, eng::Transform* parent, const s
     return button;
 }
 
-eng::InputField* MakeField(const std::string& name, eng::Transform* parent, glm::vec2 size, glm::vec2 position, bool password) {
-    eng::Image* image = UiFactory::CreateImage(name, parent, "RoundedRect", {0.92f, 0.92f, 0.95f, 1.0f}, size);
+eng::InputField* MakeField(const std::string& name, eng::Transform* parent, glm::vec2 size,
+                           glm::vec2 position, bool password) {
+    eng::Image* image =
+        UiFactory::CreateImage(name, parent, "RoundedRect", {0.92f, 0.92f, 0.95f, 1.0f}, size);
     image->GetRectTransform().SetAnchoredPosition(position);
     auto* field = image->GetGameObject().AddComponent<eng::InputField>();
-    field->TextComponent = UiFactory::CreateLabel(name + "Text", &image->GetTransform(), "", 44, {0.1f, 0.1f, 0.1f, 1}, size);
+    field->TextComponent =
+        UiFactory::CreateLabel(name + "Text", &image->GetTransform(), "", 44, {0.1f, 0.1f, 0.1f, 1}, size);
     field->Password = password;
     field->CharacterLimit = 8;
     return field;
 }
 
-eng::RectTransform* MakeWindow(const std::string& name, eng::Transform* parent, glm::vec2 size, glm::vec2 position,
-                               const std::string& title) {
+eng::RectTransform* MakeWindow(const std::string& name, eng::Transform* parent, glm::vec2 size,
+                               glm::vec2 position, const std::string& title) {
     eng::Image* window = UiFactory::CreateImage(name, parent, "RoundedRect", WINDOW, size);
     window->GetRectTransform().SetAnchoredPosition(position);
-    UiFactory::CreateLabel(name + "Title", &window->GetTransform(), title, 40, {1, 0.85f, 0.3f, 1}, {size.x, 70})
+    UiFactory::CreateLabel(name + "Title", &window->GetTransform(), title, 40, {1, 0.85f, 0.3f, 1},
+                           {size.x, 70})
         ->GetRectTransform()
         .SetAnchoredPosition({0, size.y / 2 - 45});
     return &window->GetRectTransform();
@@ -69,11 +71,13 @@ eng::RectTransform* MakeWindow(const std::string& name, eng::Transform* parent, 
 
 // A tool on a canvas of its own, with the toggle button of its window in a column at the left edge.
 template <typename TTool>
-TTool* MakeTool(eng::Transform& parent, const std::string& name, const std::string& label, int order, float buttonY) {
+TTool* MakeTool(eng::Transform& parent, const std::string& name, const std::string& label, int order,
+                float buttonY) {
     eng::Canvas* canvas = UiFactory::CreateCanvas(name + "Canvas", order, &parent);
     auto* tool = canvas->GetGameObject().template AddComponent<TTool>();
     tool->canvas = canvas;
-    tool->toggleConsole = MakeButton(name + "Toggle", &canvas->GetTransform(), label, {220, 90}, {-410, buttonY});
+    tool->toggleConsole =
+        MakeButton(name + "Toggle", &canvas->GetTransform(), label, {220, 90}, {-410, buttonY});
     canvas->SetEnabled(false);
     return tool;
 }
@@ -88,18 +92,21 @@ DeveloperToolsBuilder::Tools DeveloperToolsBuilder::Build(eng::Transform& parent
     // The access prompt.
     eng::Canvas* promptCanvas = UiFactory::CreateCanvas("AccessPanelCanvas", 950, &root->GetTransform());
     auto* access = promptCanvas->GetGameObject().AddComponent<AccessPanel>();
-    eng::RectTransform* prompt = MakeWindow("AccessPanel", &promptCanvas->GetTransform(), {700, 460}, {0, 200}, "Developer access");
+    eng::RectTransform* prompt =
+        MakeWindow("AccessPanel", &promptCanvas->GetTransform(), {700, 460}, {0, 200}, "Developer access");
     access->content = prompt;
     access->passwordInputField = MakeField("Password", prompt, {420, 100}, {0, 40}, true);
     access->loginButton = MakeButton("Login", prompt, "Login", {250, 100}, {-140, -130});
-    access->closeButton = MakeButton("Close", prompt, "Close", {250, 100}, {140, -130}, {0.6f, 0.25f, 0.25f, 1});
+    access->closeButton =
+        MakeButton("Close", prompt, "Close", {250, 100}, {140, -130}, {0.6f, 0.25f, 0.25f, 1});
     prompt->GetGameObject().SetActive(false);
     tools.Panel->accessPanel = access;
 
     // QA console.
     tools.Console = MakeTool<QAConsole>(root->GetTransform(), "QAConsole", "QA", 960, 300);
     QAConsole& console = *tools.Console;
-    eng::RectTransform* qa = MakeWindow("QAConsoleWindow", &console.canvas->GetTransform(), {760, 900}, {110, 250}, "QA console");
+    eng::RectTransform* qa =
+        MakeWindow("QAConsoleWindow", &console.canvas->GetTransform(), {760, 900}, {110, 250}, "QA console");
     console.content = qa;
     console.levelInputField = MakeField("LevelInput", qa, {240, 90}, {-220, 300}, false);
     console.loadLevelButton = MakeButton("LoadLevel", qa, "Load level", {300, 90}, {120, 300});
@@ -111,13 +118,17 @@ DeveloperToolsBuilder::Tools DeveloperToolsBuilder::Build(eng::Transform& parent
     console.toggleMenuUIText->SetText("Hide UI");
     console.winLevelButton = MakeButton("WinLevel", qa, "Win", {300, 90}, {-170, -30});
     console.loseLevelButton = MakeButton("LoseLevel", qa, "Lose", {300, 90}, {170, -30});
-    console.levelNameText = UiFactory::CreateLabel("SceneName", qa, "SCENE NAME: -", 30, glm::vec4(1), {700, 60});
+    console.levelNameText =
+        UiFactory::CreateLabel("SceneName", qa, "SCENE NAME: -", 30, glm::vec4(1), {700, 60});
     console.levelNameText->GetRectTransform().SetAnchoredPosition({0, -150});
-    console.levelNumberText = UiFactory::CreateLabel("SceneNumber", qa, "SCENE NUMBER IN BUILD: -", 30, glm::vec4(1), {700, 60});
+    console.levelNumberText =
+        UiFactory::CreateLabel("SceneNumber", qa, "SCENE NUMBER IN BUILD: -", 30, glm::vec4(1), {700, 60});
     console.levelNumberText->GetRectTransform().SetAnchoredPosition({0, -210});
-    console.buildVersionText = UiFactory::CreateLabel("BuildVersion", qa, "BUILD VERSION: -", 30, glm::vec4(1), {700, 60});
+    console.buildVersionText =
+        UiFactory::CreateLabel("BuildVersion", qa, "BUILD VERSION: -", 30, glm::vec4(1), {700, 60});
     console.buildVersionText->GetRectTransform().SetAnchoredPosition({0, -270});
-    eng::Label* fps = UiFactory::CreateLabel("FPSCounter", &console.canvas->GetTransform(), "0 FPS", 40, {0.4f, 1, 0.4f, 1}, {300, 70});
+    eng::Label* fps = UiFactory::CreateLabel("FPSCounter", &console.canvas->GetTransform(), "0 FPS", 40,
+                                             {0.4f, 1, 0.4f, 1}, {300, 70});
     UiFactory::Place(fps->GetRectTransform(), {1, 0}, {1, 0}, {1, 0}, {-30, 30}, {300, 70});
     fps->GetGameObject().AddComponent<FPSCounter>()->fpsText = fps;
     fps->GetGameObject().SetActive(false);
@@ -127,7 +138,8 @@ DeveloperToolsBuilder::Tools DeveloperToolsBuilder::Build(eng::Transform& parent
     // Performance tester: its switches and sliders are made from two templates.
     tools.Tester = MakeTool<PerfomanceTester>(root->GetTransform(), "PerfomanceTester", "Perf", 961, 190);
     PerfomanceTester& tester = *tools.Tester;
-    eng::RectTransform* perf = MakeWindow("PerfomanceTesterWindow", &tester.canvas->GetTransform(), {760, 900}, {110, 250}, "Performance");
+    eng::RectTransform* perf = MakeWindow("PerfomanceTesterWindow", &tester.canvas->GetTransform(),
+                                          {760, 900}, {110, 250}, "Performance");
     tester.content = perf;
     eng::RectTransform* holder = UiFactory::CreateRect("Holder", perf, {700, 760});
     holder->SetAnchoredPosition({0, -40});
@@ -145,12 +157,14 @@ DeveloperToolsBuilder::Tools DeveloperToolsBuilder::Build(eng::Transform& parent
         eng::RectTransform* rect = UiFactory::CreateRect("PerfomanceTesterSlider", parent, {640, 110});
         eng::Label* header = UiFactory::CreateLabel("Header", rect, "", 34, glm::vec4(1), {640, 50});
         header->GetRectTransform().SetAnchoredPosition({0, 28});
-        eng::Image* track = UiFactory::CreateImage("Track", rect, "RoundedRect", {0.3f, 0.3f, 0.35f, 1}, {600, 30});
+        eng::Image* track =
+            UiFactory::CreateImage("Track", rect, "RoundedRect", {0.3f, 0.3f, 0.35f, 1}, {600, 30});
         track->GetRectTransform().SetAnchoredPosition({0, -25});
         auto* slider = track->GetGameObject().AddComponent<eng::Slider>();
         slider->MinValue = 0.3f;
         slider->MaxValue = 1.0f;
-        eng::Image* fill = UiFactory::CreateImage("Fill", &track->GetTransform(), "RoundedRect", BUTTON, {600, 30});
+        eng::Image* fill =
+            UiFactory::CreateImage("Fill", &track->GetTransform(), "RoundedRect", BUTTON, {600, 30});
         fill->GetRectTransform().SetAnchors({0, 0}, {1, 1});
         fill->GetRectTransform().SetSizeDelta({0, 0});
         fill->RaycastTarget = false;
@@ -175,7 +189,8 @@ DeveloperToolsBuilder::Tools DeveloperToolsBuilder::Build(eng::Transform& parent
 
     // The hidden area: the top-left corner of the settings screen.
     if (settings) {
-        eng::Image* area = UiFactory::CreateImage("DeveloperPanelEnabler", &settings->GetTransform(), "", {0, 0, 0, 0}, {220, 220});
+        eng::Image* area = UiFactory::CreateImage("DeveloperPanelEnabler", &settings->GetTransform(), "",
+                                                  {0, 0, 0, 0}, {220, 220});
         UiFactory::Place(area->GetRectTransform(), {0, 1}, {0, 1}, {0, 1}, {0, 0}, {220, 220});
         tools.Enabler = area->GetGameObject().AddComponent<DeveloperPanelEnabler>();
         tools.Enabler->_settingsUI = settings;

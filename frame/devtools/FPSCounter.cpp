@@ -16,7 +16,8 @@ void FPSCounter::Update() {
     timer = timer > 0.0f ? timer - dt : refresh;
     if (timer <= 0.0f && dt > 0.0f) _averageFramerate = static_cast<float>(static_cast<int>(1.0f / dt));
     if (fpsText) {
-        fpsText->SetText(TextFormat::Format(DisplayFormat, {std::to_string(static_cast<int>(_averageFramerate))}));
+        fpsText->SetText(
+            TextFormat::Format(DisplayFormat, {std::to_string(static_cast<int>(_averageFramerate))}));
     }
 }
 

@@ -6,7 +6,8 @@
 void GameTestPanelControlWidget::Initialize() {
     if (_thisButton) {
         _thisButton->OnClick.RemoveAllListeners();
-        _thisButton->OnClick.AddListener(eng::Delegate<>(this, &GameTestPanelControlWidget::HandleClickOnGameTestPanelButton));
+        _thisButton->OnClick.AddListener(
+            eng::Delegate<>(this, &GameTestPanelControlWidget::HandleClickOnGameTestPanelButton));
         // The test panel is a developer tool: out of reach unless the build turns the tools on.
         _thisButton->GetGameObject().SetActive(DeveloperSettings::ToolsEnabled());
     }

@@ -27,7 +27,8 @@ T* CopyOf(T* prefab, eng::Transform* parent) {
 
 std::string WithoutClone(std::string name) {
     const std::string clone = "(Clone)";
-    for (auto at = name.find(clone); at != std::string::npos; at = name.find(clone)) name.erase(at, clone.size());
+    for (auto at = name.find(clone); at != std::string::npos; at = name.find(clone))
+        name.erase(at, clone.size());
     return name;
 }
 
@@ -37,7 +38,9 @@ PerfomanceTesterButton* PerfomanceTester::AddButton(eng::Transform* parent) {
     return CopyOf(perfomanceTesterButtonPrefab.Get(), parent);
 }
 
-PerfomanceTesterSlider* PerfomanceTester::AddSlider() { return CopyOf(perfomanceTesterSliderPrefab.Get(), holder.Get()); }
+PerfomanceTesterSlider* PerfomanceTester::AddSlider() {
+    return CopyOf(perfomanceTesterSliderPrefab.Get(), holder.Get());
+}
 
 void PerfomanceTester::InitInternal() {
     if (PerfomanceTesterSlider* resolution = AddSlider()) {
@@ -48,7 +51,8 @@ void PerfomanceTester::InitInternal() {
         });
     }
     if (PerfomanceTesterSlider* dpi = AddSlider()) {
-        dpi->Init("DPI: ", "{0:0.0}", 1.0f, [](float v) { eng::QualitySettings::SetResolutionScalingFixedDPIFactor(v); });
+        dpi->Init("DPI: ", "{0:0.0}", 1.0f,
+                  [](float v) { eng::QualitySettings::SetResolutionScalingFixedDPIFactor(v); });
     }
     if (PerfomanceTesterButton* skybox = AddButton(holder.Get())) {
         skybox->Init(
@@ -60,7 +64,8 @@ void PerfomanceTester::InitInternal() {
 void PerfomanceTester::TogglePanel() {
     BaseDeveloperTool::TogglePanel();
     // Only a skybox that is there is taken: with the switch off, the one kept earlier stays recoverable.
-    if (isOpened && eng::QualityRenderSettings::Skybox()) skyboxMaterial = eng::QualityRenderSettings::Skybox();
+    if (isOpened && eng::QualityRenderSettings::Skybox())
+        skyboxMaterial = eng::QualityRenderSettings::Skybox();
 }
 
 void PerfomanceTester::SetupDirectionalLight(eng::Light* light) {
@@ -90,7 +95,8 @@ void PerfomanceTester::SetupVolume(eng::QualityPostProcessVolume* volume) {
         PerfomanceTesterButton* effect = AddButton(content.Get());
         if (!effect) continue;
         effect->Init(
-            WithoutClone(volume->Profile[i].Name), [ref, i] { return ref && i < ref->Profile.size() && ref->Profile[i].Active; },
+            WithoutClone(volume->Profile[i].Name),
+            [ref, i] { return ref && i < ref->Profile.size() && ref->Profile[i].Active; },
             [ref, i](bool on) {
                 if (ref && i < ref->Profile.size()) ref->Profile[i].Active = on;
             });

@@ -9,12 +9,14 @@ void PerfomanceTesterSlider::Awake() {
     if (!_slider) _slider = GetComponentInChildren<eng::Slider>(true);
 }
 
-void PerfomanceTesterSlider::Init(const std::string& headerText, const std::string& outputFormat, float initialValue,
-                                  std::function<void(float)> execute) {
+void PerfomanceTesterSlider::Init(const std::string& headerText, const std::string& outputFormat,
+                                  float initialValue, std::function<void(float)> execute) {
     _baseHeaderText = headerText;
     _outputFormat = outputFormat;
     _execute = std::move(execute);
-    if (_slider) _slider->OnValueChanged.AddListener(eng::Delegate<float>(this, &PerfomanceTesterSlider::OnSliderValueChanged));
+    if (_slider)
+        _slider->OnValueChanged.AddListener(
+            eng::Delegate<float>(this, &PerfomanceTesterSlider::OnSliderValueChanged));
     ShowValue(initialValue);
 }
 

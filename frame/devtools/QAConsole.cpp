@@ -14,14 +14,18 @@
 
 namespace Nordvik::DeveloperUtilities {
 
-void QAConsole::RegisterContent(IQAHideableContent* content) { hideableContents.push_back(content); }
+void QAConsole::RegisterContent(IQAHideableContent* content) {
+    hideableContents.push_back(content);
+}
 
 void QAConsole::UnregisterContent(IQAHideableContent* content) {
     auto it = std::find(hideableContents.begin(), hideableContents.end(), content);
     if (it != hideableContents.end()) hideableContents.erase(it);
 }
 
-void QAConsole::SetSceneCheatHelper(SceneCheatsHelper* helper) { _sceneCheatsHelper = helper; }
+void QAConsole::SetSceneCheatHelper(SceneCheatsHelper* helper) {
+    _sceneCheatsHelper = helper;
+}
 
 void QAConsole::InitInternal() {
     auto wire = [this](eng::Ref<eng::Button>& button, void (QAConsole::*handler)()) {

@@ -2,7 +2,8 @@
 
 namespace Pooling {
 
-eng::RoutineHandle Extensions::DelayedInvoke(eng::Component& behaviour, float delay, std::function<void()> action) {
+eng::RoutineHandle Extensions::DelayedInvoke(eng::Component& behaviour, float delay,
+                                             std::function<void()> action) {
     return behaviour.StartRoutine(WaitAndDo(delay, std::move(action)));
 }
 

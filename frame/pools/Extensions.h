@@ -15,7 +15,8 @@ public:
     Extensions() = delete;
 
     // Starts on `behaviour` a routine that waits `delay` seconds of game time, then calls `action`.
-    static eng::RoutineHandle DelayedInvoke(eng::Component& behaviour, float delay, std::function<void()> action);
+    static eng::RoutineHandle DelayedInvoke(eng::Component& behaviour, float delay,
+                                            std::function<void()> action);
 
     // The names of every registered, constructible class that implements T.
     template <typename T>

@@ -19,8 +19,8 @@ public:
     virtual void Initialize() = 0;
     virtual eng::Component* SpawnItem(eng::Component* prefab) = 0;
     virtual eng::Component* SpawnItem(eng::Component* prefab, eng::Transform* parent) = 0;
-    virtual eng::Component* SpawnItem(eng::Component* prefab, const glm::vec3& position, const glm::quat& rotation,
-                                      eng::Transform* parent) = 0;
+    virtual eng::Component* SpawnItem(eng::Component* prefab, const glm::vec3& position,
+                                      const glm::quat& rotation, eng::Transform* parent) = 0;
     virtual void DespawnItem(eng::Component* item, float delay) = 0;
     virtual eng::Component* SpawnAndDespawnItemInTime(eng::Component* prefab, float timeToDespawn,
                                                       const glm::vec3& position, const glm::quat& rotation,
@@ -44,8 +44,8 @@ public:
         DespawnItem(item, delay);
     }
     template <typename T>
-    T* SpawnAndDespawnInTime(T* prefab, float timeToDespawn, const glm::vec3& position, const glm::quat& rotation,
-                             eng::Transform* parent) {
+    T* SpawnAndDespawnInTime(T* prefab, float timeToDespawn, const glm::vec3& position,
+                             const glm::quat& rotation, eng::Transform* parent) {
         return dynamic_cast<T*>(SpawnAndDespawnItemInTime(prefab, timeToDespawn, position, rotation, parent));
     }
     template <typename T>

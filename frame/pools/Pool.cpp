@@ -9,7 +9,8 @@
 
 namespace Pooling {
 
-void Pool::Construct(std::shared_ptr<PoolConfiguration> poolConfiguration, std::shared_ptr<IPoolableItemFactory> factory) {
+void Pool::Construct(std::shared_ptr<PoolConfiguration> poolConfiguration,
+                     std::shared_ptr<IPoolableItemFactory> factory) {
     _poolConfiguration = std::move(poolConfiguration);
     _factory = std::move(factory);
 }
@@ -80,14 +81,18 @@ void Pool::DespawnDelayed(eng::Component* item, float delay) {
     });
 }
 
-bool Pool::HasItemsToSpawn() const { return !_storedItems.empty(); }
+bool Pool::HasItemsToSpawn() const {
+    return !_storedItems.empty();
+}
 
 bool Pool::Contains(const std::vector<eng::Ref<eng::Component>>& list, const eng::Component* item) {
-    return std::any_of(list.begin(), list.end(), [item](const eng::Ref<eng::Component>& r) { return r.Get() == item; });
+    return std::any_of(list.begin(), list.end(),
+                       [item](const eng::Ref<eng::Component>& r) { return r.Get() == item; });
 }
 
 void Pool::Remove(std::vector<eng::Ref<eng::Component>>& list, const eng::Component* item) {
-    auto it = std::find_if(list.begin(), list.end(), [item](const eng::Ref<eng::Component>& r) { return r.Get() == item; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [item](const eng::Ref<eng::Component>& r) { return r.Get() == item; });
     if (it != list.end()) list.erase(it);
 }
 

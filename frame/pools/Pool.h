@@ -20,7 +20,8 @@ public:
     std::shared_ptr<PoolConfiguration> _poolConfiguration;
     std::shared_ptr<IPoolableItemFactory> _factory;
 
-    void Construct(std::shared_ptr<PoolConfiguration> poolConfiguration, std::shared_ptr<IPoolableItemFactory> factory);
+    void Construct(std::shared_ptr<PoolConfiguration> poolConfiguration,
+                   std::shared_ptr<IPoolableItemFactory> factory);
     // Creates `Preload` items.
     void Initialize();
 

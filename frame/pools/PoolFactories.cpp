@@ -12,7 +12,8 @@ std::shared_ptr<PoolFactories> PoolFactories::Create(eng::Container& container) 
     return std::make_shared<PoolFactories>(&container);
 }
 
-std::shared_ptr<IPoolableItemFactory> PoolFactories::GetFactory(const std::shared_ptr<PoolConfiguration>& poolConfiguration) {
+std::shared_ptr<IPoolableItemFactory> PoolFactories::GetFactory(
+    const std::shared_ptr<PoolConfiguration>& poolConfiguration) {
     const TypeSerializer::Type* type = TypeSerializer::Deserialize(poolConfiguration->FactoryTypeSerialized);
     if (!type || !type->CreateFactory) {
         eng::Log::Error("[###] PoolFactories: '" + poolConfiguration->FactoryTypeSerialized +

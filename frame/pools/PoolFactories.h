@@ -5,7 +5,6 @@
 
 #include "engine/di/Container.h"
 
-
 namespace Pooling {
 
 class IPoolableItemFactory;
@@ -18,7 +17,8 @@ public:
     static std::shared_ptr<PoolFactories> Create(eng::Container& container);
 
     // The factory class named by the configuration, or null (logged) when it names none.
-    std::shared_ptr<IPoolableItemFactory> GetFactory(const std::shared_ptr<PoolConfiguration>& poolConfiguration);
+    std::shared_ptr<IPoolableItemFactory> GetFactory(
+        const std::shared_ptr<PoolConfiguration>& poolConfiguration);
 
 private:
     eng::Container* _diContainer;

@@ -29,8 +29,8 @@ eng::Component* PoolService::SpawnItem(eng::Component* prefab, eng::Transform* p
     return item;
 }
 
-eng::Component* PoolService::SpawnItem(eng::Component* prefab, const glm::vec3& position, const glm::quat& rotation,
-                                       eng::Transform* parent) {
+eng::Component* PoolService::SpawnItem(eng::Component* prefab, const glm::vec3& position,
+                                       const glm::quat& rotation, eng::Transform* parent) {
     eng::Component* item = SpawnItem(prefab);
     if (!item) return nullptr;
     eng::Transform& transform = item->GetTransform();
@@ -47,8 +47,9 @@ void PoolService::DespawnItem(eng::Component* item, float delay) {
     }
     auto link = _links.find(item->GetGameObject().GetInstanceId());
     if (link == _links.end()) {
-        eng::Log::Error("[###] PoolService: '" + item->GetName() +
-                        "' was not handed out by the pool service (or was already taken back); Despawn ignored");
+        eng::Log::Error(
+            "[###] PoolService: '" + item->GetName() +
+            "' was not handed out by the pool service (or was already taken back); Despawn ignored");
         return;
     }
     Pool* pool = link->second.Get();

@@ -38,8 +38,9 @@ public:
                               eng::Transform* parent) override;
     // An item the service did not hand out (or already took back) is logged and left alone.
     void DespawnItem(eng::Component* item, float delay) override;
-    eng::Component* SpawnAndDespawnItemInTime(eng::Component* prefab, float timeToDespawn, const glm::vec3& position,
-                                              const glm::quat& rotation, eng::Transform* parent) override;
+    eng::Component* SpawnAndDespawnItemInTime(eng::Component* prefab, float timeToDespawn,
+                                              const glm::vec3& position, const glm::quat& rotation,
+                                              eng::Transform* parent) override;
     bool HasItemsToSpawnFor(eng::Component* item) override;
 
     Pool* GetPool(eng::Component* prefab);

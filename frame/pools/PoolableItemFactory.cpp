@@ -11,7 +11,8 @@
 
 namespace Pooling {
 
-PoolableItemFactory::PoolableItemFactory(eng::Container* instantiator, std::shared_ptr<PoolConfiguration> poolConfiguration)
+PoolableItemFactory::PoolableItemFactory(eng::Container* instantiator,
+                                         std::shared_ptr<PoolConfiguration> poolConfiguration)
     : _instantiator(instantiator), _poolConfiguration(std::move(poolConfiguration)) {}
 
 std::shared_ptr<PoolableItemFactory> PoolableItemFactory::Create(eng::Container& container) {
@@ -19,7 +20,9 @@ std::shared_ptr<PoolableItemFactory> PoolableItemFactory::Create(eng::Container&
 }
 
 TypeSerializer::Type PoolableItemFactory::SerializedType() {
-    return TypeSerializer::Type{TYPE_NAME, typeid(PoolableItemFactory), {typeid(IPoolableItemFactory)},
+    return TypeSerializer::Type{TYPE_NAME,
+                                typeid(PoolableItemFactory),
+                                {typeid(IPoolableItemFactory)},
                                 [](eng::Container& c) -> std::shared_ptr<IPoolableItemFactory> {
                                     return c.Instantiate<PoolableItemFactory>();
                                 }};
@@ -46,7 +49,8 @@ eng::Component* PoolableItemFactory::Create(eng::Transform* parent) {
         }
     }
     if (!item) {
-        eng::Log::Error("[###] PoolableItemFactory: the copy of '" + prefab->GetName() + "' lacks the template's component");
+        eng::Log::Error("[###] PoolableItemFactory: the copy of '" + prefab->GetName() +
+                        "' lacks the template's component");
         return nullptr;
     }
     item->GetTransform().SetParent(parent, true);

@@ -14,7 +14,8 @@ std::vector<TypeSerializer::Type>& TypeSerializer::Registry() {
 
 void TypeSerializer::Register(Type type) {
     auto& registry = Registry();
-    auto it = std::find_if(registry.begin(), registry.end(), [&](const Type& t) { return t.Name == type.Name; });
+    auto it =
+        std::find_if(registry.begin(), registry.end(), [&](const Type& t) { return t.Name == type.Name; });
     if (it != registry.end()) {
         *it = std::move(type);
     } else {
@@ -38,8 +39,8 @@ std::vector<std::string> TypeSerializer::TypesImplementing(const std::type_info&
     std::vector<std::string> names;
     for (const Type& t : Registry()) {
         const bool assignable = t.Id == std::type_index(interfaceType) ||
-                                std::find(t.Interfaces.begin(), t.Interfaces.end(), std::type_index(interfaceType)) !=
-                                    t.Interfaces.end();
+                                std::find(t.Interfaces.begin(), t.Interfaces.end(),
+                                          std::type_index(interfaceType)) != t.Interfaces.end();
         if (assignable && t.CreateFactory) names.push_back(t.Name);
     }
     return names;

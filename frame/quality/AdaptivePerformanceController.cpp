@@ -25,8 +25,10 @@ void AdaptivePerformanceController::Initialize() {
     screenResolution = {eng::QualityResolution::Width(), eng::QualityResolution::Height()};
 
     if (_sceneLoader && !_subscribed) {
-        _sceneLoader->OnLevelStartLoading += eng::Delegate<>(this, &AdaptivePerformanceController::SceneLoader_OnLocationLoadStart);
-        _sceneLoader->OnLevelLoaded += eng::Delegate<>(this, &AdaptivePerformanceController::SceneLoader_OnLocationLoadEnd);
+        _sceneLoader->OnLevelStartLoading +=
+            eng::Delegate<>(this, &AdaptivePerformanceController::SceneLoader_OnLocationLoadStart);
+        _sceneLoader->OnLevelLoaded +=
+            eng::Delegate<>(this, &AdaptivePerformanceController::SceneLoader_OnLocationLoadEnd);
         _subscribed = true;
     }
 
@@ -51,7 +53,8 @@ void AdaptivePerformanceController::Initialize() {
 AdaptivePerformanceController::PresetSettings* AdaptivePerformanceController::NearestPreset(int level) const {
     PresetSettings* best = nullptr;
     for (PresetSettings* preset : settings) {
-        if (!best || std::abs(preset->qualityLevel - level) < std::abs(best->qualityLevel - level)) best = preset;
+        if (!best || std::abs(preset->qualityLevel - level) < std::abs(best->qualityLevel - level))
+            best = preset;
     }
     return best;
 }
@@ -74,7 +77,8 @@ eng::Routine AdaptivePerformanceController::AutoSettingsCoroutine() {
     while (true) {
         recordFPSRoutine = StartRoutine(RecordFPSCoroutine());
         if (checkFPSPause.empty()) {
-            eng::Log::Error("[###] AdaptivePerformanceController: no frame-rate check windows set; checks stop");
+            eng::Log::Error(
+                "[###] AdaptivePerformanceController: no frame-rate check windows set; checks stop");
             co_return;
         }
         if (curCheckFPSIndex >= static_cast<int>(checkFPSPause.size())) {
@@ -99,7 +103,8 @@ eng::Routine AdaptivePerformanceController::AutoSettingsCoroutine() {
                     _saveLoadSystem->SettingsData()->QualitySettings = qualityLevelDebug;
                     _saveLoadSystem->SaveSettings();
                 } catch (const std::exception& e) {
-                    eng::Log::Error(std::string("[###] AdaptivePerformanceController: settings not saved: ") + e.what());
+                    eng::Log::Error(std::string("[###] AdaptivePerformanceController: settings not saved: ") +
+                                    e.what());
                 }
             }
         }
@@ -127,7 +132,8 @@ void AdaptivePerformanceController::ChoseSettings() {
     const float rounded = std::nearbyint(avgFPS);  // halves to even under the default rounding mode
     const int t = targetFPS;
     if (std::isfinite(rounded) && rounded < static_cast<float>(t) &&
-        std::fabs(static_cast<float>(t) - avgFPS) > static_cast<float>(setDownSettingsOffset) && curGraphicPreset) {
+        std::fabs(static_cast<float>(t) - avgFPS) > static_cast<float>(setDownSettingsOffset) &&
+        curGraphicPreset) {
         for (PresetSettings* preset : settings) {
             if (preset->qualityLevel < curGraphicPreset->qualityLevel && preset->isAutoChange) {
                 if (preset->startPresetAction) preset->startPresetAction();
@@ -147,7 +153,8 @@ void AdaptivePerformanceController::ChoseSettings() {
     }
 }
 
-void AdaptivePerformanceController::ApplyPreset(PresetSettings& preset, int targetFrameRate, bool applyExpensiveChanges) {
+void AdaptivePerformanceController::ApplyPreset(PresetSettings& preset, int targetFrameRate,
+                                                bool applyExpensiveChanges) {
     eng::Application::SetTargetFrameRate(targetFrameRate);
     eng::QualitySettings::SetQualityLevel(preset.qualityLevel, applyExpensiveChanges);
     SetScreenResolution(preset.screenResolutionPercent);
@@ -163,11 +170,14 @@ void AdaptivePerformanceController::SetMediumSettings() {
     ApplyPreset(mediumQualityPreset, eng::QualityResolution::RefreshRate(), false);
 }
 
-void AdaptivePerformanceController::SetLowSettings() { ApplyPreset(lowQualityPreset, 60, false); }
+void AdaptivePerformanceController::SetLowSettings() {
+    ApplyPreset(lowQualityPreset, 60, false);
+}
 
 void AdaptivePerformanceController::SetScreenResolution(float screenResolutionPercent) {
     eng::QualityResolution::SetResolution(static_cast<int>(screenResolution.x * screenResolutionPercent),
-                                          static_cast<int>(screenResolution.y * screenResolutionPercent), true);
+                                          static_cast<int>(screenResolution.y * screenResolutionPercent),
+                                          true);
 }
 
 void AdaptivePerformanceController::OnAutoQualitySettingsChanged(bool autoQualitySettingsEnabled) {
@@ -187,17 +197,31 @@ void AdaptivePerformanceController::OnQualityLevelSettingsChanged(int /*qualityL
     }
 }
 
-void AdaptivePerformanceController::SceneLoader_OnLocationLoadStart() { isRecorded = false; }
-void AdaptivePerformanceController::SceneLoader_OnLocationLoadEnd() { isRecorded = true; }
-void AdaptivePerformanceController::AdController_OnInterstitialStart() { isRecorded = false; }
-void AdaptivePerformanceController::AdController_OnRewardedStart() { isRecorded = false; }
-void AdaptivePerformanceController::AdController_OnInterstitialEnd() { isRecorded = true; }
-void AdaptivePerformanceController::AdController_OnRewardedEnd() { isRecorded = true; }
+void AdaptivePerformanceController::SceneLoader_OnLocationLoadStart() {
+    isRecorded = false;
+}
+void AdaptivePerformanceController::SceneLoader_OnLocationLoadEnd() {
+    isRecorded = true;
+}
+void AdaptivePerformanceController::AdController_OnInterstitialStart() {
+    isRecorded = false;
+}
+void AdaptivePerformanceController::AdController_OnRewardedStart() {
+    isRecorded = false;
+}
+void AdaptivePerformanceController::AdController_OnInterstitialEnd() {
+    isRecorded = true;
+}
+void AdaptivePerformanceController::AdController_OnRewardedEnd() {
+    isRecorded = true;
+}
 
 void AdaptivePerformanceController::OnDestroy() {
     if (_sceneLoader && _subscribed) {
-        _sceneLoader->OnLevelStartLoading -= eng::Delegate<>(this, &AdaptivePerformanceController::SceneLoader_OnLocationLoadStart);
-        _sceneLoader->OnLevelLoaded -= eng::Delegate<>(this, &AdaptivePerformanceController::SceneLoader_OnLocationLoadEnd);
+        _sceneLoader->OnLevelStartLoading -=
+            eng::Delegate<>(this, &AdaptivePerformanceController::SceneLoader_OnLocationLoadStart);
+        _sceneLoader->OnLevelLoaded -=
+            eng::Delegate<>(this, &AdaptivePerformanceController::SceneLoader_OnLocationLoadEnd);
         _subscribed = false;
     }
 }

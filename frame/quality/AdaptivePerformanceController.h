@@ -1,12 +1,10 @@
 #pragma once
 
 #include <cstddef>
-
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/async/Routine.h"
 #include "engine/core/Component.h"

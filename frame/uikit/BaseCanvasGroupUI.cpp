@@ -3,7 +3,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 
-void BaseCanvasGroupUI::Awake() { OnValidate(); }
+void BaseCanvasGroupUI::Awake() {
+    OnValidate();
+}
 
 void BaseCanvasGroupUI::OnValidate() {
     // The group on the screen's own object, as the editor would pick it.

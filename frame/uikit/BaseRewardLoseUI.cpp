@@ -4,8 +4,11 @@
 
 void BaseRewardLoseUI::Init() {
     LoseUI::Init();
-    if (rewardButton) rewardButton->OnClick.AddListener(eng::Delegate<>(this, &BaseRewardLoseUI::OnRewardButtonClicked));
-    if (noThanksButton) noThanksButton->OnClick.AddListener(eng::Delegate<>(this, &BaseRewardLoseUI::OnNoThanksButtonClicked));
+    if (rewardButton)
+        rewardButton->OnClick.AddListener(eng::Delegate<>(this, &BaseRewardLoseUI::OnRewardButtonClicked));
+    if (noThanksButton)
+        noThanksButton->OnClick.AddListener(
+            eng::Delegate<>(this, &BaseRewardLoseUI::OnNoThanksButtonClicked));
 }
 
 void BaseRewardLoseUI::Show() {
@@ -29,7 +32,9 @@ void BaseRewardLoseUI::Hide() {
     if (rewardButton) rewardButton->Interactable = false;
 }
 
-void BaseRewardLoseUI::OnNoThanksButtonClicked() { OnRestartButtonClicked(); }
+void BaseRewardLoseUI::OnNoThanksButtonClicked() {
+    OnRestartButtonClicked();
+}
 
 void BaseRewardLoseUI::OnRewardedAdShown() {
     if (restartButton) restartButton->GetGameObject().SetActive(true);

@@ -4,8 +4,10 @@
 
 void BaseRewardWinUI::Init() {
     WinUI::Init();
-    if (rewardButton) rewardButton->OnClick.AddListener(eng::Delegate<>(this, &BaseRewardWinUI::OnRewardButtonClicked));
-    if (noThanksButton) noThanksButton->OnClick.AddListener(eng::Delegate<>(this, &BaseRewardWinUI::NoThanksButtonClicked));
+    if (rewardButton)
+        rewardButton->OnClick.AddListener(eng::Delegate<>(this, &BaseRewardWinUI::OnRewardButtonClicked));
+    if (noThanksButton)
+        noThanksButton->OnClick.AddListener(eng::Delegate<>(this, &BaseRewardWinUI::NoThanksButtonClicked));
 }
 
 void BaseRewardWinUI::Show() {
@@ -29,7 +31,9 @@ void BaseRewardWinUI::Hide() {
     if (rewardButton) rewardButton->Interactable = false;
 }
 
-void BaseRewardWinUI::NoThanksButtonClicked() { OnContinueButtonClicked(); }
+void BaseRewardWinUI::NoThanksButtonClicked() {
+    OnContinueButtonClicked();
+}
 
 void BaseRewardWinUI::OnRewardedAdShown() {
     if (continueButton) continueButton->GetGameObject().SetActive(true);

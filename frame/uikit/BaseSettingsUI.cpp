@@ -9,10 +9,13 @@
 #include "frame/save/SettingsData.h"
 
 void BaseSettingsUI::Init() {
-    if (settingsButton) settingsButton->OnClick.AddListener(eng::Delegate<>(this, &BaseSettingsUI::OnSettingsButtonClicked));
-    if (soundButton) soundButton->OnClick.AddListener(eng::Delegate<>(this, &BaseSettingsUI::OnSoundButtonClicked));
+    if (settingsButton)
+        settingsButton->OnClick.AddListener(eng::Delegate<>(this, &BaseSettingsUI::OnSettingsButtonClicked));
+    if (soundButton)
+        soundButton->OnClick.AddListener(eng::Delegate<>(this, &BaseSettingsUI::OnSoundButtonClicked));
     if (vibrationButton) {
-        vibrationButton->OnClick.AddListener(eng::Delegate<>(this, &BaseSettingsUI::OnVibrationButtonClicked));
+        vibrationButton->OnClick.AddListener(
+            eng::Delegate<>(this, &BaseSettingsUI::OnVibrationButtonClicked));
     }
     const auto& settings = *_saveLoadSystem->SettingsData();
     SetSound(settings.SoundEnabled);

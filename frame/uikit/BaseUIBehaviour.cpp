@@ -1,6 +1,8 @@
 #include "frame/uikit/BaseUIBehaviour.h"
 
-void BaseUIBehaviour::Start() { Init(); }
+void BaseUIBehaviour::Start() {
+    Init();
+}
 
 void BaseUIBehaviour::Init() {
     if (hideOnInit) HideInstant();
@@ -11,7 +13,9 @@ void BaseUIBehaviour::Show() {
     OnShow.Invoke();
 }
 
-void BaseUIBehaviour::Hide() { HideInstant(); }
+void BaseUIBehaviour::Hide() {
+    HideInstant();
+}
 
 void BaseUIBehaviour::HideInstant() {
     if (content) content->SetActive(false);

@@ -5,11 +5,15 @@
 #include "frame/progress/GameResourcesController.h"
 
 void CoinsPulseUI::OnEnable() {
-    if (_resourcesController) _resourcesController->OnCurrenciesUpdated.AddListener(eng::Delegate<>(this, &CoinsPulseUI::OnCoinsChanged));
+    if (_resourcesController)
+        _resourcesController->OnCurrenciesUpdated.AddListener(
+            eng::Delegate<>(this, &CoinsPulseUI::OnCoinsChanged));
 }
 
 void CoinsPulseUI::OnDisable() {
-    if (_resourcesController) _resourcesController->OnCurrenciesUpdated.RemoveListener(eng::Delegate<>(this, &CoinsPulseUI::OnCoinsChanged));
+    if (_resourcesController)
+        _resourcesController->OnCurrenciesUpdated.RemoveListener(
+            eng::Delegate<>(this, &CoinsPulseUI::OnCoinsChanged));
 }
 
 void CoinsPulseUI::Start() {

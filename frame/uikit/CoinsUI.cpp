@@ -7,7 +7,8 @@
 void CoinsUI::Init() {
     if (hideOnInit) HideInstant();
     SetCoinsText();
-    if (_resourcesController) _resourcesController->OnCurrenciesUpdated.AddListener(eng::Delegate<>(this, &CoinsUI::SetCoinsText));
+    if (_resourcesController)
+        _resourcesController->OnCurrenciesUpdated.AddListener(eng::Delegate<>(this, &CoinsUI::SetCoinsText));
 }
 
 void CoinsUI::SetCoinsText() {

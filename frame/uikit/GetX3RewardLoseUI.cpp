@@ -12,7 +12,9 @@ void GetX3RewardLoseUI::OnRewardedAdShown() {
     CountUp(200.0f);
 }
 
-void GetX3RewardLoseUI::OnRewardButtonClicked() { Taptic::Selection(); }
+void GetX3RewardLoseUI::OnRewardButtonClicked() {
+    Taptic::Selection();
+}
 
 void GetX3RewardLoseUI::CountUp(float value) {
     if (!score) return;

@@ -12,7 +12,9 @@ void GetX3RewardWinUI::OnRewardedAdShown() {
     CountUp(200.0f);
 }
 
-void GetX3RewardWinUI::OnRewardButtonClicked() { Taptic::Selection(); }
+void GetX3RewardWinUI::OnRewardButtonClicked() {
+    Taptic::Selection();
+}
 
 void GetX3RewardWinUI::CountUp(float value) {
     if (!score) return;

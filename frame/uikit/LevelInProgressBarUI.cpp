@@ -43,7 +43,10 @@ void LevelInProgressBarUI::PulseStart() {
     PulseStop();
     if (!icon) return;
     SetIconAlpha(maxPulseAlpha);
-    pulseTween = eng::UiTweens::Fade(*icon, minPulseAlpha, pulseDuration)->SetEase(pulseEase).SetLoops(-1, eng::LoopType::Yoyo).shared_from_this();
+    pulseTween = eng::UiTweens::Fade(*icon, minPulseAlpha, pulseDuration)
+                     ->SetEase(pulseEase)
+                     .SetLoops(-1, eng::LoopType::Yoyo)
+                     .shared_from_this();
     icon->GetTransform().SetLocalScale(glm::vec3(minPulseScale));
     scaleTween = eng::TransformTweens::Scale(icon->GetTransform(), maxPulseScale, pulseDuration)
                      ->SetEase(pulseEase)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -19,12 +19,14 @@ void LevelUI::OnDisable() {
 
 void LevelUI::Init() {
     if (hideOnInit) HideInstant();
-    if (restartButton) restartButton->OnClick.AddListener(eng::Delegate<>(this, &LevelUI::OnRestartButtonClicked));
+    if (restartButton)
+        restartButton->OnClick.AddListener(eng::Delegate<>(this, &LevelUI::OnRestartButtonClicked));
 }
 
 void LevelUI::SetLevel() {
     if (levelText && _progressController) {
-        levelText->SetText(TextFormat::Format(levelFormat, {std::to_string(_progressController->CurrentLevel())}));
+        levelText->SetText(
+            TextFormat::Format(levelFormat, {std::to_string(_progressController->CurrentLevel())}));
     }
 }
 

@@ -20,7 +20,8 @@ float WidthOf(const eng::Component& component) {
 void LevelsProgressUI::Start() {
     CreateLevels();
     if (_sceneLoader) {
-        _sceneLoader->OnLevelLoaded += eng::Delegate<>(this, static_cast<void (LevelsProgressUI::*)()>(&LevelsProgressUI::Refresh));
+        _sceneLoader->OnLevelLoaded +=
+            eng::Delegate<>(this, static_cast<void (LevelsProgressUI::*)()>(&LevelsProgressUI::Refresh));
         _subscribed = true;
     }
 }
@@ -28,13 +29,18 @@ void LevelsProgressUI::Start() {
 void LevelsProgressUI::OnDestroy() {
     // The loader outlives the scene; a listener left behind would call into a destroyed widget.
     if (_sceneLoader && _subscribed) {
-        _sceneLoader->OnLevelLoaded -= eng::Delegate<>(this, static_cast<void (LevelsProgressUI::*)()>(&LevelsProgressUI::Refresh));
+        _sceneLoader->OnLevelLoaded -=
+            eng::Delegate<>(this, static_cast<void (LevelsProgressUI::*)()>(&LevelsProgressUI::Refresh));
         _subscribed = false;
     }
 }
 
-void LevelsProgressUI::Show() { GetGameObject().SetActive(true); }
-void LevelsProgressUI::Hide() { GetGameObject().SetActive(false); }
+void LevelsProgressUI::Show() {
+    GetGameObject().SetActive(true);
+}
+void LevelsProgressUI::Hide() {
+    GetGameObject().SetActive(false);
+}
 
 void LevelsProgressUI::Refresh() {
     for (auto& level : levels)
@@ -42,7 +48,9 @@ void LevelsProgressUI::Refresh() {
     GetGameObject().SetActive(true);
 }
 
-void LevelsProgressUI::Refresh(int /*sceneId*/) { Refresh(); }
+void LevelsProgressUI::Refresh(int /*sceneId*/) {
+    Refresh();
+}
 
 LevelInProgressBarUI* LevelsProgressUI::Copy(LevelInProgressBarUI& prefab) {
     auto* recipe = prefab.GetGameObject().GetComponent<Pooling::PrefabRecipe>();

@@ -5,7 +5,8 @@
 
 void LoseUI::Init() {
     BaseCanvasGroupUI::Init();
-    if (restartButton) restartButton->OnClick.AddListener(eng::Delegate<>(this, &LoseUI::OnRestartButtonClicked));
+    if (restartButton)
+        restartButton->OnClick.AddListener(eng::Delegate<>(this, &LoseUI::OnRestartButtonClicked));
 }
 
 void LoseUI::Show() {

@@ -23,4 +23,6 @@ void ReviveLoseUI::OnRewardedAdShown() {
     if (reviveTimerUI) reviveTimerUI->StopTimer();
 }
 
-void ReviveLoseUI::OnRewardButtonClicked() { Taptic::Selection(); }
+void ReviveLoseUI::OnRewardButtonClicked() {
+    Taptic::Selection();
+}

@@ -19,10 +19,12 @@ void SettingsPanelUI::Init() {
         content->SetAlpha(0.0f);
     }
     if (closeSettingsButton) {
-        closeSettingsButton->OnClick.AddListener(eng::Delegate<>(this, &SettingsPanelUI::OnCloseSettingsButtonClicked));
+        closeSettingsButton->OnClick.AddListener(
+            eng::Delegate<>(this, &SettingsPanelUI::OnCloseSettingsButtonClicked));
     }
     if (privacyPolicyButton) {
-        privacyPolicyButton->OnClick.AddListener(eng::Delegate<>(this, &SettingsPanelUI::OnPrivacyPolicyButtonClicked));
+        privacyPolicyButton->OnClick.AddListener(
+            eng::Delegate<>(this, &SettingsPanelUI::OnPrivacyPolicyButtonClicked));
     }
 }
 
@@ -36,9 +38,14 @@ void SettingsPanelUI::TogglePanel() {
             content->SetAlpha(1.0f);
         }
         if (settingsHolder) {
-            eng::TransformTweens::Scale(*settingsHolder, 1.0f, fadeDuration)->From(glm::vec3(0.5f)).SetEase(fadeEase);
+            eng::TransformTweens::Scale(*settingsHolder, 1.0f, fadeDuration)
+                ->From(glm::vec3(0.5f))
+                .SetEase(fadeEase);
         }
-        if (background) eng::UiTweens::Fade(*background, maxBackgroundFadeAlpha, fadeDuration)->From(0.0f).SetEase(fadeEase);
+        if (background)
+            eng::UiTweens::Fade(*background, maxBackgroundFadeAlpha, fadeDuration)
+                ->From(0.0f)
+                .SetEase(fadeEase);
     } else {
         if (content) eng::UiTweens::Fade(*content, 0.0f, fadeDuration)->From(1.0f).SetEase(fadeEase);
         if (background) {
@@ -60,4 +67,6 @@ void SettingsPanelUI::OnCloseSettingsButtonClicked() {
     Taptic::Selection();
 }
 
-void SettingsPanelUI::OnPrivacyPolicyButtonClicked() { Taptic::Selection(); }
+void SettingsPanelUI::OnPrivacyPolicyButtonClicked() {
+    Taptic::Selection();
+}

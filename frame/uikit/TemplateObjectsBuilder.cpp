@@ -20,10 +20,11 @@ void TemplateObjectsBuilder::Register(eng::Application& app) {
         overlay.AttachLog();
         overlay.SetSystemInfo([] {
             const int level = eng::QualitySettings::GetQualityLevel();
-            return std::vector<std::string>{"Version: " + eng::Application::Version(),
-                                            "Quality level: " + std::to_string(level) + " (" +
-                                                eng::QualitySettings::Levels()[level].Name + ")",
-                                            "Target frame rate: " + std::to_string(eng::Application::TargetFrameRate())};
+            return std::vector<std::string>{
+                "Version: " + eng::Application::Version(),
+                "Quality level: " + std::to_string(level) + " (" +
+                    eng::QualitySettings::Levels()[level].Name + ")",
+                "Target frame rate: " + std::to_string(eng::Application::TargetFrameRate())};
         });
         overlay.Install();
     });
@@ -44,6 +45,7 @@ void TemplateObjectsBuilder::Inject(const Objects& objects, eng::Container& cont
     UiKitBuilder::Inject(objects.Screens, container);
     Nordvik::DeveloperUtilities::DeveloperToolsBuilder::Inject(objects.Tools, container);
     if (objects.Quality) {
-        objects.Quality->Construct(container.Resolve<SaveLoadSystem::ISaveLoadSystem>(), container.Resolve<SceneLoader>());
+        objects.Quality->Construct(container.Resolve<SaveLoadSystem::ISaveLoadSystem>(),
+                                   container.Resolve<SceneLoader>());
     }
 }

@@ -42,19 +42,29 @@ void UILevelScore::TextScore(float value) {
     if (scoreText) scoreText->SetText(FormatNumber(value, scoreTextFormat));
 }
 
-void UILevelScore::SetScore(float value) { score = value; }
-void UILevelScore::ResetScore() { score = 0.0f; }
-void UILevelScore::ResetScoreText() { TextScore(0.0f); }
+void UILevelScore::SetScore(float value) {
+    score = value;
+}
+void UILevelScore::ResetScore() {
+    score = 0.0f;
+}
+void UILevelScore::ResetScoreText() {
+    TextScore(0.0f);
+}
 
-void UILevelScore::AnimateScore(float delay) { StartRoutine(AnimationCoroutine(delay)); }
+void UILevelScore::AnimateScore(float delay) {
+    StartRoutine(AnimationCoroutine(delay));
+}
 
-eng::Routine UILevelScore::AnimationCoroutine(float delay) { return ScoreRoutine(delay); }
+eng::Routine UILevelScore::AnimationCoroutine(float delay) {
+    return ScoreRoutine(delay);
+}
 
 eng::Routine UILevelScore::ScoreRoutine(float delay) {
     ResetScoreText();
     co_yield eng::WaitForSeconds{delay};
-    auto countUp = eng::Tweens::To<float>([this] { return TextScore(); }, [this](const float& v) { TextScore(v); },
-                                          score, scoreAnimationTime);
+    auto countUp = eng::Tweens::To<float>(
+        [this] { return TextScore(); }, [this](const float& v) { TextScore(v); }, score, scoreAnimationTime);
     eng::Ref<UILevelScore> self(this);
     countUp->SetLink([self] { return static_cast<bool>(self); });
     // Polled with a trivial wait: g++ 12 mis-destroys non-trivial temporaries in a co_yield expression.

@@ -39,7 +39,9 @@ void UILevelScoreBonus::ResetScoreText() {
     TextTotal(0.0f);
 }
 
-eng::Routine UILevelScoreBonus::AnimationCoroutine(float delay) { return BonusRoutine(delay); }
+eng::Routine UILevelScoreBonus::AnimationCoroutine(float delay) {
+    return BonusRoutine(delay);
+}
 
 eng::Routine UILevelScoreBonus::BonusRoutine(float delay) {
     // The score part runs as its own routine on this widget; the bonus waits for it to end.

@@ -27,12 +27,14 @@ using eng::UiFactory;
 const glm::vec4 PANEL{0.12f, 0.14f, 0.22f, 1.0f};
 const glm::vec4 ACCENT{0.98f, 0.75f, 0.2f, 1.0f};
 
-eng::Button* MakeButton(const std::string& name, eng::Transform* parent, const std::string& text, glm::vec2 size,
-                        glm::vec4 color = ACCENT) {
+eng::Button* MakeButton(const std::string& name, eng::Transform* parent, const std::string& text,
+                        glm::vec2 size, glm::vec4 color = ACCENT) {
     eng::Image* image = UiFactory::CreateImage(name, parent, "RoundedRect", color, size);
     auto* button = image->GetGameObject().AddComponent<eng::Button>();
     button->TargetGraphic = image;
-    if (!text.empty()) UiFactory::CreateLabel(name + "Text", &image->GetTransform(), text, 44, {0.1f, 0.1f, 0.1f, 1.0f}, size);
+    if (!text.empty())
+        UiFactory::CreateLabel(name + "Text", &image->GetTransform(), text, 44, {0.1f, 0.1f, 0.1f, 1.0f},
+                               size);
     return button;
 }
 
@@ -43,7 +45,9 @@ TScreen* MakeEndScreen(eng::Transform* canvas, const std::string& name, const st
     eng::RectTransform* root = UiFactory::CreateStretched(name, canvas);
     root->GetGameObject().AddComponent<eng::CanvasGroup>();
     eng::RectTransform* content = UiFactory::CreateStretched(name + "Content", root);
-    UiFactory::CreateImage("Shade", content, "", {0, 0, 0, 0.6f}, {1080, 1920})->GetRectTransform().SetAnchors({0, 0}, {1, 1});
+    UiFactory::CreateImage("Shade", content, "", {0, 0, 0, 0.6f}, {1080, 1920})
+        ->GetRectTransform()
+        .SetAnchors({0, 0}, {1, 1});
     eng::Image* panel = UiFactory::CreateImage("Panel", content, "RoundedRect", PANEL, {800, 700});
     UiFactory::CreateLabel("Title", &panel->GetTransform(), title, 80, glm::vec4(1), {700, 160})
         ->GetRectTransform()
@@ -80,9 +84,11 @@ UiKitBuilder::MenuScreens UiKitBuilder::BuildMenuScreens(eng::Transform& parent)
     screens.Level = levelRoot->GetGameObject().AddComponent<LevelUI>();
     screens.Level->hideOnInit = true;
     screens.Level->content = &levelContent->GetGameObject();
-    screens.Level->levelText = UiFactory::CreateLabel("LevelText", levelContent, "Level 1", 56, glm::vec4(1), {400, 120});
+    screens.Level->levelText =
+        UiFactory::CreateLabel("LevelText", levelContent, "Level 1", 56, glm::vec4(1), {400, 120});
     screens.Level->restartButton = MakeButton("LevelRestart", levelContent, "R", {110, 110});
-    dynamic_cast<eng::RectTransform&>(screens.Level->restartButton->GetTransform()).SetAnchoredPosition({250, 0});
+    dynamic_cast<eng::RectTransform&>(screens.Level->restartButton->GetTransform())
+        .SetAnchoredPosition({250, 0});
 
     eng::RectTransform* coinsRoot = UiFactory::CreateRect("CoinsUI", root, {300, 110});
     UiFactory::Place(*coinsRoot, {0, 1}, {0, 1}, {0, 1}, {40, -60}, {300, 110});
@@ -90,25 +96,32 @@ UiKitBuilder::MenuScreens UiKitBuilder::BuildMenuScreens(eng::Transform& parent)
     screens.Coins = coinsRoot->GetGameObject().AddComponent<CoinsUI>();
     screens.Coins->hideOnInit = true;
     screens.Coins->content = &coinsContent->GetGameObject();
-    UiFactory::CreateImage("CoinIcon", coinsContent, "Circle", ACCENT, {80, 80})->GetRectTransform().SetAnchoredPosition({-90, 0});
-    screens.Coins->coinsText = UiFactory::CreateLabel("CoinsText", coinsContent, "0", 52, glm::vec4(1), {180, 110});
+    UiFactory::CreateImage("CoinIcon", coinsContent, "Circle", ACCENT, {80, 80})
+        ->GetRectTransform()
+        .SetAnchoredPosition({-90, 0});
+    screens.Coins->coinsText =
+        UiFactory::CreateLabel("CoinsText", coinsContent, "0", 52, glm::vec4(1), {180, 110});
     screens.Coins->coinsText->GetRectTransform().SetAnchoredPosition({50, 0});
 
     // The settings screen: its button sits in the top-right corner; the switches fade in over a backdrop.
     eng::RectTransform* settingsRoot = UiFactory::CreateStretched("SettingsUI", root);
     screens.Settings = settingsRoot->GetGameObject().AddComponent<SettingsUI>();
     SettingsUI& settings = *screens.Settings;
-    settings.background = UiFactory::CreateImage("SettingsBackground", settingsRoot, "", {0.05f, 0.07f, 0.14f, 0.0f}, {1080, 1920});
+    settings.background = UiFactory::CreateImage("SettingsBackground", settingsRoot, "",
+                                                 {0.05f, 0.07f, 0.14f, 0.0f}, {1080, 1920});
     settings.background->GetRectTransform().SetAnchors({0, 0}, {1, 1});
     settings.background->GetRectTransform().SetSizeDelta({0, 0});
     settings.background->RaycastTarget = false;
-    UiFactory::CreateLabel("SettingsTitle", &settings.background->GetTransform(), "Settings", 90, glm::vec4(1), {800, 160})
+    UiFactory::CreateLabel("SettingsTitle", &settings.background->GetTransform(), "Settings", 90,
+                           glm::vec4(1), {800, 160})
         ->GetRectTransform()
         .SetAnchoredPosition({0, 420});
-    auto makeSwitch = [&](const std::string& name, const std::string& text, float y, eng::Ref<eng::Image>& icon) {
+    auto makeSwitch = [&](const std::string& name, const std::string& text, float y,
+                          eng::Ref<eng::Image>& icon) {
         eng::Button* button = MakeButton(name, settingsRoot, "", {560, 200}, {0.22f, 0.26f, 0.4f, 0.0f});
         dynamic_cast<eng::RectTransform&>(button->GetTransform()).SetAnchoredPosition({0, y});
-        icon = UiFactory::CreateImage(name + "Icon", &button->GetTransform(), "Circle", {0.35f, 0.85f, 0.45f, 0.0f}, {120, 120});
+        icon = UiFactory::CreateImage(name + "Icon", &button->GetTransform(), "Circle",
+                                      {0.35f, 0.85f, 0.45f, 0.0f}, {120, 120});
         icon->GetRectTransform().SetAnchoredPosition({-180, 0});
         UiFactory::CreateLabel(name + "Text", &button->GetTransform(), text, 56, glm::vec4(1), {340, 120})
             ->GetRectTransform()
@@ -121,8 +134,8 @@ UiKitBuilder::MenuScreens UiKitBuilder::BuildMenuScreens(eng::Transform& parent)
     settings.soundOn = settings.vibrationOn = "Circle";
     settings.soundOff = settings.vibrationOff = "Ring";
     settings.settingsButton = MakeButton("SettingsButton", settingsRoot, "Settings", {300, 120});
-    UiFactory::Place(dynamic_cast<eng::RectTransform&>(settings.settingsButton->GetTransform()), {1, 1}, {1, 1}, {1, 1},
-                     {-40, -60}, {300, 120});
+    UiFactory::Place(dynamic_cast<eng::RectTransform&>(settings.settingsButton->GetTransform()), {1, 1},
+                     {1, 1}, {1, 1}, {-40, -60}, {300, 120});
     // The template settings button is a developer entrance in this game: hidden unless the tools are on.
     settings.settingsButton->GetGameObject().SetActive(DeveloperSettings::ToolsEnabled());
     return screens;
@@ -140,5 +153,6 @@ void UiKitBuilder::Inject(const MenuScreens& screens, eng::Container& container)
         screens.Level->OnEnable();
     }
     if (screens.Coins) screens.Coins->_resourcesController = resources;
-    if (screens.Settings) screens.Settings->_saveLoadSystem = container.Resolve<SaveLoadSystem::ISaveLoadSystem>();
+    if (screens.Settings)
+        screens.Settings->_saveLoadSystem = container.Resolve<SaveLoadSystem::ISaveLoadSystem>();
 }

@@ -9,7 +9,8 @@
 
 void WinUI::Init() {
     BaseCanvasGroupUI::Init();
-    if (continueButton) continueButton->OnClick.AddListener(eng::Delegate<>(this, &WinUI::OnContinueButtonClicked));
+    if (continueButton)
+        continueButton->OnClick.AddListener(eng::Delegate<>(this, &WinUI::OnContinueButtonClicked));
 }
 
 void WinUI::Show() {

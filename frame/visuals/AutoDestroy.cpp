@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 
-void AutoDestroy::OnEnable() { StartRoutine(DestroyLater()); }
+void AutoDestroy::OnEnable() {
+    StartRoutine(DestroyLater());
+}
 
 eng::Routine AutoDestroy::DestroyLater() {
     co_yield eng::WaitForSeconds{delayInSeconds};

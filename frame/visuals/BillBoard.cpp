@@ -4,5 +4,6 @@
 #include "engine/render/Camera.h"
 
 void BillBoard::LateUpdate() {
-    if (eng::Camera* main = eng::Camera::Main()) GetTransform().SetRotation(main->GetTransform().GetRotation());
+    if (eng::Camera* main = eng::Camera::Main())
+        GetTransform().SetRotation(main->GetTransform().GetRotation());
 }

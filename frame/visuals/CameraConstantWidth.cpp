@@ -12,7 +12,9 @@ constexpr float RAD2DEG = 180.0f / 3.14159265358979f;
 
 }  // namespace
 
-void CameraConstantWidth::Awake() { cam = GetComponent<eng::Camera>(); }
+void CameraConstantWidth::Awake() {
+    cam = GetComponent<eng::Camera>();
+}
 
 void CameraConstantWidth::Start() {
     if (!cam) return;

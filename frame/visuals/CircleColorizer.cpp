@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtx/color_space.hpp>
 
 #include "engine/core/Random.h"
@@ -12,12 +11,14 @@
 int CircleColorizer::SectorOf(int x, int y, int width, int height, int sectors) {
     const int halfW = width / 2;
     const int halfH = height / 2;
-    float angle = std::atan2(static_cast<float>(halfH - y), static_cast<float>(x - halfW)) * 180.0f / 3.14159265f;
+    float angle =
+        std::atan2(static_cast<float>(halfH - y), static_cast<float>(x - halfW)) * 180.0f / 3.14159265f;
     if (angle < 0) angle += 360.0f;
     return static_cast<int>(angle / (360.0f / static_cast<float>(sectors)));
 }
 
-std::vector<std::uint8_t> CircleColorizer::Paint(int width, int height, const std::vector<glm::vec4>& colors) {
+std::vector<std::uint8_t> CircleColorizer::Paint(int width, int height,
+                                                 const std::vector<glm::vec4>& colors) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
     const int sectors = static_cast<int>(colors.size());
     for (int y = 0; y < height; ++y) {
@@ -25,7 +26,8 @@ std::vector<std::uint8_t> CircleColorizer::Paint(int width, int height, const st
             const int sector = std::min(SectorOf(x, y, width, height, sectors), sectors - 1);
             const glm::vec4& c = colors[static_cast<std::size_t>(sector)];
             std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-            for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
+            for (int k = 0; k < 4; ++k)
+                p[k] = static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
         }
     }
     return pixels;

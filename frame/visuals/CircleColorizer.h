@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
 
@@ -19,8 +18,8 @@ public:
 
     void Start() override;
 
-    // The sector of pixel (x, y) of a W x H texture split into `sectors` (angle from the centre, counter-clockwise
-    // from +x).
+    // The sector of pixel (x, y) of a W x H texture split into `sectors` (angle from the centre,
+    // counter-clockwise from +x).
     static int SectorOf(int x, int y, int width, int height, int sectors);
     // The pixels (RGBA8, row y = 0 first) for the given sector colours.
     static std::vector<std::uint8_t> Paint(int width, int height, const std::vector<glm::vec4>& colors);

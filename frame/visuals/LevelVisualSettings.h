@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <glm/vec4.hpp>
+#include <memory>
 
 #include "engine/render/QualityRenderSettings.h"
 

@@ -4,7 +4,8 @@
 #include "engine/tween/TransformTweens.h"
 
 void PasueResumeTweenerHelper::Start() {
-    if (_moveToTarget) _action = eng::TransformTweens::Move(GetTransform(), _moveToTarget->GetPosition(), 100.0f);
+    if (_moveToTarget)
+        _action = eng::TransformTweens::Move(GetTransform(), _moveToTarget->GetPosition(), 100.0f);
 }
 
 void PasueResumeTweenerHelper::Update() {

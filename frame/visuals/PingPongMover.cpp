@@ -4,7 +4,9 @@
 
 #include "engine/core/Time.h"
 
-void PingPongMover::Start() { StartRoutine(Move()); }
+void PingPongMover::Start() {
+    StartRoutine(Move());
+}
 
 eng::Routine PingPongMover::Move() {
     while (true) {
@@ -13,7 +15,8 @@ eng::Routine PingPongMover::Move() {
         startTime = eng::Time::ScaledTime();
         startPos = self.GetPosition();
         while (eng::Time::ScaledTime() - startTime < duration) {
-            const float t = std::clamp(static_cast<float>((eng::Time::ScaledTime() - startTime) / duration), 0.0f, 1.0f);
+            const float t =
+                std::clamp(static_cast<float>((eng::Time::ScaledTime() - startTime) / duration), 0.0f, 1.0f);
             self.SetPosition(startPos + (endPoint->GetPosition() - startPos) * t);
             co_yield eng::WaitForNextFrame{};
         }

@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
-void PlayerModelBlinker::Start() { SetEyes(true); }
+void PlayerModelBlinker::Start() {
+    SetEyes(true);
+}
 
 void PlayerModelBlinker::Update() {
     if (_isEyesOpened) {

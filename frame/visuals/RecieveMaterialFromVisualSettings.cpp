@@ -12,15 +12,15 @@ void RecieveMaterialFromVisualSettings::Awake() {
 
 void RecieveMaterialFromVisualSettings::Start() {
     if (!_visualSettingChanger) return;
-    _visualSettingChanger->OnSettingsApply +=
-        eng::Delegate<std::shared_ptr<eng::Material>>(this, &RecieveMaterialFromVisualSettings::OnMaterialReceived);
+    _visualSettingChanger->OnSettingsApply += eng::Delegate<std::shared_ptr<eng::Material>>(
+        this, &RecieveMaterialFromVisualSettings::OnMaterialReceived);
     _subscribed = true;
 }
 
 void RecieveMaterialFromVisualSettings::OnDestroy() {
     if (!_subscribed || !_visualSettingChanger) return;
-    _visualSettingChanger->OnSettingsApply -=
-        eng::Delegate<std::shared_ptr<eng::Material>>(this, &RecieveMaterialFromVisualSettings::OnMaterialReceived);
+    _visualSettingChanger->OnSettingsApply -= eng::Delegate<std::shared_ptr<eng::Material>>(
+        this, &RecieveMaterialFromVisualSettings::OnMaterialReceived);
 }
 
 void RecieveMaterialFromVisualSettings::OnMaterialReceived(std::shared_ptr<eng::Material> material) {

@@ -13,4 +13,6 @@ void UIRoation::OnEnable() {
         .SetLoops(-1, eng::LoopType::Incremental);
 }
 
-void UIRoation::OnDisable() { eng::Tweens::Kill(&GetTransform()); }
+void UIRoation::OnDisable() {
+    eng::Tweens::Kill(&GetTransform());
+}

@@ -11,7 +11,8 @@ void VisualSettingChanger::Start() {
 }
 
 void VisualSettingChanger::OnDestroy() {
-    if (_sceneLoader && _subscribed) _sceneLoader->OnLevelLoaded -= eng::Delegate<>(this, &VisualSettingChanger::ApplySettings);
+    if (_sceneLoader && _subscribed)
+        _sceneLoader->OnLevelLoaded -= eng::Delegate<>(this, &VisualSettingChanger::ApplySettings);
     _subscribed = false;
 }
 
@@ -39,6 +40,7 @@ void VisualSettingChanger::ApplySettings() {
         directionalLight->Color = record->lightColor;
         directionalLight->Intensity = record->lightIntensity;
     }
-    if (record->waterMaterial && waterMeshRenderer) waterMeshRenderer->SetSharedMaterial(record->waterMaterial);
+    if (record->waterMaterial && waterMeshRenderer)
+        waterMeshRenderer->SetSharedMaterial(record->waterMaterial);
     if (record->objectsMaterial && OnSettingsApply) OnSettingsApply.Invoke(record->objectsMaterial);
 }

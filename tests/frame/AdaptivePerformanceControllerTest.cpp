@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
 #include <memory>
 #include <stdexcept>
 
@@ -52,7 +52,8 @@ struct QualityFixture {
         store->Initialize();
         store->SettingsData()->QualitySettings = savedLevel;
         store->SettingsData()->AutoQualitySettings = autoQuality;
-        controller = eng::GameObject::Create("AdaptivePerformance")->AddComponent<AdaptivePerformanceController>();
+        controller =
+            eng::GameObject::Create("AdaptivePerformance")->AddComponent<AdaptivePerformanceController>();
         controller->targetFPS = 60;
         controller->checkFPSPause = {2};
         controller->Construct(store, nullptr);

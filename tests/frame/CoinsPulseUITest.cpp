@@ -5,9 +5,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "frame/pools/PrefabRecipe.h"
 #include "frame/progress/GameResourcesController.h"
 #include "frame/uikit/CoinsPulseUI.h"
 #include "frame/uikit/CoinsUI.h"
@@ -15,8 +17,6 @@
 #include "frame/uikit/ProgressBar.h"
 #include "frame/uikit/StageProgress.h"
 #include "frame/uikit/StarsUI.h"
-#include "frame/pools/PrefabRecipe.h"
-#include "engine/ui/Image.h"
 
 namespace {
 
@@ -67,14 +67,18 @@ TEST_F(HudFixture, SevenMarkersAreEvenlySpacedAndCentred) {
     eng::RectTransform* templateRect = eng::UiFactory::CreateRect("Template", nullptr, {100, 100});
     auto* prefab = templateRect->GetGameObject().AddComponent<LevelInProgressBarUI>();
     templateRect->GetGameObject().AddComponent<Pooling::PrefabRecipe>(recipe);
-    auto* bar = eng::UiFactory::CreateRect("Levels", nullptr, {800, 100})->GetGameObject().AddComponent<LevelsProgressUI>();
+    auto* bar = eng::UiFactory::CreateRect("Levels", nullptr, {800, 100})
+                    ->GetGameObject()
+                    .AddComponent<LevelsProgressUI>();
     bar->commonLevelPrefab = prefab;
     bar->lastLevelPrefab = prefab;
     app.RunFrame();
     ASSERT_EQ(bar->levels.size(), 7u);
-    for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(bar->levels[i]->GetTransform().GetLocalPosition().x, -300.0f + 100.0f * i);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FLOAT_EQ(bar->levels[i]->GetTransform().GetLocalPosition().x, -300.0f + 100.0f * i);
 
-    auto* empty = eng::UiFactory::CreateRect("None", nullptr)->GetGameObject().AddComponent<LevelsProgressUI>();
+    auto* empty =
+        eng::UiFactory::CreateRect("None", nullptr)->GetGameObject().AddComponent<LevelsProgressUI>();
     empty->commonLevelPrefab = prefab;
     empty->lastLevelPrefab = prefab;
     empty->levelsCount = 0;
@@ -104,7 +108,8 @@ TEST_F(HudFixture, StagesAndStarsStayInsideTheirLists) {
     stages->ResetStages();  // empty list: nothing to do
     stages->EndStage(1);
     for (int i = 0; i < 3; ++i) {
-        stages->stages.push_back({eng::UiFactory::CreateImage("S", root, "", glm::vec4(1)), "Square", "Circle", "Ring"});
+        stages->stages.push_back(
+            {eng::UiFactory::CreateImage("S", root, "", glm::vec4(1)), "Square", "Circle", "Ring"});
     }
     stages->ResetStages();
     EXPECT_EQ(stages->stages[0].image->GetSprite()->Name, "Circle");
@@ -118,7 +123,8 @@ TEST_F(HudFixture, StagesAndStarsStayInsideTheirLists) {
     auto* stars = root->GetGameObject().AddComponent<StarsUI>();
     stars->starIcon = "Circle";
     stars->starBackgroundIcon = "Ring";
-    for (int i = 0; i < 3; ++i) stars->stars.push_back(eng::UiFactory::CreateImage("Star", root, "", glm::vec4(1)));
+    for (int i = 0; i < 3; ++i)
+        stars->stars.push_back(eng::UiFactory::CreateImage("Star", root, "", glm::vec4(1)));
     stars->SetCount(0);
     for (auto& s : stars->stars) EXPECT_EQ(s->GetSprite()->Name, "Ring");
     stars->SetCount(5);

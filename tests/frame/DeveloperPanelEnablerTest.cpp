@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "frame/devtools/AccessPanel.h"
@@ -30,7 +30,8 @@ public:
 };
 
 struct PanelFixture : ::testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("ww_devpanel_" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ww_devpanel_" + std::to_string(::getpid()));
     std::unique_ptr<eng::Application> app;
     std::shared_ptr<SaveLoadSystem::SaveLoadSystemBinaryFIle> store;
     SettingsUI* settings = nullptr;
@@ -51,14 +52,19 @@ struct PanelFixture : ::testing::Test {
         store->Initialize();
 
         eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Developer", 50);
-        settings = eng::UiFactory::CreateRect("Settings", &canvas->GetTransform())->GetGameObject().AddComponent<SettingsUI>();
+        settings = eng::UiFactory::CreateRect("Settings", &canvas->GetTransform())
+                       ->GetGameObject()
+                       .AddComponent<SettingsUI>();
         settings->_saveLoadSystem = store;
         settings->Init();
 
-        access = eng::UiFactory::CreateRect("Access", &canvas->GetTransform())->GetGameObject().AddComponent<AccessPanel>();
+        access = eng::UiFactory::CreateRect("Access", &canvas->GetTransform())
+                     ->GetGameObject()
+                     .AddComponent<AccessPanel>();
         eng::RectTransform* prompt = eng::UiFactory::CreateRect("Prompt", &access->GetTransform());
         access->content = prompt;
-        access->passwordInputField = eng::UiFactory::CreateRect("Code", prompt)->GetGameObject().AddComponent<eng::InputField>();
+        access->passwordInputField =
+            eng::UiFactory::CreateRect("Code", prompt)->GetGameObject().AddComponent<eng::InputField>();
         prompt->GetGameObject().SetActive(false);
 
         eng::Canvas* toolCanvas = eng::UiFactory::CreateCanvas("Tool", 51);
@@ -69,7 +75,9 @@ struct PanelFixture : ::testing::Test {
         panel = eng::GameObject::Create("DeveloperPanel")->AddComponent<DeveloperPanel>();
         panel->accessPanel = access;
         panel->developerTools = {tool};
-        enabler = eng::UiFactory::CreateRect("HiddenArea", &canvas->GetTransform())->GetGameObject().AddComponent<DeveloperPanelEnabler>();
+        enabler = eng::UiFactory::CreateRect("HiddenArea", &canvas->GetTransform())
+                      ->GetGameObject()
+                      .AddComponent<DeveloperPanelEnabler>();
         enabler->_settingsUI = settings;
         enabler->_developerPanel = panel;
         app->RunFrame();  // starts: the panel subscribes
@@ -155,7 +163,8 @@ TEST_F(PanelFixture, WithoutConfiguredCodeNothingIsAccepted) {
 
 TEST(DeveloperSettings, CodesMustBeFourDigits) {
     for (const char* good : {"0000", "4321"}) EXPECT_TRUE(DeveloperSettings::IsValidCode(good)) << good;
-    for (const char* bad : {"", "123", "12345", "12a4", " 123"}) EXPECT_FALSE(DeveloperSettings::IsValidCode(bad)) << bad;
+    for (const char* bad : {"", "123", "12345", "12a4", " 123"})
+        EXPECT_FALSE(DeveloperSettings::IsValidCode(bad)) << bad;
     DeveloperSettings::Set("12ab", true);
     EXPECT_EQ(DeveloperSettings::AccessCode(), "");
     DeveloperSettings::Set("", false);

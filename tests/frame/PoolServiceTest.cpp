@@ -158,7 +158,8 @@ TEST_F(PoolFixture, DespawnOfForeignItemLogsAndDoesNothing) {
 }
 
 TEST_F(PoolFixture, SpawnAndDespawnInTimeZeroReturnsStoredItem) {
-    Arrow* item = service->SpawnAndDespawnInTime(prefab, 0.0f, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0), nullptr);
+    Arrow* item =
+        service->SpawnAndDespawnInTime(prefab, 0.0f, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0), nullptr);
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->GetGameObject().ActiveSelf());
     EXPECT_TRUE(ArrowPool()->HasItemsToSpawn());
@@ -171,7 +172,8 @@ TEST_F(PoolFixture, SpawnUnderParentKeepsLocalOrPlacesInWorld) {
     EXPECT_EQ(local->GetTransform().GetParent(), &parent->GetTransform());
     EXPECT_FLOAT_EQ(local->GetTransform().GetLocalPosition().x, 0.0f);
 
-    Arrow* placed = service->Spawn(prefab, glm::vec3(4, 5, 6), glm::quat(1, 0, 0, 0), &parent->GetTransform());
+    Arrow* placed =
+        service->Spawn(prefab, glm::vec3(4, 5, 6), glm::quat(1, 0, 0, 0), &parent->GetTransform());
     EXPECT_FLOAT_EQ(placed->GetTransform().GetPosition().x, 4.0f);
     EXPECT_FLOAT_EQ(placed->GetTransform().GetLocalPosition().x, -6.0f);
 }

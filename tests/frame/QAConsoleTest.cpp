@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +19,8 @@ using Nordvik::DeveloperUtilities::QAConsole;
 namespace {
 
 struct ConsoleFixture : ::testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("ww_qa_" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ww_qa_" + std::to_string(::getpid()));
     std::unique_ptr<eng::Application> app;
     std::shared_ptr<SaveLoadSystem::SaveLoadSystemBinaryFIle> store;
     std::shared_ptr<GameProgressController> progress;
@@ -39,7 +40,8 @@ struct ConsoleFixture : ::testing::Test {
         console = eng::GameObject::Create("QA")->AddComponent<QAConsole>();
         console->_progressController = progress;
         console->_resourcesController = std::make_shared<GameResourcesController>();
-        console->levelInputField = eng::UiFactory::CreateRect("Level", nullptr)->GetGameObject().AddComponent<eng::InputField>();
+        console->levelInputField =
+            eng::UiFactory::CreateRect("Level", nullptr)->GetGameObject().AddComponent<eng::InputField>();
         console->content = eng::UiFactory::CreateRect("Window", nullptr);
         console->isOpened = true;
     }

@@ -42,7 +42,7 @@ TEST_F(SafeAreaFixture, SameValuesAreNotComputedAgainAndBadOnesKeepAnchors) {
     SafeArea::Refresh({-10, 0, 1080, 2300}, {1080, 2400}, 1);  // negative anchor: kept
     EXPECT_EQ(SafeArea::AnchorMax(), max);
     EXPECT_FLOAT_EQ(SafeArea::LastSafeArea.X, -10.0f);  // still remembered
-    SafeArea::Refresh({0, 0, 0, 0}, {0, 0}, 1);  // no screen: kept
+    SafeArea::Refresh({0, 0, 0, 0}, {0, 0}, 1);         // no screen: kept
     EXPECT_EQ(SafeArea::AnchorMax(), max);
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
@@ -29,7 +29,8 @@ public:
 };
 
 struct SettingsFixture : ::testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("ww_settings_" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ww_settings_" + std::to_string(::getpid()));
     std::unique_ptr<eng::Application> app;
     std::shared_ptr<FlakyStore> store;
     SettingsUI* settings = nullptr;
@@ -56,9 +57,12 @@ struct SettingsFixture : ::testing::Test {
         settings->settingsButton = button("SettingsButton");
         settings->soundButton = button("SoundButton");
         settings->vibrationButton = button("VibrationButton");
-        settings->sound = eng::UiFactory::CreateImage("Sound", &settings->soundButton->GetTransform(), "", glm::vec4(1));
-        settings->vibration = eng::UiFactory::CreateImage("Vibration", &settings->vibrationButton->GetTransform(), "", glm::vec4(1));
-        settings->background = eng::UiFactory::CreateImage("Background", &canvas->GetTransform(), "", glm::vec4(0, 0, 0, 1));
+        settings->sound =
+            eng::UiFactory::CreateImage("Sound", &settings->soundButton->GetTransform(), "", glm::vec4(1));
+        settings->vibration = eng::UiFactory::CreateImage(
+            "Vibration", &settings->vibrationButton->GetTransform(), "", glm::vec4(1));
+        settings->background =
+            eng::UiFactory::CreateImage("Background", &canvas->GetTransform(), "", glm::vec4(0, 0, 0, 1));
     }
     void TearDown() override {
         app.reset();

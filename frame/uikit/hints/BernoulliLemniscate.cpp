@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-std::vector<glm::vec2> BernoulliLemniscate::GeneratePoint(glm::vec3 center, float distanceFromFocusToCenter) const {
+std::vector<glm::vec2> BernoulliLemniscate::GeneratePoint(glm::vec3 center,
+                                                          float distanceFromFocusToCenter) const {
     std::vector<glm::vec2> points;
     // The parameter is stepped in single precision, which is what gives 63 points.
     for (float t = 0.0f; t < maxRotateAngle; t += accuracy) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 // Points of a figure eight (the lemniscate of Bernoulli) for the drag hint's hand.
 class BernoulliLemniscate {

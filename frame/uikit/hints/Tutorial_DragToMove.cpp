@@ -16,7 +16,8 @@ void Tutorial_DragToMove::Stop() {
 
 eng::Routine Tutorial_DragToMove::Move() {
     if (!hand || !leftInfinityCenter || !rightInfinityCenter) co_return;
-    const float d = glm::distance(leftInfinityCenter->GetLocalPosition(), rightInfinityCenter->GetLocalPosition()) / 2.0f;
+    const float d =
+        glm::distance(leftInfinityCenter->GetLocalPosition(), rightInfinityCenter->GetLocalPosition()) / 2.0f;
     const auto points = BernoulliLemniscate().GeneratePoint(hand->GetLocalPosition(), d);
     const float timePerPoint = moveTime / static_cast<float>(points.size());
     while (true) {

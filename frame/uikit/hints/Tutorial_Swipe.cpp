@@ -29,5 +29,6 @@ void Tutorial_Swipe::Cycle() {
         alpha(1.0f - p);
     };
     CoroutineTemplate::LerpCoroutine(this, true, moveTime / 2.0f, 1.0f, 0.0f, left, nullptr, eased)
-        ->Then(CoroutineTemplate::LerpCoroutine(this, false, moveTime / 2.0f, 0.0f, 1.0f, right, nullptr, eased));
+        ->Then(CoroutineTemplate::LerpCoroutine(this, false, moveTime / 2.0f, 0.0f, 1.0f, right, nullptr,
+                                                eased));
 }

@@ -16,6 +16,10 @@ void Tutorial_TapToPlay::Cycle() {
         settings->delay = delay;
         return settings;
     };
-    if (hand) CoroutineTemplate::ScaleTo(this, hand.Get(), glm::vec3(0.9f), moveTime, CoroutineTemplate::Axis::ALL, nullptr, pingPong(0.0f));
-    if (circle) CoroutineTemplate::ChangeAlpha(this, 0.35f * moveTime, circle.Get(), 1.0f, nullptr, pingPong(0.65f * moveTime));
+    if (hand)
+        CoroutineTemplate::ScaleTo(this, hand.Get(), glm::vec3(0.9f), moveTime, CoroutineTemplate::Axis::ALL,
+                                   nullptr, pingPong(0.0f));
+    if (circle)
+        CoroutineTemplate::ChangeAlpha(this, 0.35f * moveTime, circle.Get(), 1.0f, nullptr,
+                                       pingPong(0.65f * moveTime));
 }

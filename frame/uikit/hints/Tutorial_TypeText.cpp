@@ -13,8 +13,8 @@ void Tutorial_TypeText::Play() {
     float wait = time;
     if (timeType == TimeType::FullTime) wait = time / static_cast<float>(chars->size());
     eng::Ref<eng::Label> label = text;
-    CoroutineTemplate::RepeatCoroutine(this, static_cast<std::int32_t>(chars->size()), wait,
-                                       [label, chars](std::int32_t i) {
-                                           if (label) label->SetText(label->GetText() + (*chars)[static_cast<std::size_t>(i)]);
-                                       });
+    CoroutineTemplate::RepeatCoroutine(
+        this, static_cast<std::int32_t>(chars->size()), wait, [label, chars](std::int32_t i) {
+            if (label) label->SetText(label->GetText() + (*chars)[static_cast<std::size_t>(i)]);
+        });
 }
