@@ -4,8 +4,18 @@
 
 namespace eng {
 
+const RectTransform* RectTransform::ParentRect() const {
+    const Transform* parent = GetParent();
+    if (parent != _cachedParent || (parent && parent->GetInstanceId() != _cachedParentId)) {
+        _cachedParent = parent;
+        _cachedParentId = parent ? parent->GetInstanceId() : 0;
+        _cachedParentRect = UiKinds::AsRect(parent);
+    }
+    return _cachedParentRect;
+}
+
 glm::vec2 RectTransform::ParentSize() const {
-    const auto* parent = UiKinds::AsRect(GetParent());
+    const auto* parent = ParentRect();
     return parent ? parent->GetSize() : glm::vec2(0.0f);
 }
 
@@ -19,7 +29,7 @@ glm::vec4 RectTransform::GetRect() const {
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
-    const auto* parent = UiKinds::AsRect(GetParent());
+    const auto* parent = ParentRect();
     if (!parent) return glm::vec2(0.0f);
     const glm::vec4 rect = parent->GetRect();
     const glm::vec2 anchor = _anchorMin + (_anchorMax - _anchorMin) * _pivot;

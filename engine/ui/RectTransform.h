@@ -59,6 +59,7 @@ public:
 
 private:
     glm::vec2 AnchorReference() const;
+    const RectTransform* ParentRect() const;
     void ReadBack() const;
 
     glm::vec2 _anchorMin{0.5f};
@@ -67,6 +68,10 @@ private:
     glm::vec2 _sizeDelta{100.0f};
     mutable glm::vec2 _anchoredPosition{0.0f};
     mutable glm::vec2 _writtenLocal{0.0f};
+    // The parent as a rectangle, worked out again only when the parent changes.
+    mutable const Transform* _cachedParent = nullptr;
+    mutable int _cachedParentId = 0;
+    mutable const RectTransform* _cachedParentRect = nullptr;
 };
 
 }  // namespace eng
