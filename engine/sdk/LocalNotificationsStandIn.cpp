@@ -67,12 +67,11 @@ void LocalNotificationsStandIn::CancelNotification(int id) {
 void LocalNotificationsStandIn::SetNotificationReceived(
     std::function<void(const LocalNotification&)> handler) {
     received = std::move(handler);
-    // Deliver due notifications once a frame of the running application.
-    static Application* polledApp = nullptr;
-    if (Application::Exists() && polledApp != &Application::Current()) {
-        polledApp = &Application::Current();
-        polledApp->AddPhaseHook(FramePhase::PlatformEvents,
-                                [] { Poll(static_cast<std::int64_t>(std::time(nullptr))); });
+    // Deliver due notifications on the running application's frames. A hook per call, since an
+    // application made later may sit at a finished one's address; polling twice delivers nothing twice.
+    if (Application::Exists()) {
+        Application::Current().AddPhaseHook(FramePhase::PlatformEvents,
+                                            [] { Poll(static_cast<std::int64_t>(std::time(nullptr))); });
     }
 }
 

@@ -133,3 +133,17 @@ TEST_F(NotificationsControllerTest, TheNotificationThatOpenedTheGameLeavesTheSta
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NotificationsControllerTest, ANotificationArrivingWhileRunningLeavesTheStatusBar) {
+    WriteText("1,T,b,0,0,0,A");  // no delay: it fires at once
+    NotificationsController::Initialize();
+    app->RunFrame();
+    EXPECT_EQ(eng::CallRecorder::CallsOf("notifications", "Delivered").size(), 1u);
+    EXPECT_EQ(eng::CallRecorder::CallsOf("notifications", "CancelNotification").at(0).Args,
+              nlohmann::ordered_json::array({1}));
+    EXPECT_TRUE(eng::LocalNotificationsStandIn::Delivered().empty());
+}
+
+}  // namespace
