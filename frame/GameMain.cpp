@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "frame/audio/AudioManager.h"
-#include "services/ServicesStartup.h"
 #include "frame/installers/ApplicationInstaller.h"
 #include "frame/installers/BootInstaller.h"
 #include "frame/scenes/SceneBackground.h"
@@ -18,6 +17,7 @@
 #include "frame/uikit/TemplateObjectsBuilder.h"
 #include "level/GameSceneInstaller.h"
 #include "menu/MainMenuSceneInstaller.h"
+#include "services/ServicesStartup.h"
 #include "services/lunvio/LunvioConfig.h"
 
 namespace {
@@ -35,7 +35,8 @@ void GameMain::Register(eng::Application& app) {
     eng::SceneManager::RegisterScene(2, "GameScene", &GameMain::BuildGameScene);
     TemplateObjectsBuilder::Register(app);
     app.AddStartupHook(eng::StartupStage::BeforeFirstSceneLoad, &GameMain::BuildProjectContext);
-    app.AddStartupHook(eng::StartupStage::AfterFirstSceneLoad, &Features::UI::UIChain::UIChainProvider::Initialize);
+    app.AddStartupHook(eng::StartupStage::AfterFirstSceneLoad,
+                       &Features::UI::UIChain::UIChainProvider::Initialize);
     LunvioConfig::Register(app);
     ServicesStartup::Register(app);
 }

@@ -3,25 +3,26 @@
 #include "combat/abilities/AbilitiesValidatorController.h"
 #include "combat/items/CharacterSelectionTabConfigsHelper.h"
 #include "engine/di/Container.h"
+#include "frame/devtools/DeveloperPanel.h"
+#include "frame/devtools/PerfomanceTester.h"
+#include "frame/devtools/QAConsole.h"
 #include "frame/progress/GameProgressController.h"
 #include "frame/progress/GameResourcesController.h"
+#include "frame/quality/AdaptivePerformanceController.h"
 #include "frame/save/GameSaveDataHelper.h"
 #include "frame/save/SaveLoadSystemBinaryFIle.h"
 #include "frame/scenes/CustomSceneController.h"
 #include "frame/scenes/GameSceneTransferingData.h"
 #include "frame/scenes/SceneFaderController.h"
 #include "frame/scenes/SceneLoader.h"
-#include "frame/devtools/DeveloperPanel.h"
-#include "frame/devtools/PerfomanceTester.h"
-#include "frame/devtools/QAConsole.h"
-#include "frame/quality/AdaptivePerformanceController.h"
 #include "frame/startup/MenuUI.h"
 #include "frame/statemachine/application/ApplicationStateMachine.h"
 #include "frame/statemachine/application/ApplicationStatesFactory.h"
 
 namespace Installers {
 
-ApplicationInstaller::ApplicationInstaller(const SceneObjects& sceneObjects, const ConfigurationAssets& configs)
+ApplicationInstaller::ApplicationInstaller(const SceneObjects& sceneObjects,
+                                           const ConfigurationAssets& configs)
     : _menuUI(sceneObjects.MenuUI),
       _developerPanel(sceneObjects.DeveloperPanel),
       _perfomanceTester(sceneObjects.PerfomanceTester),
@@ -53,7 +54,10 @@ void ApplicationInstaller::InstallBindings(eng::Container& container) {
     if (_perfomanceTester) container.BindInstance(_perfomanceTester).AsSingle();
     container.BindInstance(sceneFaderController).AsSingle();
 
-    container.Bind<SaveLoadSystem::ISaveLoadSystem>().To<SaveLoadSystem::SaveLoadSystemBinaryFIle>().AsSingle().NonLazy();
+    container.Bind<SaveLoadSystem::ISaveLoadSystem>()
+        .To<SaveLoadSystem::SaveLoadSystemBinaryFIle>()
+        .AsSingle()
+        .NonLazy();
     container.Bind<GameResourcesController>().AsSingle().NonLazy();
     container.Bind<GameProgressController>().AsSingle().NonLazy();
     // Self only, so the container never calls its Initialize.
@@ -64,7 +68,8 @@ void ApplicationInstaller::InstallBindings(eng::Container& container) {
         })
         .AsSingle()
         .NonLazy();
-    if (_adaptivePerformanceController) container.BindInstance(_adaptivePerformanceController).AsSingle().NonLazy();
+    if (_adaptivePerformanceController)
+        container.BindInstance(_adaptivePerformanceController).AsSingle().NonLazy();
 
     container.BindInstance(_abilitiesConfigData).AsSingle();
     container.BindInstance(_xpLevelConfigContainer).AsSingle();
@@ -81,10 +86,11 @@ void ApplicationInstaller::InstallBindings(eng::Container& container) {
     container.BindInstance(_statsVisuals).AsSingle();
 
     // Both run now, while the bindings are made, before the container creates any bound object.
-    AbilitiesValidatorController::Instance()->Initialize(_playerBuffConfigDataCollection, _abilitiesConfigData);
-    CharacterSelectionTabConfigsHelper::Instance()->Initialize(_heroDataConfigs, _scrollConfigsCollection, _rarityConfig,
-                                                               _itemsAbilitiesConfig, _itemsContainer, _statsVisuals,
-                                                               _abilitiesConfigData);
+    AbilitiesValidatorController::Instance()->Initialize(_playerBuffConfigDataCollection,
+                                                         _abilitiesConfigData);
+    CharacterSelectionTabConfigsHelper::Instance()->Initialize(
+        _heroDataConfigs, _scrollConfigsCollection, _rarityConfig, _itemsAbilitiesConfig, _itemsContainer,
+        _statsVisuals, _abilitiesConfigData);
 
     container.Bind<GameSceneTransferingData>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<CustomSceneController>().AsSingle().NonLazy();

@@ -4,18 +4,18 @@
 #include <stdexcept>
 #include <string>
 
+#include "combat/abilities/AbilitiesValidatorController.h"
 #include "engine/async/TaskWaits.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "combat/abilities/AbilitiesValidatorController.h"
 #include "frame/logging/CustomLogger.h"
-#include "frame/quality/AdaptivePerformanceController.h"
-#include "frame/startup/MenuUI.h"
 #include "frame/progress/GameProgressController.h"
 #include "frame/progress/GameResourcesController.h"
+#include "frame/quality/AdaptivePerformanceController.h"
 #include "frame/save/GameSaveDataHelper.h"
 #include "frame/save/ISaveLoadSystem.h"
 #include "frame/scenes/CustomSceneController.h"
+#include "frame/startup/MenuUI.h"
 #include "frame/statemachine/application/ApplicationStateMachine.h"
 #include "services/analytics/CustomAnalyticsProvider.h"
 #include "services/lunvio/LunvioManager.h"
@@ -24,8 +24,8 @@ BootLoader::BootLoader(std::shared_ptr<ApplicationStateMachine> applicationState
                        std::shared_ptr<GameProgressController> progressController,
                        std::shared_ptr<SaveLoadSystem::ISaveLoadSystem> sls,
                        std::shared_ptr<GameResourcesController> resourcesController,
-                       std::shared_ptr<GameSaveDataHelper> gameSaveDataHelper,
-                       MenuUI* menuUI, Nordvik::Perfomance::AdaptivePerformanceController* performanceController,
+                       std::shared_ptr<GameSaveDataHelper> gameSaveDataHelper, MenuUI* menuUI,
+                       Nordvik::Perfomance::AdaptivePerformanceController* performanceController,
                        std::shared_ptr<CustomSceneController> sceneController)
     : _applicationStateMachine(std::move(applicationStateMachine)),
       _progressController(std::move(progressController)),
@@ -45,7 +45,9 @@ std::shared_ptr<BootLoader> BootLoader::Create(eng::Container& container) {
         container.Resolve<CustomSceneController>());
 }
 
-void BootLoader::Initialize() { LaunchProjectStartLogic().Forget(); }
+void BootLoader::Initialize() {
+    LaunchProjectStartLogic().Forget();
+}
 
 // Steps 1 to 10 run at once, inside the boot scene's initialisation; the waits then go frame by frame.
 eng::Task<> BootLoader::LaunchProjectStartLogic() {
@@ -68,7 +70,8 @@ eng::Task<> BootLoader::LaunchProjectStartLogic() {
         if (!_performanceController) throw std::logic_error("no adaptive performance controller");
         _performanceController->Initialize();
     });
-    RunStep("9. Abilities validator", [] { AbilitiesValidatorController::Instance()->ValidatePlayerSaveData(); });
+    RunStep("9. Abilities validator",
+            [] { AbilitiesValidatorController::Instance()->ValidatePlayerSaveData(); });
     RunStep("10. Analytics facade", [] { CustomAnalyticsProvider::Instance()->Initialize(); });
     eng::Task<> analyticsReady =
         RunStepAsync("11. Wait for the analytics facade", [this] { return LoadAnalytics_CustomProvider(); });

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-
 #include <functional>
 #include <memory>
 
 #include "engine/async/Task.h"
+#include "engine/core/Ref.h"
 #include "engine/di/Container.h"
 #include "engine/di/IInitializable.h"
 

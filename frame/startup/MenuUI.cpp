@@ -14,8 +14,14 @@ void MenuUI::SetScreens(WinUI* win, LoseUI* lose, LevelUI* level, CoinsUI* coins
     settingsUI = settings;
 }
 
-void MenuUI::Initialize() { settingsUI->Init(); }
+void MenuUI::Initialize() {
+    settingsUI->Init();
+}
 
-void MenuUI::ShowWinUI() { winUI->Show(); }
+void MenuUI::ShowWinUI() {
+    winUI->Show();
+}
 
-void MenuUI::ShowLoseUI() { loseUI->Show(); }
+void MenuUI::ShowLoseUI() {
+    loseUI->Show();
+}
