@@ -22,7 +22,7 @@ std::string Describe(const std::exception_ptr& exception) {
 
 TaskStateBase::~TaskStateBase() {
     if (Exception && !Observed && !Canceled && !Forgotten)
-        Log::Error("Unobserved task exception: " + Describe(Exception));
+        Log::Exception("Unobserved task exception: " + Describe(Exception));
 }
 
 void TaskStateBase::SetException(std::exception_ptr exception) {
@@ -66,7 +66,7 @@ void TaskStateBase::Abandon() {
 void TaskStateBase::ReportIfUnobserved() {
     if (Forgotten && Exception && !Observed && !Canceled) {
         Observed = true;
-        Log::Error("Unobserved task exception: " + Describe(Exception));
+        Log::Exception("Unobserved task exception: " + Describe(Exception));
     }
 }
 

@@ -33,6 +33,9 @@ void Log::Warning(std::string_view message) {
 void Log::Error(std::string_view message) {
     Write(LogType::Error, message);
 }
+void Log::Exception(std::string_view message) {
+    Write(LogType::Exception, message);
+}
 
 void Log::Write(LogType type, std::string_view message) {
     LogState& s = State();

@@ -9,7 +9,8 @@
 namespace eng {
 
 /// Kind of a log message.
-enum class LogType { Info, Warning, Error };
+/// Exception marks an error that escaped the code that raised it (an unobserved task fault).
+enum class LogType { Info, Warning, Error, Exception };
 
 /// The engine's log: info, warning and error lines go to stderr (unless turned off), to an optional
 /// file, and to every subscriber. Safe to call from any thread; subscribers run on the calling thread.
@@ -23,6 +24,8 @@ public:
     static void Warning(std::string_view message);
     /// Writes an error line.
     static void Error(std::string_view message);
+    /// Writes an exception line: an error no code handled.
+    static void Exception(std::string_view message);
     /// Writes a line of the given type.
     static void Write(LogType type, std::string_view message);
 

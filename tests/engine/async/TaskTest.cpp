@@ -156,7 +156,7 @@ TEST_F(Tasks, ForgottenFaultIsLoggedAsUnobserved) {
                 .Forget();
     EXPECT_TRUE(log.Entries().empty());
     app.RunFrame();
-    EXPECT_TRUE(log.Contains(LogType::Error, "Unobserved task exception: late failure"));
+    EXPECT_TRUE(log.Contains(LogType::Exception, "Unobserved task exception: late failure"));
 }
 
 TEST_F(Tasks, AwaitedFaultPropagatesToTheAwaiter) {
