@@ -17,6 +17,9 @@
 #include "frame/uikit/TemplateObjectsBuilder.h"
 #include "level/GameSceneInstaller.h"
 #include "menu/MainMenuSceneInstaller.h"
+#include "frame/input/InputSystem.h"
+#include "frame/input/SwipeSystem.h"
+#include "frame/widgets/CoinsAnimator.h"
 #include "services/ServicesStartup.h"
 #include "services/lunvio/LunvioConfig.h"
 
@@ -51,6 +54,11 @@ void GameMain::BuildProjectContext() {
     sceneObjects.SceneFaderController = Nordvik::SceneFader::CoverBuilder::Build();
     eng::SceneManager::DontDestroyOnLoad(sceneObjects.SceneFaderController);
     AudioManager::CreateObject(&root->GetTransform());
+    sceneObjects.InputSystem = InputSystem::Create(&root->GetTransform());
+    sceneObjects.SwipeSystem =
+        eng::GameObject::Create("SwipeSystem", &root->GetTransform())->AddComponent<SwipeSystem>();
+    sceneObjects.SwipeSystem->Construct(sceneObjects.InputSystem);
+    sceneObjects.CoinsAnimator = CoinsAnimator::Create(&root->GetTransform());
     const TemplateObjectsBuilder::Objects templateObjects =
         TemplateObjectsBuilder::Build(root->GetTransform(), *sceneObjects.MenuUI);
     sceneObjects.QAConsole = templateObjects.Tools.Console;

@@ -4,6 +4,9 @@
 #include "combat/items/CharacterSelectionTabConfigsHelper.h"
 #include "engine/di/Container.h"
 #include "frame/devtools/DeveloperPanel.h"
+#include "frame/input/InputSystem.h"
+#include "frame/input/SwipeSystem.h"
+#include "frame/widgets/CoinsAnimator.h"
 #include "frame/devtools/PerfomanceTester.h"
 #include "frame/devtools/QAConsole.h"
 #include "frame/progress/GameProgressController.h"
@@ -24,6 +27,9 @@ namespace Installers {
 ApplicationInstaller::ApplicationInstaller(const SceneObjects& sceneObjects,
                                            const ConfigurationAssets& configs)
     : _menuUI(sceneObjects.MenuUI),
+      _inputSystem(sceneObjects.InputSystem),
+      _swipeSystem(sceneObjects.SwipeSystem),
+      _coinsAnimator(sceneObjects.CoinsAnimator),
       _developerPanel(sceneObjects.DeveloperPanel),
       _perfomanceTester(sceneObjects.PerfomanceTester),
       _qaConsole(sceneObjects.QAConsole),
@@ -50,7 +56,10 @@ void ApplicationInstaller::InstallBindings(eng::Container& container) {
     // The application-wide scene objects.
     if (_qaConsole) container.BindInstance(_qaConsole).AsSingle();
     container.BindInstance(_menuUI).AsSingle().NonLazy();
+    if (_inputSystem) container.BindInstance(_inputSystem).AsSingle();
+    if (_swipeSystem) container.BindInstance(_swipeSystem).AsSingle();
     if (_developerPanel) container.BindInstance(_developerPanel).AsSingle();
+    if (_coinsAnimator) container.BindInstance(_coinsAnimator).AsSingle();
     if (_perfomanceTester) container.BindInstance(_perfomanceTester).AsSingle();
     container.BindInstance(sceneFaderController).AsSingle();
 

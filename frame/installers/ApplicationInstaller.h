@@ -18,6 +18,9 @@
 #include "frame/audio/GameSoundsConfig.h"
 
 class MenuUI;
+class InputSystem;
+class SwipeSystem;
+class CoinsAnimator;
 namespace Nordvik::DeveloperUtilities {
 class QAConsole;
 class DeveloperPanel;
@@ -40,6 +43,9 @@ public:
     struct SceneObjects {
         Nordvik::DeveloperUtilities::QAConsole* QAConsole = nullptr;
         ::MenuUI* MenuUI = nullptr;
+        ::InputSystem* InputSystem = nullptr;
+        ::SwipeSystem* SwipeSystem = nullptr;
+        ::CoinsAnimator* CoinsAnimator = nullptr;
         Nordvik::DeveloperUtilities::DeveloperPanel* DeveloperPanel = nullptr;
         Nordvik::DeveloperUtilities::PerfomanceTester* PerfomanceTester = nullptr;
         Nordvik::Perfomance::AdaptivePerformanceController* AdaptivePerformanceController = nullptr;
@@ -69,6 +75,9 @@ public:
 
 private:
     ::MenuUI* _menuUI;
+    ::InputSystem* _inputSystem;
+    ::SwipeSystem* _swipeSystem;
+    ::CoinsAnimator* _coinsAnimator;
     Nordvik::DeveloperUtilities::DeveloperPanel* _developerPanel;
     Nordvik::DeveloperUtilities::PerfomanceTester* _perfomanceTester;
     Nordvik::DeveloperUtilities::QAConsole* _qaConsole;
