@@ -50,7 +50,20 @@ uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec4 uLightVector[4];
 uniform vec4 uLightColor[4];
+uniform vec3 uCameraPosition;
+uniform int uFogMode;
+uniform vec4 uFogColor;
+uniform vec3 uFogParams;
 out vec4 outColor;
+// Share of the surface's own colour left after fog: 1 near, 0 fully fogged. Mode 0 is no fog.
+float FogFactor() {
+    if (uFogMode == 0) return 1.0;
+    float d = length(vWorld - uCameraPosition);
+    if (uFogMode == 1) return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+    float k = uFogParams.x * d;
+    return clamp(uFogMode == 2 ? exp(-k) : exp(-k * k), 0.0, 1.0);
+}
+vec4 Fogged(vec4 color) { return vec4(mix(uFogColor.rgb, color.rgb, FogFactor()), color.a); }
 float Hash(vec3 p) {
     p = fract(p * 0.3183099 + 0.1) * 17.0;
     return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
@@ -65,7 +78,7 @@ void main() {
     }
     vec3 emission = _EmissionColor.rgb + _Emission.rgb;
     if (uMode == 1 || uMode == 3) {
-        outColor = vec4(_Color.rgb + emission, _Color.a);
+        outColor = Fogged(vec4(_Color.rgb + emission, _Color.a));
         return;
     }
     vec3 n = normalize(vNormal);
@@ -85,7 +98,34 @@ void main() {
         }
         light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * attenuation;
     }
-    outColor = vec4(_Color.rgb * light + emission, _Color.a);
+    outColor = Fogged(vec4(_Color.rgb * light + emission, _Color.a));
+}
+)";
+
+// A full-screen triangle whose pixels take the sky colour of their view direction.
+const char* SKY_VERTEX = R"(#version 300 es
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* SKY_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec3 vDirection;
+uniform vec4 uZenith;
+uniform vec4 uHorizon;
+out vec4 outColor;
+void main() {
+    float up = normalize(vDirection).y;
+    // Below the horizon the sky darkens a little towards the ground.
+    vec3 color = up >= 0.0 ? mix(uHorizon.rgb, uZenith.rgb, sqrt(up)) : uHorizon.rgb * (1.0 + 0.4 * up);
+    outColor = vec4(color, 1.0);
 }
 )";
 
@@ -165,7 +205,9 @@ int ShaderMode(const std::string& shader) {
 GlesRenderBackend::GlesRenderBackend(Window& window) : _window(window) {
     _litProgram = Link(LIT_VERTEX, LIT_FRAGMENT, _error);
     _uiProgram = _litProgram ? Link(UI_VERTEX, UI_FRAGMENT, _error) : 0;
-    if (!_litProgram || !_uiProgram) return;
+    _skyProgram = _uiProgram ? Link(SKY_VERTEX, SKY_FRAGMENT, _error) : 0;
+    if (!_litProgram || !_uiProgram || !_skyProgram) return;
+    glGenVertexArrays(1, &_skyVao);
     glGenVertexArrays(1, &_uiVao);
     glGenBuffers(1, &_uiVbo);
     glGenBuffers(1, &_uiIbo);
@@ -198,6 +240,8 @@ GlesRenderBackend::~GlesRenderBackend() {
     if (_atlasTexture) glDeleteTextures(1, &_atlasTexture);
     if (_litProgram) glDeleteProgram(_litProgram);
     if (_uiProgram) glDeleteProgram(_uiProgram);
+    if (_skyProgram) glDeleteProgram(_skyProgram);
+    if (_skyVao) glDeleteVertexArrays(1, &_skyVao);
 }
 
 int GlesRenderBackend::Uniform(unsigned program, const char* name) {
@@ -247,6 +291,13 @@ const GlesRenderBackend::GpuMesh& GlesRenderBackend::Upload(const Mesh& mesh) {
                           reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(0);
     gpu.Count = static_cast<int>(mesh.Indices.size());
+    if (!mesh.Positions.empty()) {
+        gpu.Min = gpu.Max = mesh.Positions[0];
+        for (const glm::vec3& p : mesh.Positions) {
+            gpu.Min = glm::min(gpu.Min, p);
+            gpu.Max = glm::max(gpu.Max, p);
+        }
+    }
     return _meshes[mesh.Id()] = gpu;
 }
 
@@ -257,6 +308,7 @@ void GlesRenderBackend::DrawMeshes(const CameraView& camera, const FrameLighting
     if (camera.ClearColorBuffer) {
         glClearColor(camera.ClearColor.r, camera.ClearColor.g, camera.ClearColor.b, camera.ClearColor.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (camera.Sky) DrawSky(camera);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -283,6 +335,10 @@ void GlesRenderBackend::DrawMeshes(const CameraView& camera, const FrameLighting
     glUniform1i(Uniform(_litProgram, "uLightCount"), count);
     glUniform4fv(Uniform(_litProgram, "uLightVector"), FrameLighting::MAX_LIGHTS, glm::value_ptr(vectors[0]));
     glUniform4fv(Uniform(_litProgram, "uLightColor"), FrameLighting::MAX_LIGHTS, glm::value_ptr(colors[0]));
+    glUniform3fv(Uniform(_litProgram, "uCameraPosition"), 1, glm::value_ptr(camera.Position));
+    glUniform1i(Uniform(_litProgram, "uFogMode"), camera.Fog.Enabled ? std::clamp(camera.Fog.Mode, 1, 3) : 0);
+    glUniform4fv(Uniform(_litProgram, "uFogColor"), 1, glm::value_ptr(camera.Fog.Color));
+    glUniform3f(Uniform(_litProgram, "uFogParams"), camera.Fog.Density, camera.Fog.Start, camera.Fog.End);
     for (const MeshDraw& draw : draws) {
         if (!draw.MeshData || !draw.MaterialData || draw.MeshData->Indices.empty()) continue;
         const GpuMesh& gpu = Upload(*draw.MeshData);
@@ -301,7 +357,63 @@ void GlesRenderBackend::DrawMeshes(const CameraView& camera, const FrameLighting
         glDrawElements(GL_TRIANGLES, gpu.Count, GL_UNSIGNED_INT, nullptr);
         ++_drawCalls;
     }
+    if (camera.Shadows) DrawShadows(camera, draws);
     glBindVertexArray(0);
+}
+
+void GlesRenderBackend::DrawSky(const CameraView& camera) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glUseProgram(_skyProgram);
+    const glm::mat4 inverse = glm::inverse(camera.Projection * camera.View);
+    glUniformMatrix4fv(Uniform(_skyProgram, "uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform4fv(Uniform(_skyProgram, "uZenith"), 1, glm::value_ptr(camera.SkyZenith));
+    glUniform4fv(Uniform(_skyProgram, "uHorizon"), 1, glm::value_ptr(camera.SkyHorizon));
+    glBindVertexArray(_skyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++_drawCalls;
+}
+
+void GlesRenderBackend::DrawShadows(const CameraView& camera, const std::vector<MeshDraw>& draws) {
+    const glm::vec3 l = camera.ShadowDirection;
+    if (l.y > -1e-3f) return;  // a light at or below the horizon casts nothing onto the ground
+    // Flattens world points onto a plane just above y = 0 along the light; the lift and the depth
+    // test keep overlapping shadow triangles from darkening a pixel twice.
+    glm::mat4 flatten(1.0f);
+    flatten[1] = glm::vec4(-l.x / l.y, 0.0f, -l.z / l.y, 0.0f);
+    flatten[3] = glm::vec4(0.0f, 0.01f, 0.0f, 1.0f);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    glUniform1i(Uniform(_litProgram, "uMode"), 1);
+    glUniform1i(Uniform(_litProgram, "uFogMode"), 0);
+    glUniform4fv(Uniform(_litProgram, "_Color"), 1, glm::value_ptr(camera.ShadowColor));
+    const glm::vec4 none(0.0f);
+    glUniform4fv(Uniform(_litProgram, "_EmissionColor"), 1, glm::value_ptr(none));
+    glUniform4fv(Uniform(_litProgram, "_Emission"), 1, glm::value_ptr(none));
+    for (const MeshDraw& draw : draws) {
+        if (!draw.MeshData || !draw.MaterialData || draw.MeshData->Indices.empty()) continue;
+        if (ShaderMode(draw.MaterialData->Shader()) != 0 || draw.MaterialData->GetColor().a < 0.5f) continue;
+        const GpuMesh& gpu = Upload(*draw.MeshData);
+        // The ground itself and whatever lies flat on or under it casts no shadow.
+        float top = -1e9f;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 local((corner & 1) ? gpu.Max.x : gpu.Min.x, (corner & 2) ? gpu.Max.y : gpu.Min.y,
+                                  (corner & 4) ? gpu.Max.z : gpu.Min.z);
+            top = std::max(top, (draw.Model * glm::vec4(local, 1.0f)).y);
+        }
+        if (top < 0.05f) continue;
+        const glm::mat4 model = flatten * draw.Model;
+        glUniformMatrix4fv(Uniform(_litProgram, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
+        glBindVertexArray(gpu.Vao);
+        glDrawElements(GL_TRIANGLES, gpu.Count, GL_UNSIGNED_INT, nullptr);
+        ++_drawCalls;
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GlesRenderBackend::UploadAtlas(TextureAtlas& atlas) {

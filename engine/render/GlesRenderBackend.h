@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <string>
 #include <unordered_map>
 
@@ -11,7 +12,8 @@ namespace eng {
 class Window;
 
 /// Draws with OpenGL ES 3.0 into a window's context: one lit shader for meshes (with the
-/// unlit, dissolve and arc variants as a mode switch) and one batched pass for the UI.
+/// unlit, dissolve and arc variants as a mode switch, and distance fog), a sky gradient, flat
+/// ground shadows, and one batched pass for the UI.
 class GlesRenderBackend : public IRenderBackend {
 public:
     /// Compiles the shaders in `window`'s context; check Ready() afterwards.
@@ -35,7 +37,11 @@ private:
     struct GpuMesh {
         unsigned Vao = 0, Vbo = 0, Ibo = 0;
         int Count = 0;
+        /// Local bounds, to tell what stands above the ground.
+        glm::vec3 Min{0.0f}, Max{0.0f};
     };
+    void DrawSky(const CameraView& camera);
+    void DrawShadows(const CameraView& camera, const std::vector<MeshDraw>& draws);
     const GpuMesh& Upload(const Mesh& mesh);
     void UploadAtlas(TextureAtlas& atlas);
 
@@ -44,7 +50,8 @@ private:
     std::string _error;
     int _width = 0, _height = 0;
     int _drawCalls = 0;
-    unsigned _litProgram = 0, _uiProgram = 0;
+    unsigned _litProgram = 0, _uiProgram = 0, _skyProgram = 0;
+    unsigned _skyVao = 0;
     unsigned _uiVao = 0, _uiVbo = 0, _uiIbo = 0;
     unsigned _atlasTexture = 0;
     uint64_t _atlasVersion = 0;

@@ -23,7 +23,7 @@ public:
     float Intensity = 1.0f;
     /// Reach of a point light in world units.
     float Range = 10.0f;
-    /// Shadow mode (kept for the quality settings; the lit shader casts no shadows).
+    /// Shadow mode; a directional light other than None casts flat ground shadows when the quality level allows.
     LightShadows Shadows = LightShadows::Soft;
 
     /// Every enabled light, in the order they were enabled.

@@ -10,9 +10,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlesRenderBackend.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/QualityRenderSettings.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Window.h"
@@ -30,6 +33,31 @@ constexpr int DEFAULT_WINDOW_WIDTH = 540;
 constexpr int DEFAULT_WINDOW_HEIGHT = 960;
 constexpr int DEFAULT_HEADLESS_WIDTH = 1080;
 constexpr int DEFAULT_HEADLESS_HEIGHT = 1920;
+
+// The scene-wide look of this frame: fog, sky and shadows from the quality and render settings.
+void ApplySceneLook(CameraView& view) {
+    view.Fog.Enabled = QualityRenderSettings::Fog();
+    view.Fog.Color = QualityRenderSettings::FogColor();
+    view.Fog.Mode = static_cast<int>(QualityRenderSettings::GetFogMode());
+    view.Fog.Density = QualityRenderSettings::FogDensity();
+    view.Fog.Start = QualityRenderSettings::FogStartDistance();
+    view.Fog.End = QualityRenderSettings::FogEndDistance();
+    if (const auto sky = QualityRenderSettings::Skybox()) {
+        view.Sky = true;
+        if (sky->HasProperty("_SkyTint")) view.SkyZenith = sky->GetColor("_SkyTint");
+        if (sky->HasProperty("_GroundColor")) view.SkyHorizon = sky->GetColor("_GroundColor");
+    }
+    view.ShadowColor = QualityRenderSettings::SubtractiveShadowColor();
+    if (QualitySettings::Current().Shadows == ShadowQuality::Disable) return;
+    // The first shadow-casting directional light gives the shadows' direction.
+    for (Light* light : Light::AllLights()) {
+        if (!light->IsActiveAndEnabled() || light->Type != LightType::Directional) continue;
+        if (light->Shadows == LightShadows::None || light->Intensity <= 0.0f) continue;
+        view.Shadows = true;
+        view.ShadowDirection = light->GetTransform().Forward();
+        return;
+    }
+}
 
 }  // namespace
 
@@ -159,6 +187,7 @@ void RenderSystem::Render() {
         view.Position = camera->GetTransform().GetPosition();
         view.ClearColor = camera->BackgroundColor;
         view.ClearColorBuffer = camera->ClearFlags == CameraClearFlags::SolidColor;
+        ApplySceneLook(view);
         _backend->DrawMeshes(view, lighting, draws);
     }
     _batch.Clear();

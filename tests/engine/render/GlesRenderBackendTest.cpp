@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
 
 #include "engine/render/GlesRenderBackend.h"
 #include "engine/render/Material.h"
@@ -47,4 +49,101 @@ TEST(GlesBackend, DrawsALitMeshAndAUiQuad) {
     EXPECT_EQ(at(2, 61), glm::ivec3(0, 255, 0)) << "UI quad at the bottom-left corner";
     EXPECT_EQ(backend.DrawCalls(), 2);
     backend.EndFrame();
+}
+
+namespace {
+
+// One 64x64 frame through the GLES path: a camera at z = -3 looking along +z, and `draws`.
+class GlesFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the GL driver's own allocations are not ours to track";
+#endif
+        std::string error;
+        _window = eng::Window::Create("test", 64, 64, error);
+        if (!_window) GTEST_SKIP() << error;
+        _backend = std::make_unique<eng::GlesRenderBackend>(*_window);
+        ASSERT_TRUE(_backend->Ready()) << _backend->Error();
+        Camera.View = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) *
+                      glm::inverse(glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -3)));
+        Camera.Projection = glm::perspective(glm::radians(60.0f), 1.0f, 0.1f, 100.0f);
+        Camera.Position = {0, 0, -3};
+        Camera.ClearColor = {0, 0, 1, 1};
+    }
+    void TearDown() override {
+        _backend.reset();
+        _window.reset();
+    }
+    std::vector<uint8_t> Draw(const std::vector<eng::MeshDraw>& draws) {
+        _backend->BeginFrame(64, 64);
+        _backend->DrawMeshes(Camera, {}, draws);
+        std::vector<uint8_t> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(_backend->ReadPixels(pixels, w, h));
+        _backend->EndFrame();
+        return pixels;
+    }
+    static glm::ivec3 At(const std::vector<uint8_t>& p, int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * 64 + x) * 4;
+        return {p[i], p[i + 1], p[i + 2]};
+    }
+    eng::CameraView Camera;
+
+private:
+    std::unique_ptr<eng::Window> _window;
+    std::unique_ptr<eng::GlesRenderBackend> _backend;
+};
+
+}  // namespace
+
+TEST_F(GlesFrame, FogBlendsDistantSurfacesTowardsTheFogColour) {
+    auto box = eng::Mesh::CreatePrimitive(eng::PrimitiveType::Box);
+    eng::Material red("Unlit");
+    red.SetColor({1, 0, 0, 1});
+    const std::vector<eng::MeshDraw> draws{{box.get(), &red, glm::mat4(1.0f)}};
+    EXPECT_EQ(At(Draw(draws), 32, 32), glm::ivec3(255, 0, 0));
+    Camera.Fog = {true, {0, 1, 0, 1}, 1, 0.0f, 0.0f, 5.0f};  // the face is 2.5 away: half fogged
+    const glm::ivec3 linear = At(Draw(draws), 32, 32);
+    EXPECT_NEAR(linear.r, 128, 3);
+    EXPECT_NEAR(linear.g, 128, 3);
+    Camera.Fog = {true, {0, 1, 0, 1}, 3, 10.0f, 0.0f, 0.0f};  // dense squared fog hides it
+    EXPECT_EQ(At(Draw(draws), 32, 32), glm::ivec3(0, 255, 0));
+}
+
+TEST_F(GlesFrame, SkyGradientReplacesTheClearColour) {
+    EXPECT_EQ(At(Draw({}), 32, 2), glm::ivec3(0, 0, 255));
+    Camera.Sky = true;
+    Camera.SkyZenith = {1, 0, 0, 1};
+    Camera.SkyHorizon = {0, 1, 0, 1};
+    const auto sky = Draw({});
+    EXPECT_LT(At(sky, 32, 32).b, 5) << "no clear colour left";
+    EXPECT_GT(At(sky, 32, 32).g, 200) << "horizon straight ahead";
+    EXPECT_GT(At(sky, 32, 1).r, At(sky, 32, 31).r) << "redder towards the zenith";
+}
+
+TEST_F(GlesFrame, ShadowsDarkenTheGroundUnderABox) {
+    // Looking down at a ground plane with a box standing on it, the light straight overhead.
+    Camera.View = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) *
+                  glm::inverse(glm::translate(glm::mat4(1.0f), glm::vec3(0, 6, 0)) *
+                               glm::mat4_cast(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0))));
+    Camera.Position = {0, 6, 0};
+    auto plane = eng::Mesh::CreatePrimitive(eng::PrimitiveType::Plane);
+    auto box = eng::Mesh::CreatePrimitive(eng::PrimitiveType::Box);
+    eng::Material white("Unlit"), red("Lit");  // only lit surfaces cast
+    red.SetColor({1, 0, 0, 1});
+    // A thin box high up so its shadow shows beside nothing but ground when the light slants.
+    const glm::mat4 boxModel = glm::translate(glm::mat4(1.0f), glm::vec3(0, 2, 0));
+    const std::vector<eng::MeshDraw> draws{{plane.get(), &white, glm::mat4(1.0f)},
+                                           {box.get(), &red, boxModel}};
+    const auto plain = Draw(draws);
+    EXPECT_EQ(At(plain, 50, 32), glm::ivec3(255, 255, 255));
+    Camera.Shadows = true;
+    Camera.ShadowDirection = glm::normalize(glm::vec3(1, -1, 0));  // shadow falls 2 units towards +x
+    Camera.ShadowColor = {0.5f, 0.5f, 0.5f, 1};
+    const auto shaded = Draw(draws);
+    const glm::ivec3 atShadow = At(shaded, 50, 32);
+    EXPECT_NEAR(atShadow.r, 128, 3);
+    EXPECT_EQ(At(shaded, 32, 32), At(plain, 32, 32)) << "the box stays on top of its shadow";
+    EXPECT_EQ(At(shaded, 12, 32), glm::ivec3(255, 255, 255)) << "no shadow on the far side";
 }
