@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -242,6 +243,9 @@ GlesRenderBackend::~GlesRenderBackend() {
     if (_uiProgram) glDeleteProgram(_uiProgram);
     if (_skyProgram) glDeleteProgram(_skyProgram);
     if (_skyVao) glDeleteVertexArrays(1, &_skyVao);
+    if (_sceneFramebuffer) glDeleteFramebuffers(1, &_sceneFramebuffer);
+    if (_sceneColor) glDeleteTextures(1, &_sceneColor);
+    if (_sceneDepth) glDeleteRenderbuffers(1, &_sceneDepth);
 }
 
 int GlesRenderBackend::Uniform(unsigned program, const char* name) {
@@ -253,14 +257,63 @@ int GlesRenderBackend::Uniform(unsigned program, const char* name) {
     return location;
 }
 
+void GlesRenderBackend::SetSceneScale(float x, float y) {
+    _sceneScaleX = std::clamp(x, 0.05f, 1.0f);
+    _sceneScaleY = std::clamp(y, 0.05f, 1.0f);
+}
+
 void GlesRenderBackend::BeginFrame(int width, int height) {
     _width = width;
     _height = height;
     _drawCalls = 0;
+    _sceneBound = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!_ready) return;
+    const int sceneWidth = std::max(1, static_cast<int>(std::lround(width * _sceneScaleX)));
+    const int sceneHeight = std::max(1, static_cast<int>(std::lround(height * _sceneScaleY)));
+    if ((sceneWidth == width && sceneHeight == height) || !EnsureSceneTarget(sceneWidth, sceneHeight)) return;
+    // The 3D pass draws into the smaller target; the UI later draws into the window at full size.
+    glBindFramebuffer(GL_FRAMEBUFFER, _sceneFramebuffer);
+    glViewport(0, 0, sceneWidth, sceneHeight);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _sceneBound = true;
+}
+
+bool GlesRenderBackend::EnsureSceneTarget(int width, int height) {
+    if (_sceneFramebuffer && _sceneWidth == width && _sceneHeight == height) return true;
+    if (!_sceneFramebuffer) {
+        glGenFramebuffers(1, &_sceneFramebuffer);
+        glGenTextures(1, &_sceneColor);
+        glGenRenderbuffers(1, &_sceneDepth);
+    }
+    glBindTexture(GL_TEXTURE_2D, _sceneColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindRenderbuffer(GL_RENDERBUFFER, _sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _sceneFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _sceneColor, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _sceneDepth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _sceneWidth = complete ? width : 0;
+    _sceneHeight = complete ? height : 0;
+    return complete;
+}
+
+void GlesRenderBackend::ResolveScene() {
+    if (!_sceneBound) return;
+    _sceneBound = false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _sceneWidth, _sceneHeight, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _width, _height);
 }
 
 const GlesRenderBackend::GpuMesh& GlesRenderBackend::Upload(const Mesh& mesh) {
@@ -442,6 +495,7 @@ void GlesRenderBackend::UploadAtlas(TextureAtlas& atlas) {
 }
 
 void GlesRenderBackend::DrawUi(const UiBatch& batch, TextureAtlas& atlas) {
+    ResolveScene();
     if (!_ready || batch.Indices().empty()) return;
     glActiveTexture(GL_TEXTURE0);
     UploadAtlas(atlas);
@@ -472,6 +526,7 @@ void GlesRenderBackend::DrawUi(const UiBatch& batch, TextureAtlas& atlas) {
 
 bool GlesRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
     if (!_ready || _width <= 0 || _height <= 0) return false;
+    ResolveScene();
     width = _width;
     height = _height;
     std::vector<uint8_t> flipped(static_cast<size_t>(width) * height * 4);
@@ -489,6 +544,7 @@ bool GlesRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& 
 }
 
 void GlesRenderBackend::EndFrame() {
+    ResolveScene();
     _window.Swap();
 }
 

@@ -25,6 +25,7 @@ public:
     /// Why the backend is not ready.
     const std::string& Error() const { return _error; }
 
+    void SetSceneScale(float x, float y) override;
     void BeginFrame(int width, int height) override;
     void DrawMeshes(const CameraView& camera, const FrameLighting& lighting,
                     const std::vector<MeshDraw>& draws) override;
@@ -41,6 +42,10 @@ private:
         glm::vec3 Min{0.0f}, Max{0.0f};
     };
     void DrawSky(const CameraView& camera);
+    /// Makes the scaled scene target `width` x `height`; false when the driver refuses it.
+    bool EnsureSceneTarget(int width, int height);
+    /// Scales the scene target up into the window, once per frame.
+    void ResolveScene();
     void DrawShadows(const CameraView& camera, const std::vector<MeshDraw>& draws);
     const GpuMesh& Upload(const Mesh& mesh);
     void UploadAtlas(TextureAtlas& atlas);
@@ -52,6 +57,10 @@ private:
     int _drawCalls = 0;
     unsigned _litProgram = 0, _uiProgram = 0, _skyProgram = 0;
     unsigned _skyVao = 0;
+    float _sceneScaleX = 1.0f, _sceneScaleY = 1.0f;
+    unsigned _sceneFramebuffer = 0, _sceneColor = 0, _sceneDepth = 0;
+    int _sceneWidth = 0, _sceneHeight = 0;
+    bool _sceneBound = false;
     unsigned _uiVao = 0, _uiVbo = 0, _uiIbo = 0;
     unsigned _atlasTexture = 0;
     uint64_t _atlasVersion = 0;

@@ -15,6 +15,12 @@ class TextureAtlas;
 class IRenderBackend {
 public:
     virtual ~IRenderBackend() = default;
+    /// Draws the 3D pass of the following frames at this fraction of the frame's size per axis (0..1],
+    /// scaled up to the full frame before the UI; backends that draw nothing ignore it.
+    virtual void SetSceneScale(float x, float y) {
+        (void)x;
+        (void)y;
+    }
     /// Starts a frame of `width` x `height` pixels.
     virtual void BeginFrame(int width, int height) = 0;
     /// Clears depth, and colour when the camera asks, then draws the meshes it sees.

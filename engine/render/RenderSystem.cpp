@@ -15,6 +15,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/QualityRenderSettings.h"
+#include "engine/render/QualityResolution.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
@@ -164,6 +165,7 @@ void RenderSystem::Render() {
         const auto size = _window->DrawableSize();
         if (size.x != Screen::Width() || size.y != Screen::Height()) Screen::SetSize(size.x, size.y);
     }
+    _backend->SetSceneScale(QualityResolution::ScaleX(), QualityResolution::ScaleY());
     _backend->BeginFrame(Screen::Width(), Screen::Height());
     FrameLighting lighting;
     for (Light* light : Light::AllLights()) {

@@ -75,9 +75,17 @@ protected:
         _backend.reset();
         _window.reset();
     }
-    std::vector<uint8_t> Draw(const std::vector<eng::MeshDraw>& draws) {
+    std::vector<uint8_t> Draw(const std::vector<eng::MeshDraw>& draws, float scale = 1.0f) {
+        _backend->SetSceneScale(scale, scale);
         _backend->BeginFrame(64, 64);
         _backend->DrawMeshes(Camera, {}, draws);
+        eng::UiBatch batch;  // a small UI quad in the bottom-left corner
+        batch.SetMatrix(glm::ortho(0.0f, 64.0f, 0.0f, 64.0f));
+        const glm::vec4 uv = eng::SpriteLibrary::Instance().White().Uv;
+        const glm::vec3 corners[4] = {{0, 0, 0}, {0, 3, 0}, {3, 3, 0}, {3, 0, 0}};
+        const glm::vec2 uvs[4] = {{uv.x, uv.w}, {uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}};
+        batch.AddQuad(corners, uvs, {0, 1, 0, 1});
+        _backend->DrawUi(batch, eng::SpriteLibrary::Instance().Atlas());
         std::vector<uint8_t> pixels;
         int w = 0, h = 0;
         EXPECT_TRUE(_backend->ReadPixels(pixels, w, h));
@@ -146,4 +154,22 @@ TEST_F(GlesFrame, ShadowsDarkenTheGroundUnderABox) {
     EXPECT_NEAR(atShadow.r, 128, 3);
     EXPECT_EQ(At(shaded, 32, 32), At(plain, 32, 32)) << "the box stays on top of its shadow";
     EXPECT_EQ(At(shaded, 12, 32), glm::ivec3(255, 255, 255)) << "no shadow on the far side";
+}
+
+TEST_F(GlesFrame, ScaledScenePassFillsTheWindowAndTheUiStaysSharp) {
+    auto box = eng::Mesh::CreatePrimitive(eng::PrimitiveType::Box);
+    eng::Material red("Unlit");
+    red.SetColor({1, 0, 0, 1});
+    const std::vector<eng::MeshDraw> draws{{box.get(), &red, glm::mat4(1.0f)}};
+    const auto full = Draw(draws);
+    const auto quarter = Draw(draws, 0.25f);
+    EXPECT_EQ(At(quarter, 32, 32), glm::ivec3(255, 0, 0)) << "scaled up to the whole window";
+    EXPECT_EQ(At(quarter, 60, 4), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(At(quarter, 2, 62), glm::ivec3(0, 255, 0)) << "the UI quad keeps its full-size edge";
+    EXPECT_EQ(At(quarter, 3, 62), At(full, 3, 62));
+    int differing = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) differing += At(full, x, y) != At(quarter, x, y);
+    EXPECT_GT(differing, 0) << "the box's edges are blurred by the upscale";
+    EXPECT_EQ(At(Draw(draws), 32, 32), glm::ivec3(255, 0, 0)) << "back at full size";
 }
