@@ -153,6 +153,32 @@ out vec4 outColor;
 void main() { outColor = texture(uAtlas, vUv) * vColor; }
 )";
 
+const char* POST_VERTEX = R"(#version 300 es
+out vec2 vScreen;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vScreen = p;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+// Drawn twice over the scene: once multiplying (the grade), once blending black (the vignette).
+const char* POST_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec2 vScreen;
+uniform int uEffect;
+uniform float uStrength;
+out vec4 outColor;
+void main() {
+    if (uEffect == 0) {
+        outColor = vec4(mix(vec3(1.0), vec3(1.0, 0.9, 0.74), uStrength), 1.0);
+    } else {
+        float edge = smoothstep(0.45, 1.35, length(vScreen));
+        outColor = vec4(0.0, 0.0, 0.0, edge * uStrength);
+    }
+}
+)";
+
 unsigned Compile(GLenum type, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
@@ -207,7 +233,8 @@ GlesRenderBackend::GlesRenderBackend(Window& window) : _window(window) {
     _litProgram = Link(LIT_VERTEX, LIT_FRAGMENT, _error);
     _uiProgram = _litProgram ? Link(UI_VERTEX, UI_FRAGMENT, _error) : 0;
     _skyProgram = _uiProgram ? Link(SKY_VERTEX, SKY_FRAGMENT, _error) : 0;
-    if (!_litProgram || !_uiProgram || !_skyProgram) return;
+    _postProgram = _skyProgram ? Link(POST_VERTEX, POST_FRAGMENT, _error) : 0;
+    if (!_litProgram || !_uiProgram || !_skyProgram || !_postProgram) return;
     glGenVertexArrays(1, &_skyVao);
     glGenVertexArrays(1, &_uiVao);
     glGenBuffers(1, &_uiVbo);
@@ -242,6 +269,7 @@ GlesRenderBackend::~GlesRenderBackend() {
     if (_litProgram) glDeleteProgram(_litProgram);
     if (_uiProgram) glDeleteProgram(_uiProgram);
     if (_skyProgram) glDeleteProgram(_skyProgram);
+    if (_postProgram) glDeleteProgram(_postProgram);
     if (_skyVao) glDeleteVertexArrays(1, &_skyVao);
     if (_sceneFramebuffer) glDeleteFramebuffers(1, &_sceneFramebuffer);
     if (_sceneColor) glDeleteTextures(1, &_sceneColor);
@@ -365,6 +393,12 @@ void GlesRenderBackend::DrawMeshes(const CameraView& camera, const FrameLighting
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+    DrawSceneMeshes(camera, lighting, draws);
+    DrawPostEffects(camera);
+}
+
+void GlesRenderBackend::DrawSceneMeshes(const CameraView& camera, const FrameLighting& lighting,
+                                        const std::vector<MeshDraw>& draws) {
     if (draws.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -411,6 +445,31 @@ void GlesRenderBackend::DrawMeshes(const CameraView& camera, const FrameLighting
         ++_drawCalls;
     }
     if (camera.Shadows) DrawShadows(camera, draws);
+    glBindVertexArray(0);
+}
+
+void GlesRenderBackend::DrawPostEffects(const CameraView& camera) {
+    if (camera.ColorGrading <= 0.0f && camera.Vignette <= 0.0f) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glUseProgram(_postProgram);
+    glBindVertexArray(_skyVao);
+    if (camera.ColorGrading > 0.0f) {
+        glBlendFunc(GL_DST_COLOR, GL_ZERO);
+        glUniform1i(Uniform(_postProgram, "uEffect"), 0);
+        glUniform1f(Uniform(_postProgram, "uStrength"), std::min(camera.ColorGrading, 1.0f));
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++_drawCalls;
+    }
+    if (camera.Vignette > 0.0f) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glUniform1i(Uniform(_postProgram, "uEffect"), 1);
+        glUniform1f(Uniform(_postProgram, "uStrength"), std::min(camera.Vignette, 1.0f));
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++_drawCalls;
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(0);
 }
 

@@ -13,7 +13,7 @@ class Window;
 
 /// Draws with OpenGL ES 3.0 into a window's context: one lit shader for meshes (with the
 /// unlit, dissolve and arc variants as a mode switch, and distance fog), a sky gradient, flat
-/// ground shadows, and one batched pass for the UI.
+/// ground shadows, a vignette and colour grade, and one batched pass for the UI.
 class GlesRenderBackend : public IRenderBackend {
 public:
     /// Compiles the shaders in `window`'s context; check Ready() afterwards.
@@ -41,6 +41,9 @@ private:
         /// Local bounds, to tell what stands above the ground.
         glm::vec3 Min{0.0f}, Max{0.0f};
     };
+    void DrawSceneMeshes(const CameraView& camera, const FrameLighting& lighting,
+                         const std::vector<MeshDraw>& draws);
+    void DrawPostEffects(const CameraView& camera);
     void DrawSky(const CameraView& camera);
     /// Makes the scaled scene target `width` x `height`; false when the driver refuses it.
     bool EnsureSceneTarget(int width, int height);
@@ -55,7 +58,7 @@ private:
     std::string _error;
     int _width = 0, _height = 0;
     int _drawCalls = 0;
-    unsigned _litProgram = 0, _uiProgram = 0, _skyProgram = 0;
+    unsigned _litProgram = 0, _uiProgram = 0, _skyProgram = 0, _postProgram = 0;
     unsigned _skyVao = 0;
     float _sceneScaleX = 1.0f, _sceneScaleY = 1.0f;
     unsigned _sceneFramebuffer = 0, _sceneColor = 0, _sceneDepth = 0;

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/QualityPostProcessVolume.h"
 #include "engine/render/QualityRenderSettings.h"
 #include "engine/render/QualityResolution.h"
 #include "engine/render/QualitySettings.h"
@@ -49,6 +50,17 @@ void ApplySceneLook(CameraView& view) {
         if (sky->HasProperty("_GroundColor")) view.SkyHorizon = sky->GetColor("_GroundColor");
     }
     view.ShadowColor = QualityRenderSettings::SubtractiveShadowColor();
+    // Active effects of the enabled volumes, matched by name ("Vignette", "ColorGrading", copies too).
+    for (QualityPostProcessVolume* volume : QualityPostProcessVolume::AllVolumes()) {
+        if (!volume->IsActiveAndEnabled()) continue;
+        for (const QualityPostProcessVolume::Effect& effect : volume->Profile) {
+            if (!effect.Active) continue;
+            const float strength = std::clamp(effect.Intensity, 0.0f, 1.0f);
+            if (effect.Name.starts_with("Vignette")) view.Vignette = std::max(view.Vignette, strength);
+            if (effect.Name.starts_with("ColorGrading") || effect.Name.starts_with("Color Grading"))
+                view.ColorGrading = std::max(view.ColorGrading, strength);
+        }
+    }
     if (QualitySettings::Current().Shadows == ShadowQuality::Disable) return;
     // The first shadow-casting directional light gives the shadows' direction.
     for (Light* light : Light::AllLights()) {

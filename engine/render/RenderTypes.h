@@ -65,6 +65,9 @@ struct CameraView {
     glm::vec3 ShadowDirection{0.0f, -1.0f, 0.0f};
     /// Multiplies what lies in shadow.
     glm::vec4 ShadowColor{0.42f, 0.478f, 0.627f, 1.0f};
+    /// Post-processing strengths 0..1 (0 = off): darkened corners, and a warm colour grade.
+    float Vignette = 0.0f;
+    float ColorGrading = 0.0f;
 };
 
 }  // namespace eng

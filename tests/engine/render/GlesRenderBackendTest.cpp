@@ -173,3 +173,16 @@ TEST_F(GlesFrame, ScaledScenePassFillsTheWindowAndTheUiStaysSharp) {
     EXPECT_GT(differing, 0) << "the box's edges are blurred by the upscale";
     EXPECT_EQ(At(Draw(draws), 32, 32), glm::ivec3(255, 0, 0)) << "back at full size";
 }
+
+TEST_F(GlesFrame, VignetteDarkensTheCornersAndTheGradeWarmsTheMiddle) {
+    Camera.ClearColor = {1, 1, 1, 1};
+    Camera.Vignette = 1.0f;
+    const auto vignette = Draw({});
+    EXPECT_EQ(At(vignette, 32, 32), glm::ivec3(255, 255, 255));
+    EXPECT_LT(At(vignette, 60, 4).r, 200);
+    Camera.Vignette = 0.0f;
+    Camera.ColorGrading = 1.0f;
+    const glm::ivec3 graded = At(Draw({}), 32, 32);
+    EXPECT_EQ(graded.r, 255);
+    EXPECT_LT(graded.b, 200);
+}
