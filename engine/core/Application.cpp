@@ -62,6 +62,8 @@ Application::Application(LaunchOptions options) : _options(std::move(options)) {
 
 Application::~Application() {
     Shutdown();
+    // Coroutines orphaned after the shut-down (a completion source dropped later) go with the application.
+    FrameScheduler::Main().Clear();
     Time::Mutable().Clock = nullptr;
     if (!_options.LogFile.empty()) Log::SetFile("");
     g_current = nullptr;
