@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/core/Application.h"
 #include "engine/event/Event.h"
 #include "frame/singletons/EventAwaitExtensions.h"
 
@@ -42,6 +43,7 @@ TEST(EventAwaitExtensions, GenericFormYieldsTheVeryObjectRaised) {
 }
 
 TEST(EventAwaitExtensions, AWaitWhoseListenerIsRemovedNeverCompletes) {
+    eng::Application app;  // takes the orphaned wait with it when the test ends
     eng::Event<> closed;
     eng::Task<> wait = EventAwaitExtensions::WaitForEventAsync(closed);
     closed.RemoveAllListeners();
