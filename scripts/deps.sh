@@ -10,6 +10,7 @@ WW_PACKAGES=(
   libimgui-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core libpng-dev
+  librecast-dev libicu-dev ccache
 )
 if [[ "${WW_WITH_FUZZ:-0}" == 1 ]]; then
   WW_PACKAGES+=(clang-14 libclang-rt-14-dev)
