@@ -15,6 +15,8 @@ public:
 
     // "type: <name> level: <zero-based level>".
     std::string ToString() const;
+    // Same kind and same level.
+    bool IsSame(const AbilityInPocketData& checker) const;
 };
 
 template <>

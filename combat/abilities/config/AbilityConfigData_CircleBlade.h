@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "combat/abilities/config/CircleBladeConfig.h"
+
+// Circling-blades ability steps. Designer data; every number comes from the content file.
+class AbilityConfigData_CircleBlade {
+public:
+    // One record per level.
+    std::vector<::CircleBladeConfig> CircleBladeConfig;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <vector>
+
+// Critical-hit ability steps. Designer data; every number comes from the content file.
+class BuffData_CriticalChanceHit {
+public:
+    // Per level: the new critical-hit chance, 0 to 1.
+    std::vector<float> NewCriticalChanceValue_Steps;
+};

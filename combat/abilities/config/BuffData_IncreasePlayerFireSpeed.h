@@ -1,0 +1,10 @@
+#pragma once
+
+#include <vector>
+
+// Fire-speed ability steps. Designer data; every number comes from the content file.
+class BuffData_IncreasePlayerFireSpeed {
+public:
+    // Per level: factor on the weapon's base reload time; below 1 fires faster.
+    std::vector<float> OriginalCoolDownMultiplyer_Steps;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "combat/abilities/config/LifeDrainConfig.h"
+
+// Life-drain ability steps. Designer data; every number comes from the content file.
+class BuffData_LifeDrain {
+public:
+    // One record per level.
+    std::vector<::LifeDrainConfig> LifeDrainConfig;
+};

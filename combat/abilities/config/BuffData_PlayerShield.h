@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "combat/abilities/config/ShieldAbilityConfig.h"
+
+// Shield ability steps. Designer data; every number comes from the content file.
+class BuffData_PlayerShield {
+public:
+    // One record per level.
+    std::vector<ShieldAbilityConfig> ShieldConfig_Steps;
+};

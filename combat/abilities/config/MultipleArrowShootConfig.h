@@ -1,0 +1,10 @@
+#pragma once
+
+#include <vector>
+
+// One multiple-arrows level. Designer data; every number comes from the content file.
+class MultipleArrowShootConfig {
+public:
+    // One damage factor per arrow of a shot; the count is the number of arrows.
+    std::vector<float> ArrowDamageMultiplyer;
+};

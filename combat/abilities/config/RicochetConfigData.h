@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "combat/abilities/config/RicochetMultiplicatorData.h"
+
+// Ricochet ability steps. Designer data; every number comes from the content file.
+class RicochetConfigData {
+public:
+    // One record per level.
+    std::vector<RicochetMultiplicatorData> RicochetMultiplicators;
+};

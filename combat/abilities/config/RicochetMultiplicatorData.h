@@ -1,0 +1,10 @@
+#pragma once
+
+#include <vector>
+
+// One ricochet level. Designer data; every number comes from the content file.
+class RicochetMultiplicatorData {
+public:
+    // Damage factors of the first hit and of each further bounce.
+    std::vector<float> RicochetDamageMultiplyer;
+};
