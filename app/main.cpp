@@ -13,8 +13,8 @@
 #include "engine/sdk/CallRecorder.h"
 #include "engine/ui/UiSystem.h"
 
-#if __has_include("frame/GameMain.h")
-#include "frame/GameMain.h"
+#if __has_include("app/GameMain.h")
+#include "app/GameMain.h"
 #define WW_HAS_GAME_MAIN 1
 #endif
 

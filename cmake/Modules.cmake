@@ -1,13 +1,17 @@
-# ww_module(name dir... DEPS dep...)
-# A static library from every .cpp under the given folders (recursively).
+# ww_module(name dir... DEPS dep... EXCLUDE file...)
+# A static library from every .cpp under the given folders (recursively), less the EXCLUDE files
+# (paths from the source root).
 # A folder with no sources yet gives an interface library, so the tree builds
 # while a module is still empty.
 function(ww_module name)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;EXCLUDE" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS M_UNPARSED_ARGUMENTS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS M_EXCLUDE)
+    list(REMOVE_ITEM sources "${CMAKE_SOURCE_DIR}/${file}")
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "combat/abilities/AbilityCardType.h"
+#include "frame/save/AbilityCardType.h"
 #include "combat/abilities/config/AbilityTree_Config.h"
 
 // Card texts of every ability kind and level: one card tree per kind.

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "combat/abilities/AbilityInPocketData.h"
 #include "frame/logging/CustomLogger.h"
+#include "frame/save/AbilityInPocketData.h"
 #include "frame/save/GameAreaSaveData.h"
 #include "frame/save/GameAreaSaveDataByAreaIndex.h"
 #include "frame/save/GameSaveDataHelper.h"

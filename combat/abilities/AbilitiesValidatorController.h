@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "combat/abilities/AbilitiesTreesConfig.h"
-#include "combat/abilities/AbilityCardType.h"
 #include "combat/abilities/PlayerBuffConfigDataCollection.h"
 #include "combat/abilities/validated/ValidatedPackages.h"
+#include "frame/save/AbilityCardType.h"
 #include "frame/singletons/PersistantSingleton.h"
 
 class AbilityInPocketData;

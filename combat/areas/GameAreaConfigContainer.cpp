@@ -16,6 +16,16 @@ std::shared_ptr<GameAreaConfig> GameAreaConfigContainer::GetAreaConfig(int playe
     return GameAreasConfig[static_cast<size_t>(playerAreaIndex)];
 }
 
+std::optional<IGameAreaProgressRules::AreaProgressRules> GameAreaConfigContainer::GetAreaProgressRules(
+    int areaIndex) const {
+    auto area = GetAreaConfig(areaIndex);
+    if (!area) {
+        return std::nullopt;
+    }
+    return AreaProgressRules{static_cast<int>(area->AreaLevelsConfig.size()), area->IsLimitByAreaProgress,
+                             area->CompleteAreaIndexToUnlock};
+}
+
 std::shared_ptr<GameAreaConfigContainer> GameAreaConfigContainer::FromJson(const nlohmann::json& json) {
     auto container = std::make_shared<GameAreaConfigContainer>();
     if (auto areas = json.find("GameAreasConfig"); areas != json.end() && areas->is_array()) {

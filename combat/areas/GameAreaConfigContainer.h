@@ -1,20 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "combat/areas/GameAreaConfig.h"
+#include "frame/save/IGameAreaProgressRules.h"
 
 // The areas in play order; an area's index is its position.
-class GameAreaConfigContainer {
+class GameAreaConfigContainer : public IGameAreaProgressRules {
 public:
     std::vector<std::shared_ptr<GameAreaConfig>> GameAreasConfig;
 
     // The area at `playerAreaIndex`, or null (logged) when there is none.
     std::shared_ptr<GameAreaConfig> GetAreaConfig(int playerAreaIndex) const;
+
+    std::optional<AreaProgressRules> GetAreaProgressRules(int areaIndex) const override;
 
     // Builds the container from its JSON form; missing keys keep their defaults.
     static std::shared_ptr<GameAreaConfigContainer> FromJson(const nlohmann::json& json);

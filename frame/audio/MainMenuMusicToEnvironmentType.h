@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "combat/areas/EnvironmentType.h"
 #include "engine/audio/AudioClip.h"
+#include "frame/audio/EnvironmentType.h"
 
 // Main-menu music of one environment; only entries marked General are used.
 struct MainMenuMusicToEnvironmentType {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "combat/weapons/WeaponType.h"
 #include "engine/audio/AudioClip.h"
+#include "frame/audio/WeaponType.h"
 
 // Clips of one weapon type (serves both the attack and the hit lists).
 struct SoundByWeaponType {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "combat/weapons/WeaponType.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "frame/audio/SoundHandlerConfig.h"
+#include "frame/audio/WeaponType.h"
 
 // Plays a character's sounds (attacks, hits taken, death) through the AudioManager.
 class SoundsHandler : public eng::Component {

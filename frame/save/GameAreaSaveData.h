@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
-#include "combat/abilities/AbilityInPocketData.h"
-#include "combat/experience/GameXP_SaveData.h"
 #include "engine/serial/nrbf/ClassInfo.h"
 #include "engine/serial/nrbf/List.h"
+#include "frame/save/AbilityInPocketData.h"
+#include "frame/save/GameXP_SaveData.h"
 #include "frame/save/SaveLibrary.h"
 
 // The progress in one area.

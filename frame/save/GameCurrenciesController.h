@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "combat/items/CurrencyPrice.h"
 #include "engine/event/Event.h"
+#include "frame/save/CurrencyPrice.h"
 #include "frame/save/ResourcesData.h"
 
 // Working copies of the coins and crystals; every change through the facade is copied back into

@@ -4,8 +4,8 @@
 
 #include "frame/logging/CustomLogger.h"
 
-GameSaveDataHelper::GameSaveDataHelper(std::shared_ptr<GameAreaConfigContainer> gameAreaConfigContainer)
-    : _gameAreaConfigContainer(std::move(gameAreaConfigContainer)) {}
+GameSaveDataHelper::GameSaveDataHelper(std::shared_ptr<IGameAreaProgressRules> gameAreaProgressRules)
+    : _gameAreaProgressRules(std::move(gameAreaProgressRules)) {}
 
 GameSaveDataHelper::~GameSaveDataHelper() {
     if (Instance == this) {
@@ -167,22 +167,22 @@ std::shared_ptr<GameAreaSaveDataByAreaIndex> GameSaveDataHelper::GetThisGameArea
     return _progreessionProcessor->GetThisGameArea_SaveData_ByIndex(index);
 }
 
-std::shared_ptr<GameAreaConfig> GameSaveDataHelper::AreaConfig(int index) const {
+std::optional<IGameAreaProgressRules::AreaProgressRules> GameSaveDataHelper::AreaRules(int index) const {
     // An index without configuration is logged (by the container) and answered false.
-    if (!_gameAreaConfigContainer) {
+    if (!_gameAreaProgressRules) {
         CustomLogger::LogError("ERROR! Unsupported game-area-config");
-        return nullptr;
+        return std::nullopt;
     }
-    return _gameAreaConfigContainer->GetAreaConfig(index);
+    return _gameAreaProgressRules->GetAreaProgressRules(index);
 }
 
 bool GameSaveDataHelper::IsGameAreaCurrentlyComplete(int index) {
     auto entry = GetThisGameArea_SaveData_ByIndex(index);
-    auto config = AreaConfig(index);
+    auto config = AreaRules(index);
     if (!config) {
         return false;
     }
-    auto count = static_cast<long long>(config->AreaLevelsConfig.size());
+    auto count = static_cast<long long>(config->LevelCount);
     if (entry->AreaSaveData->NextLevelIndex > count - 1) {
         entry->AreaSaveData->WasEverComplete = true;
         SaveGame();
@@ -192,7 +192,7 @@ bool GameSaveDataHelper::IsGameAreaCurrentlyComplete(int index) {
 }
 
 bool GameSaveDataHelper::IsGameAreaUnlocked(int index) {
-    auto config = AreaConfig(index);
+    auto config = AreaRules(index);
     if (!config) {
         return false;
     }

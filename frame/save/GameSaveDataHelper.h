@@ -2,18 +2,18 @@
 
 #include <memory>
 
-#include "combat/areas/GameAreaConfigContainer.h"
-#include "combat/heroes/HeroType.h"
-#include "combat/items/CurrencyPrice.h"
-#include "combat/items/ItemCategory.h"
-#include "combat/items/ScrollPrice.h"
-#include "combat/items/ScrollType.h"
 #include "engine/event/Event.h"
+#include "frame/save/CurrencyPrice.h"
 #include "frame/save/GameCurrenciesController.h"
 #include "frame/save/GameFTUEDataController.h"
 #include "frame/save/GameProgressionDataController.h"
+#include "frame/save/HeroType.h"
+#include "frame/save/IGameAreaProgressRules.h"
 #include "frame/save/ISaveLoadSystem.h"
+#include "frame/save/ItemCategory.h"
 #include "frame/save/PlayerHeroSaveDataController.h"
+#include "frame/save/ScrollPrice.h"
+#include "frame/save/ScrollType.h"
 #include "frame/save/TalentsSaveDataController.h"
 
 // The one place through which the game reads and edits the loaded game save. Edits stay in memory
@@ -23,7 +23,7 @@ public:
     // The published facade; null until Initialize.
     static inline GameSaveDataHelper* Instance = nullptr;
 
-    explicit GameSaveDataHelper(std::shared_ptr<GameAreaConfigContainer> gameAreaConfigContainer);
+    explicit GameSaveDataHelper(std::shared_ptr<IGameAreaProgressRules> gameAreaProgressRules);
     ~GameSaveDataHelper();
     GameSaveDataHelper(const GameSaveDataHelper&) = delete;
     GameSaveDataHelper& operator=(const GameSaveDataHelper&) = delete;
@@ -73,7 +73,7 @@ public:
 private:
     // The equipment slot of `category`, or null for a category without one.
     std::shared_ptr<UniversalItemInPocket>* Slot(ItemCategory category);
-    std::shared_ptr<GameAreaConfig> AreaConfig(int index) const;
+    std::optional<IGameAreaProgressRules::AreaProgressRules> AreaRules(int index) const;
 
     std::shared_ptr<SaveLoadSystem::ISaveLoadSystem> _saveLoadSystem;
     std::unique_ptr<TalentsSaveDataController> _talentsProcessor;
@@ -81,5 +81,5 @@ private:
     std::unique_ptr<GameProgressionDataController> _progreessionProcessor;
     std::unique_ptr<PlayerHeroSaveDataController> _heroSaveDataProcessor;
     std::unique_ptr<GameFTUEDataController> ftueDataController;
-    std::shared_ptr<GameAreaConfigContainer> _gameAreaConfigContainer;
+    std::shared_ptr<IGameAreaProgressRules> _gameAreaProgressRules;
 };

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string_view>
 
-#include "combat/heroes/HeroType.h"
-#include "combat/items/ScrollType.h"
 #include "engine/serial/nrbf/ClassInfo.h"
 #include "engine/serial/nrbf/Dictionary.h"
 #include "engine/serial/nrbf/List.h"
+#include "frame/save/HeroType.h"
 #include "frame/save/SaveLibrary.h"
+#include "frame/save/ScrollType.h"
 #include "frame/save/UniversalItemInPocket.h"
 
 // The hero, the heroes bought, equipped and owned items, scrolls.

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "combat/items/ItemType.h"
-#include "combat/items/RarityType.h"
 #include "engine/serial/nrbf/ClassInfo.h"
+#include "frame/save/ItemType.h"
+#include "frame/save/RarityType.h"
 #include "frame/save/SaveLibrary.h"
 
 // An owned or equipped item.

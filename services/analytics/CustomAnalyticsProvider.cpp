@@ -3,16 +3,16 @@
 #include <utility>
 #include <variant>
 
-#include "combat/abilities/AbilityInPocketData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Preferences.h"
 #include "engine/sdk/GameAnalyticsStandIn.h"
 #include "frame/logging/CustomLogger.h"
-#include "level/fortunewheel/UniversalFortuneWheelReward.h"
+#include "frame/save/AbilityInPocketData.h"
 #include "services/ads/VorlandAdController.h"
 #include "services/ads/VorlandAnalytics.h"
 #include "services/analytics/DataCollectionWrapper.h"
+#include "services/analytics/UniversalFortuneWheelReward.h"
 #include "services/lunvio/Lunvio.h"
 #include "services/lunvio/LunvioManager.h"
 #include "services/outside/PlaytimeAnalytics.h"

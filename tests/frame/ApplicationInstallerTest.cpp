@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "app/ApplicationInstaller.h"
+#include "app/BootInstaller.h"
+#include "app/ConfigurationAssetsLoader.h"
 #include "combat/abilities/AbilitiesValidatorController.h"
 #include "combat/items/CharacterSelectionTabConfigsHelper.h"
 #include "engine/core/Application.h"
@@ -11,18 +14,15 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/Container.h"
-#include "frame/installers/ApplicationInstaller.h"
-#include "frame/installers/BootInstaller.h"
 #include "frame/progress/GameProgressController.h"
 #include "frame/progress/GameResourcesController.h"
 #include "frame/save/GameSaveDataHelper.h"
 #include "frame/save/SaveLoadSystemBinaryFIle.h"
 #include "frame/scenes/CustomSceneController.h"
-#include "frame/scenes/GameSceneTransferingData.h"
 #include "frame/scenes/SceneLoader.h"
-#include "frame/startup/ConfigurationAssetsLoader.h"
 #include "frame/startup/MenuUI.h"
 #include "frame/statemachine/application/ApplicationStateMachine.h"
+#include "level/GameSceneTransferingData.h"
 #include "tests/frame/CoverFixture.h"
 
 namespace {

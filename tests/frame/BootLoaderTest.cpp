@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BootLoader.h"
 #include "combat/areas/GameAreaConfigContainer.h"
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
@@ -16,7 +17,6 @@
 #include "frame/save/ISaveLoadSystem.h"
 #include "frame/scenes/CustomSceneController.h"
 #include "frame/scenes/SceneLoader.h"
-#include "frame/startup/BootLoader.h"
 #include "frame/statemachine/application/ApplicationStateMachine.h"
 #include "frame/statemachine/application/ApplicationStatesFactory.h"
 #include "frame/statemachine/application/GameApplicationState.h"
@@ -103,7 +103,8 @@ TEST(BootLoader, AFailingStepIsLoggedAndTheMainMenuStillOpens) {
         "[###] Start-up step 7. Menu UI (the settings screen)",
         "<color=red>[[[ERROR]]] Start-up step 7. Menu UI (the settings screen) failed: no menu UI</color>",
         "[###] Start-up step 8. Adaptive performance controller",
-        "<color=red>[[[ERROR]]] Start-up step 8. Adaptive performance controller failed: no adaptive performance "
+        "<color=red>[[[ERROR]]] Start-up step 8. Adaptive performance controller failed: no adaptive "
+        "performance "
         "controller</color>",
         "[###] Start-up step 9. Abilities validator",
         "[###] Start-up step 10. Analytics facade",

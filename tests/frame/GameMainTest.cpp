@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "app/GameMain.h"
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
-#include "frame/GameMain.h"
 #include "frame/scenes/CustomSceneController.h"
-#include "frame/scenes/GameSceneTransferingData.h"
 #include "frame/scenes/SceneLoader.h"
 #include "frame/startup/ProjectContext.h"
 #include "frame/statemachine/application/ApplicationStateMachine.h"
 #include "frame/statemachine/application/GameApplicationState.h"
 #include "frame/statemachine/application/LoadingSceneApplicationState.h"
+#include "level/GameSceneTransferingData.h"
 
 namespace {
 

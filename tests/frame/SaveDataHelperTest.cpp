@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SaveTestSupport.h"
+#include "combat/areas/GameAreaConfigContainer.h"
 #include "frame/save/GameSaveDataHelper.h"
 
 using namespace save_test;

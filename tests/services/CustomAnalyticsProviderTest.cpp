@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "ServicesTestFixture.h"
-#include "combat/abilities/AbilityInPocketData.h"
 #include "engine/core/LogCapture.h"
 #include "engine/io/Preferences.h"
-#include "level/fortunewheel/UniversalFortuneWheelReward.h"
+#include "frame/save/AbilityInPocketData.h"
 #include "services/analytics/CustomAnalyticsProvider.h"
+#include "services/analytics/UniversalFortuneWheelReward.h"
 
 namespace {
 

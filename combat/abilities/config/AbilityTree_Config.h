@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "combat/abilities/AbilityCardType.h"
+#include "frame/save/AbilityCardType.h"
 #include "combat/abilities/config/AbilityInfoConfig.h"
 
 // The cards of one ability kind; entry i is the card of level i.

@@ -7,7 +7,7 @@
 
 #include "AbilityTestData.h"
 #include "combat/abilities/AbilitiesValidatorController.h"
-#include "combat/abilities/AbilityInPocketData.h"
+#include "frame/save/AbilityInPocketData.h"
 #include "combat/areas/GameAreaConfigContainer.h"
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"

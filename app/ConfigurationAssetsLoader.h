@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/installers/ApplicationInstaller.h"
+#include "app/ApplicationInstaller.h"
 
 // Reads the configuration assets from the content folder.
 class ConfigurationAssetsLoader {

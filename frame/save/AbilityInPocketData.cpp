@@ -1,4 +1,4 @@
-#include "combat/abilities/AbilityInPocketData.h"
+#include "frame/save/AbilityInPocketData.h"
 
 std::string AbilityInPocketData::ToString() const {
     return "type: " + ::ToString(AbilityType) + " level: " + std::to_string(AbilityLevelIndex);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/items/CurrencyType.h"
+#include "frame/save/CurrencyType.h"
 
 // A price in one currency.
 class CurrencyPrice {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "combat/abilities/AbilityInPocketData.h"
-#include "combat/items/ScrollPrice.h"
+#include "frame/save/AbilityInPocketData.h"
+#include "frame/save/ScrollPrice.h"
 #include "frame/save/UniversalItemInPocket.h"
 
 // What one sector of a fortune wheel gives.

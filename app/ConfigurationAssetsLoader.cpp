@@ -1,4 +1,4 @@
-#include "frame/startup/ConfigurationAssetsLoader.h"
+#include "app/ConfigurationAssetsLoader.h"
 
 #include <exception>
 #include <filesystem>

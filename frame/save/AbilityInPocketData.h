@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "combat/abilities/AbilityCardType.h"
 #include "engine/serial/nrbf/ClassInfo.h"
+#include "frame/save/AbilityCardType.h"
 #include "frame/save/SaveLibrary.h"
 
 // An owned ability with its zero-based level; stored in the game save.

@@ -1,4 +1,4 @@
-#include "combat/abilities/AbilityCardType.h"
+#include "frame/save/AbilityCardType.h"
 
 std::string ToString(AbilityCardType type) {
     switch (type) {

@@ -1,4 +1,4 @@
-#include "frame/startup/BootLoader.h"
+#include "app/BootLoader.h"
 
 #include <exception>
 #include <stdexcept>

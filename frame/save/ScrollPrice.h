@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/items/ScrollType.h"
+#include "frame/save/ScrollType.h"
 
 // A price (or an income) in scrolls of one kind.
 class ScrollPrice {

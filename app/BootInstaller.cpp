@@ -1,7 +1,7 @@
-#include "frame/installers/BootInstaller.h"
+#include "app/BootInstaller.h"
 
+#include "app/BootLoader.h"
 #include "engine/di/Container.h"
-#include "frame/startup/BootLoader.h"
 
 namespace Installers {
 

@@ -1,0 +1,102 @@
+# cmake -DSOURCE_DIR=<repository> -P IncludeDirection.cmake
+# Fails when a source includes a file that sits above it in the layer map, or when engine/ includes
+# the game. Each offending include is named by file and line.
+#
+# The map, lowest first; a folder may include its own files and those of the folders before it.
+set(WW_LAYERS frame services movement combat level menu app)
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "IncludeDirection.cmake: pass -DSOURCE_DIR=<repository>")
+endif()
+
+# The layer index of a path relative to the source root, or -1 for engine/, or "" when outside.
+function(ww_layer_of path out)
+  string(REGEX MATCH "^[^/]+" top "${path}")
+  if(top STREQUAL "engine")
+    set(${out} -1 PARENT_SCOPE)
+    return()
+  endif()
+  list(FIND WW_LAYERS "${top}" index)
+  if(index EQUAL -1)
+    set(${out} "" PARENT_SCOPE)
+  else()
+    set(${out} ${index} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The path of an include relative to the source root: a path from the root as the build spells
+# them, or one relative to the including file's folder.
+function(ww_resolve_include file included out)
+  get_filename_component(dir "${SOURCE_DIR}/${file}" DIRECTORY)
+  set(result "${included}")
+  if(EXISTS "${dir}/${included}" AND NOT EXISTS "${SOURCE_DIR}/${included}")
+    get_filename_component(absolute "${dir}/${included}" ABSOLUTE)
+    file(RELATIVE_PATH result "${SOURCE_DIR}" "${absolute}")
+  endif()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+# The line number of the first line of `file` that is `text`.
+function(ww_line_of file text out)
+  file(READ "${SOURCE_DIR}/${file}" content)
+  # Keep list separators and brackets in the source from splitting or joining lines.
+  string(REPLACE ";" "_" content "${content}")
+  string(REPLACE "[" "_" content "${content}")
+  string(REPLACE "]" "_" content "${content}")
+  string(REPLACE ";" "_" text "${text}")
+  string(REPLACE "[" "_" text "${text}")
+  string(REPLACE "]" "_" text "${text}")
+  string(REPLACE "\n" ";" lines "${content}")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(line STREQUAL text)
+      set(${out} ${number} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} "?" PARENT_SCOPE)
+endfunction()
+
+set(roots engine ${WW_LAYERS})
+set(sources "")
+foreach(root IN LISTS roots)
+  file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}"
+       "${SOURCE_DIR}/${root}/*.h" "${SOURCE_DIR}/${root}/*.hpp" "${SOURCE_DIR}/${root}/*.cpp"
+       "${SOURCE_DIR}/${root}/*.inl")
+  list(APPEND sources ${found})
+endforeach()
+list(SORT sources)
+
+set(faults 0)
+foreach(file IN LISTS sources)
+  ww_layer_of("${file}" own)
+  file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" included "${line}")
+    ww_resolve_include("${file}" "${included}" target)
+    ww_layer_of("${target}" layer)
+    if(layer STREQUAL "" OR layer EQUAL -1)
+      continue()
+    endif()
+    if(own EQUAL -1)
+      set(why "the engine includes the game")
+    elseif(layer GREATER own)
+      list(GET WW_LAYERS ${own} ownName)
+      list(GET WW_LAYERS ${layer} layerName)
+      set(why "${ownName}/ includes ${layerName}/, above it in the layer map")
+    else()
+      continue()
+    endif()
+    ww_line_of("${file}" "${line}" number)
+    string(STRIP "${line}" shown)
+    message("${file}:${number}: ${shown}: ${why}")
+    math(EXPR faults "${faults} + 1")
+  endforeach()
+endforeach()
+
+list(LENGTH sources count)
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} include(s) point up the layer map (${count} files checked)")
+endif()
+message("Include direction: ${count} files checked, all includes point down the layer map")

@@ -1,0 +1,5 @@
+#pragma once
+
+#include <menu/Menu.h>
+
+#include "frame/save/Record.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "../../combat/items/Item.h"
+#include "engine/core/Widget.h"
+#include "frame/save/Record.h"

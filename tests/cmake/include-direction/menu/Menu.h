@@ -1,0 +1,4 @@
+#pragma once
+
+#include "combat/items/Item.h"
+#include "frame/save/Record.h"
