@@ -51,21 +51,31 @@ public:
         Nordvik::Perfomance::AdaptivePerformanceController* AdaptivePerformanceController = nullptr;
         ::SceneFaderController* SceneFaderController = nullptr;
     };
-    // The configuration assets, bound as given.
+    // The configuration assets, bound as given; each starts as a default (empty) asset.
     struct ConfigurationAssets {
-        std::shared_ptr<::GameXP_ConfigsContainer> XpLevelConfigContainer;
-        std::shared_ptr<::TalentsXP_ConfigsContainer> TalentsXP_ConfigsContainer;
-        std::shared_ptr<::AbilitiesTreesConfig> AbilitiesConfigData;
-        std::shared_ptr<::TalentIconsConfig> TalentIconsConfig;
-        std::shared_ptr<::GameAreaConfigContainer> GameAreaConfigContainer;
-        std::shared_ptr<::PlayerBuffConfigDataCollection> PlayerBuffConfigDataCollection;
-        std::shared_ptr<::GameSoundsConfig> GameSoundsConfig;
-        std::shared_ptr<::HeroDataConfigCollection> HeroDataConfigs;
-        std::shared_ptr<::ScrollConfigCollection> ScrollConfigsCollection;
-        std::shared_ptr<::RarityConfig> RarityConfig;
-        std::shared_ptr<::ItemsAbilitiesIconsConfig> ItemsAbilitiesConfig;
-        std::shared_ptr<::UniversalItemsContainer> ItemsContainer;
-        std::shared_ptr<::UniversalItemStatsConfig> StatsVisuals;
+        std::shared_ptr<::GameXP_ConfigsContainer> XpLevelConfigContainer =
+            std::make_shared<::GameXP_ConfigsContainer>();
+        std::shared_ptr<::TalentsXP_ConfigsContainer> TalentsXP_ConfigsContainer =
+            std::make_shared<::TalentsXP_ConfigsContainer>();
+        std::shared_ptr<::AbilitiesTreesConfig> AbilitiesConfigData =
+            std::make_shared<::AbilitiesTreesConfig>();
+        std::shared_ptr<::TalentIconsConfig> TalentIconsConfig = std::make_shared<::TalentIconsConfig>();
+        std::shared_ptr<::GameAreaConfigContainer> GameAreaConfigContainer =
+            std::make_shared<::GameAreaConfigContainer>();
+        std::shared_ptr<::PlayerBuffConfigDataCollection> PlayerBuffConfigDataCollection =
+            std::make_shared<::PlayerBuffConfigDataCollection>();
+        std::shared_ptr<::GameSoundsConfig> GameSoundsConfig = std::make_shared<::GameSoundsConfig>();
+        std::shared_ptr<::HeroDataConfigCollection> HeroDataConfigs =
+            std::make_shared<::HeroDataConfigCollection>();
+        std::shared_ptr<::ScrollConfigCollection> ScrollConfigsCollection =
+            std::make_shared<::ScrollConfigCollection>();
+        std::shared_ptr<::RarityConfig> RarityConfig = std::make_shared<::RarityConfig>();
+        std::shared_ptr<::ItemsAbilitiesIconsConfig> ItemsAbilitiesConfig =
+            std::make_shared<::ItemsAbilitiesIconsConfig>();
+        std::shared_ptr<::UniversalItemsContainer> ItemsContainer =
+            std::make_shared<::UniversalItemsContainer>();
+        std::shared_ptr<::UniversalItemStatsConfig> StatsVisuals =
+            std::make_shared<::UniversalItemStatsConfig>();
     };
 
     ApplicationInstaller(const SceneObjects& sceneObjects, const ConfigurationAssets& configs);

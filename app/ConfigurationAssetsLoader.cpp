@@ -1,42 +1,45 @@
 #include "app/ConfigurationAssetsLoader.h"
 
-#include <exception>
-#include <filesystem>
-#include <nlohmann/json.hpp>
-#include <string>
+#include <memory>
+#include <tuple>
 
 #include "engine/core/Application.h"
-#include "engine/io/File.h"
-#include "frame/logging/CustomLogger.h"
 
 namespace {
 
-nlohmann::json ReadContentJson(const std::string& fileName) {
-    const std::filesystem::path path = eng::Application::ContentPath() / fileName;
-    try {
-        return nlohmann::json::parse(eng::File::ReadAllText(path));
-    } catch (const std::exception& error) {
-        CustomLogger::LogError("Configuration " + path.string() + " could not be read: " + error.what());
-        return nlohmann::json::object();
-    }
+using Assets = Installers::ApplicationInstaller::ConfigurationAssets;
+
+// One configuration asset with a content file: the file's name and the slot the asset fills.
+template <typename T>
+struct ContentAsset {
+    const char* File;
+    std::shared_ptr<T> Assets::*Slot;
+};
+
+// The asset table: one line per configuration asset read from content. An asset not listed here
+// keeps the default-constructed one its slot starts with.
+const auto CONTENT_ASSETS =
+    std::make_tuple(ContentAsset<GameAreaConfigContainer>{"areas.json", &Assets::GameAreaConfigContainer});
+
+template <typename T>
+void LoadInto(Assets& assets, const ContentAsset<T>& asset, const std::filesystem::path& folder,
+              std::vector<eng::ContentReport>* reports) {
+    eng::ContentReport report;
+    assets.*(asset.Slot) = eng::ContentLoader::Load<T>(folder / asset.File, &report);
+    if (reports) reports->push_back(std::move(report));
 }
 
 }  // namespace
 
-Installers::ApplicationInstaller::ConfigurationAssets ConfigurationAssetsLoader::Load() {
-    Installers::ApplicationInstaller::ConfigurationAssets assets;
-    assets.XpLevelConfigContainer = std::make_shared<GameXP_ConfigsContainer>();
-    assets.TalentsXP_ConfigsContainer = std::make_shared<TalentsXP_ConfigsContainer>();
-    assets.AbilitiesConfigData = std::make_shared<AbilitiesTreesConfig>();
-    assets.TalentIconsConfig = std::make_shared<TalentIconsConfig>();
-    assets.GameAreaConfigContainer = GameAreaConfigContainer::FromJson(ReadContentJson("areas.json"));
-    assets.PlayerBuffConfigDataCollection = std::make_shared<PlayerBuffConfigDataCollection>();
+Assets ConfigurationAssetsLoader::Load() {
+    return Load(eng::Application::ContentPath(), nullptr);
+}
+
+Assets ConfigurationAssetsLoader::Load(const std::filesystem::path& contentFolder,
+                                       std::vector<eng::ContentReport>* reports) {
+    Assets assets;
+    std::apply([&](const auto&... asset) { (LoadInto(assets, asset, contentFolder, reports), ...); },
+               CONTENT_ASSETS);
     assets.GameSoundsConfig = GameSoundsConfig::Load();
-    assets.HeroDataConfigs = std::make_shared<HeroDataConfigCollection>();
-    assets.ScrollConfigsCollection = std::make_shared<ScrollConfigCollection>();
-    assets.RarityConfig = std::make_shared<RarityConfig>();
-    assets.ItemsAbilitiesConfig = std::make_shared<ItemsAbilitiesIconsConfig>();
-    assets.ItemsContainer = std::make_shared<UniversalItemsContainer>();
-    assets.StatsVisuals = std::make_shared<UniversalItemStatsConfig>();
     return assets;
 }

@@ -1,20 +1,29 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "combat/areas/AreaLevelConfig.h"
+#include "frame/audio/EnvironmentType.h"
 
 // One area: its levels and its unlock rule.
 class GameAreaConfig {
 public:
+    // The area's title in the main menu.
+    std::string AreaName;
+    ::EnvironmentType EnvironmentType = ::EnvironmentType::Forest;
     std::vector<std::shared_ptr<AreaLevelConfig>> AreaLevelsConfig;
     // The area stays locked until the area at CompleteAreaIndexToUnlock is complete.
     bool IsLimitByAreaProgress = false;
     int CompleteAreaIndexToUnlock = 0;
 
-    // Reads the fields present in `json`; missing ones keep their defaults.
-    static void FromJson(const nlohmann::json& json, GameAreaConfig& config);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("AreaName", &GameAreaConfig::AreaName);
+        field("EnvironmentType", &GameAreaConfig::EnvironmentType);
+        field("AreaLevelsConfig", &GameAreaConfig::AreaLevelsConfig);
+        field("IsLimitByAreaProgress", &GameAreaConfig::IsLimitByAreaProgress);
+        field("CompleteAreaIndexToUnlock", &GameAreaConfig::CompleteAreaIndexToUnlock);
+    }
 };

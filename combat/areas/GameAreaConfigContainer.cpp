@@ -1,7 +1,5 @@
 #include "combat/areas/GameAreaConfigContainer.h"
 
-#include <nlohmann/json.hpp>
-
 #include "frame/logging/CustomLogger.h"
 
 std::shared_ptr<GameAreaConfig> GameAreaConfigContainer::GetAreaConfig(int playerAreaIndex) const {
@@ -24,16 +22,4 @@ std::optional<IGameAreaProgressRules::AreaProgressRules> GameAreaConfigContainer
     }
     return AreaProgressRules{static_cast<int>(area->AreaLevelsConfig.size()), area->IsLimitByAreaProgress,
                              area->CompleteAreaIndexToUnlock};
-}
-
-std::shared_ptr<GameAreaConfigContainer> GameAreaConfigContainer::FromJson(const nlohmann::json& json) {
-    auto container = std::make_shared<GameAreaConfigContainer>();
-    if (auto areas = json.find("GameAreasConfig"); areas != json.end() && areas->is_array()) {
-        for (const nlohmann::json& entry : *areas) {
-            auto area = std::make_shared<GameAreaConfig>();
-            GameAreaConfig::FromJson(entry, *area);
-            container->GameAreasConfig.push_back(area);
-        }
-    }
-    return container;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
-#include <string_view>
+#include <optional>
 #include <vector>
 
 #include "combat/areas/GameAreaConfig.h"
@@ -18,6 +17,8 @@ public:
 
     std::optional<AreaProgressRules> GetAreaProgressRules(int areaIndex) const override;
 
-    // Builds the container from its JSON form; missing keys keep their defaults.
-    static std::shared_ptr<GameAreaConfigContainer> FromJson(const nlohmann::json& json);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("GameAreasConfig", &GameAreaConfigContainer::GameAreasConfig);
+    }
 };

@@ -15,11 +15,11 @@ public:
 
     glm::vec4 ToColor() const { return glm::vec4(r, g, b, a); }
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("r", r);
-        v("g", g);
-        v("b", b);
-        v("a", a);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("r", &ColorSerializable::r);
+        field("g", &ColorSerializable::g);
+        field("b", &ColorSerializable::b);
+        field("a", &ColorSerializable::a);
     }
 };

@@ -16,11 +16,11 @@ public:
 
     glm::quat ToQuaternion() const { return glm::quat(w, x, y, z); }
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("x", x);
-        v("y", y);
-        v("z", z);
-        v("w", w);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("x", &QuaternionSerializable::x);
+        field("y", &QuaternionSerializable::y);
+        field("z", &QuaternionSerializable::z);
+        field("w", &QuaternionSerializable::w);
     }
 };

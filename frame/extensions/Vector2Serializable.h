@@ -14,9 +14,9 @@ public:
     // Named so by the studio; it gives back the 2-vector.
     glm::vec2 ToVector3() const { return glm::vec2(x, y); }
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("x", x);
-        v("y", y);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("x", &Vector2Serializable::x);
+        field("y", &Vector2Serializable::y);
     }
 };

@@ -14,10 +14,10 @@ public:
 
     glm::vec3 ToVector3() const { return glm::vec3(x, y, z); }
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("x", x);
-        v("y", y);
-        v("z", z);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("x", &Vector3Serializable::x);
+        field("y", &Vector3Serializable::y);
+        field("z", &Vector3Serializable::z);
     }
 };

@@ -17,15 +17,16 @@ public:
     std::string ToString() const;
     // Same kind and same level.
     bool IsSame(const AbilityInPocketData& checker) const;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("AbilityType", &AbilityInPocketData::AbilityType);
+        field("AbilityLevelIndex", &AbilityInPocketData::AbilityLevelIndex);
+    }
 };
 
 template <>
 struct eng::nrbf::ClassInfo<AbilityInPocketData> {
     static constexpr std::string_view Name = "AbilityInPocketData";
     static constexpr std::string_view Library = GAME_LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& record) {
-        visit("AbilityType", record.AbilityType);
-        visit("AbilityLevelIndex", record.AbilityLevelIndex);
-    }
 };

@@ -12,17 +12,18 @@ public:
     bool IsFirstPlayTutorialComplete = false;
     bool IsStairsTutorialComplete = false;
     bool IsTalentsTutorialComplete = false;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("IsFirstLaunch", &FTUEProgressionSaveData::IsFirstLaunch);
+        field("IsFirstPlayTutorialComplete", &FTUEProgressionSaveData::IsFirstPlayTutorialComplete);
+        field("IsStairsTutorialComplete", &FTUEProgressionSaveData::IsStairsTutorialComplete);
+        field("IsTalentsTutorialComplete", &FTUEProgressionSaveData::IsTalentsTutorialComplete);
+    }
 };
 
 template <>
 struct eng::nrbf::ClassInfo<FTUEProgressionSaveData> {
     static constexpr std::string_view Name = "FTUEProgressionSaveData";
     static constexpr std::string_view Library = GAME_LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& record) {
-        visit("IsFirstLaunch", record.IsFirstLaunch);
-        visit("IsFirstPlayTutorialComplete", record.IsFirstPlayTutorialComplete);
-        visit("IsStairsTutorialComplete", record.IsStairsTutorialComplete);
-        visit("IsTalentsTutorialComplete", record.IsTalentsTutorialComplete);
-    }
 };

@@ -17,18 +17,19 @@ public:
     eng::nrbf::List<std::shared_ptr<AbilityInPocketData>> AvailableAbilities;
     int WheelsWatched = 0;
     bool WasEverComplete = false;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("NextLevelIndex", &GameAreaSaveData::NextLevelIndex);
+        field("PlayerLevelXPData", &GameAreaSaveData::PlayerLevelXPData);
+        field("AvailableAbilities", &GameAreaSaveData::AvailableAbilities);
+        field("WheelsWatched", &GameAreaSaveData::WheelsWatched);
+        field("WasEverComplete", &GameAreaSaveData::WasEverComplete);
+    }
 };
 
 template <>
 struct eng::nrbf::ClassInfo<GameAreaSaveData> {
     static constexpr std::string_view Name = "GameAreaSaveData";
     static constexpr std::string_view Library = GAME_LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& record) {
-        visit("NextLevelIndex", record.NextLevelIndex);
-        visit("PlayerLevelXPData", record.PlayerLevelXPData);
-        visit("AvailableAbilities", record.AvailableAbilities);
-        visit("WheelsWatched", record.WheelsWatched);
-        visit("WasEverComplete", record.WasEverComplete);
-    }
 };

@@ -12,15 +12,16 @@ class GameAreaSaveDataByAreaIndex {
 public:
     int AreaIndex = 0;
     std::shared_ptr<GameAreaSaveData> AreaSaveData = std::make_shared<GameAreaSaveData>();
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("AreaIndex", &GameAreaSaveDataByAreaIndex::AreaIndex);
+        field("AreaSaveData", &GameAreaSaveDataByAreaIndex::AreaSaveData);
+    }
 };
 
 template <>
 struct eng::nrbf::ClassInfo<GameAreaSaveDataByAreaIndex> {
     static constexpr std::string_view Name = "GameAreaSaveDataByAreaIndex";
     static constexpr std::string_view Library = GAME_LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& record) {
-        visit("AreaIndex", record.AreaIndex);
-        visit("AreaSaveData", record.AreaSaveData);
-    }
 };

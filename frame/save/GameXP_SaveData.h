@@ -10,15 +10,16 @@ class GameXP_SaveData {
 public:
     int GameXP_Level = 0;
     int GameXP_Points = 0;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("GameXP_Level", &GameXP_SaveData::GameXP_Level);
+        field("GameXP_Points", &GameXP_SaveData::GameXP_Points);
+    }
 };
 
 template <>
 struct eng::nrbf::ClassInfo<GameXP_SaveData> {
     static constexpr std::string_view Name = "GameXP_SaveData";
     static constexpr std::string_view Library = GAME_LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& record) {
-        visit("GameXP_Level", record.GameXP_Level);
-        visit("GameXP_Points", record.GameXP_Points);
-    }
 };

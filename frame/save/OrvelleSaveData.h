@@ -14,15 +14,16 @@ public:
     // One entry per area looked at, appended on first use, in no fixed order of AreaIndex.
     eng::nrbf::List<std::shared_ptr<GameAreaSaveDataByAreaIndex>> GameAreaSaveData;
     int SelectedArea = 0;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("GameAreaSaveData", &OrvelleSaveData::GameAreaSaveData);
+        field("SelectedArea", &OrvelleSaveData::SelectedArea);
+    }
 };
 
 template <>
 struct eng::nrbf::ClassInfo<OrvelleSaveData> {
     static constexpr std::string_view Name = "OrvelleSaveData";
     static constexpr std::string_view Library = GAME_LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& record) {
-        visit("GameAreaSaveData", record.GameAreaSaveData);
-        visit("SelectedArea", record.SelectedArea);
-    }
 };

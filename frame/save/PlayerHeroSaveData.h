@@ -23,21 +23,22 @@ public:
     std::shared_ptr<UniversalItemInPocket> EquippedUniversal_Boots;
     eng::nrbf::List<std::shared_ptr<UniversalItemInPocket>> ItemsInPockets;
     eng::nrbf::Dictionary<ScrollType, int> ScrollsInPocket;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("HeroType", &PlayerHeroSaveData::HeroType);
+        field("PurchasedHeroes", &PlayerHeroSaveData::PurchasedHeroes);
+        field("EquippedUniversal_Weapon", &PlayerHeroSaveData::EquippedUniversal_Weapon);
+        field("EquippedUniversal_Armour", &PlayerHeroSaveData::EquippedUniversal_Armour);
+        field("EquippedUniversal_Amulet", &PlayerHeroSaveData::EquippedUniversal_Amulet);
+        field("EquippedUniversal_Boots", &PlayerHeroSaveData::EquippedUniversal_Boots);
+        field("ItemsInPockets", &PlayerHeroSaveData::ItemsInPockets);
+        field("ScrollsInPocket", &PlayerHeroSaveData::ScrollsInPocket);
+    }
 };
 
 template <>
 struct eng::nrbf::ClassInfo<PlayerHeroSaveData> {
     static constexpr std::string_view Name = "PlayerHeroSaveData";
     static constexpr std::string_view Library = GAME_LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& record) {
-        visit("HeroType", record.HeroType);
-        visit("PurchasedHeroes", record.PurchasedHeroes);
-        visit("EquippedUniversal_Weapon", record.EquippedUniversal_Weapon);
-        visit("EquippedUniversal_Armour", record.EquippedUniversal_Armour);
-        visit("EquippedUniversal_Amulet", record.EquippedUniversal_Amulet);
-        visit("EquippedUniversal_Boots", record.EquippedUniversal_Boots);
-        visit("ItemsInPockets", record.ItemsInPockets);
-        visit("ScrollsInPocket", record.ScrollsInPocket);
-    }
 };

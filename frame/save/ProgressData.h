@@ -11,6 +11,11 @@ namespace SaveLoadSystem {
 class ProgressData {
 public:
     int Level = 1;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Level", &ProgressData::Level);
+    }
 };
 
 }  // namespace SaveLoadSystem
@@ -19,8 +24,4 @@ template <>
 struct eng::nrbf::ClassInfo<SaveLoadSystem::ProgressData> {
     static constexpr std::string_view Name = "SaveLoadSystem.ProgressData";
     static constexpr std::string_view Library = GAME_LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& record) {
-        visit("Level", record.Level);
-    }
 };

@@ -12,6 +12,12 @@ class ResourcesData {
 public:
     int Coins = 100;
     int Crystals = 0;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Coins", &ResourcesData::Coins);
+        field("Crystals", &ResourcesData::Crystals);
+    }
 };
 
 }  // namespace SaveLoadSystem
@@ -20,9 +26,4 @@ template <>
 struct eng::nrbf::ClassInfo<SaveLoadSystem::ResourcesData> {
     static constexpr std::string_view Name = "SaveLoadSystem.ResourcesData";
     static constexpr std::string_view Library = GAME_LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& record) {
-        visit("Coins", record.Coins);
-        visit("Crystals", record.Crystals);
-    }
 };

@@ -24,6 +24,16 @@ public:
     std::shared_ptr<::PlayerHeroSaveData> PlayerHeroSaveData = std::make_shared<::PlayerHeroSaveData>();
     std::shared_ptr<FTUEProgressionSaveData> FtueProgressionSaveData =
         std::make_shared<FTUEProgressionSaveData>();
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Resources", &SaveData::Resources);
+        field("Progress", &SaveData::Progress);
+        field("OrvelleSaveData", &SaveData::OrvelleSaveData);
+        field("TalentsXP_SaveData", &SaveData::TalentsXP_SaveData);
+        field("PlayerHeroSaveData", &SaveData::PlayerHeroSaveData);
+        field("FtueProgressionSaveData", &SaveData::FtueProgressionSaveData);
+    }
 };
 
 }  // namespace SaveLoadSystem
@@ -32,13 +42,4 @@ template <>
 struct eng::nrbf::ClassInfo<SaveLoadSystem::SaveData> {
     static constexpr std::string_view Name = "SaveLoadSystem.SaveData";
     static constexpr std::string_view Library = GAME_LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& record) {
-        visit("Resources", record.Resources);
-        visit("Progress", record.Progress);
-        visit("OrvelleSaveData", record.OrvelleSaveData);
-        visit("TalentsXP_SaveData", record.TalentsXP_SaveData);
-        visit("PlayerHeroSaveData", record.PlayerHeroSaveData);
-        visit("FtueProgressionSaveData", record.FtueProgressionSaveData);
-    }
 };

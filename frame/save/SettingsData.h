@@ -14,6 +14,14 @@ public:
     bool VibrationEnabled = true;
     bool AutoQualitySettings = true;
     int QualitySettings = 2;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("SoundEnabled", &SettingsData::SoundEnabled);
+        field("VibrationEnabled", &SettingsData::VibrationEnabled);
+        field("AutoQualitySettings", &SettingsData::AutoQualitySettings);
+        field("QualitySettings", &SettingsData::QualitySettings);
+    }
 };
 
 }  // namespace SaveLoadSystem
@@ -22,11 +30,4 @@ template <>
 struct eng::nrbf::ClassInfo<SaveLoadSystem::SettingsData> {
     static constexpr std::string_view Name = "SaveLoadSystem.SettingsData";
     static constexpr std::string_view Library = GAME_LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& record) {
-        visit("SoundEnabled", record.SoundEnabled);
-        visit("VibrationEnabled", record.VibrationEnabled);
-        visit("AutoQualitySettings", record.AutoQualitySettings);
-        visit("QualitySettings", record.QualitySettings);
-    }
 };

@@ -11,16 +11,17 @@ public:
     int TalentLevelIndex = 0;
     int AmountOfTalentsPurchased = 0;
     bool IsSUperTalentBought = false;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("TalentLevelIndex", &TalentLevelPurchasedTalentsData::TalentLevelIndex);
+        field("AmountOfTalentsPurchased", &TalentLevelPurchasedTalentsData::AmountOfTalentsPurchased);
+        field("IsSUperTalentBought", &TalentLevelPurchasedTalentsData::IsSUperTalentBought);
+    }
 };
 
 template <>
 struct eng::nrbf::ClassInfo<TalentLevelPurchasedTalentsData> {
     static constexpr std::string_view Name = "TalentLevelPurchasedTalentsData";
     static constexpr std::string_view Library = GAME_LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& record) {
-        visit("TalentLevelIndex", record.TalentLevelIndex);
-        visit("AmountOfTalentsPurchased", record.AmountOfTalentsPurchased);
-        visit("IsSUperTalentBought", record.IsSUperTalentBought);
-    }
 };

@@ -14,16 +14,17 @@ public:
     int TalentsXP_Level = 0;
     int TalentsXP_Points = 0;
     eng::nrbf::List<std::shared_ptr<TalentLevelPurchasedTalentsData>> TalentsSaveDataCollection;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("TalentsXP_Level", &TalentsXP_SaveDatar::TalentsXP_Level);
+        field("TalentsXP_Points", &TalentsXP_SaveDatar::TalentsXP_Points);
+        field("TalentsSaveDataCollection", &TalentsXP_SaveDatar::TalentsSaveDataCollection);
+    }
 };
 
 template <>
 struct eng::nrbf::ClassInfo<TalentsXP_SaveDatar> {
     static constexpr std::string_view Name = "TalentsXP_SaveDatar";
     static constexpr std::string_view Library = GAME_LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& record) {
-        visit("TalentsXP_Level", record.TalentsXP_Level);
-        visit("TalentsXP_Points", record.TalentsXP_Points);
-        visit("TalentsSaveDataCollection", record.TalentsSaveDataCollection);
-    }
 };

@@ -13,16 +13,17 @@ public:
     ::ItemType ItemType = ::ItemType::Bow;
     int Level = 0;  // zero-based upgrade level
     ::RarityType RarityType = ::RarityType::Common;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ItemType", &UniversalItemInPocket::ItemType);
+        field("Level", &UniversalItemInPocket::Level);
+        field("RarityType", &UniversalItemInPocket::RarityType);
+    }
 };
 
 template <>
 struct eng::nrbf::ClassInfo<UniversalItemInPocket> {
     static constexpr std::string_view Name = "UniversalItemInPocket";
     static constexpr std::string_view Library = GAME_LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& record) {
-        visit("ItemType", record.ItemType);
-        visit("Level", record.Level);
-        visit("RarityType", record.RarityType);
-    }
 };

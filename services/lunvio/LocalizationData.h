@@ -21,22 +21,22 @@ struct LocalizationData {
     std::string tr = "";
     std::string zh = "";
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("code", code);
-        v("ar", ar);
-        v("de", de);
-        v("en", en);
-        v("fr", fr);
-        v("hi", hi);
-        v("it", it);
-        v("jp", jp);
-        v("ko", ko);
-        v("pt", pt);
-        v("ru", ru);
-        v("sp", sp);
-        v("tr", tr);
-        v("zh", zh);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("code", &LocalizationData::code);
+        field("ar", &LocalizationData::ar);
+        field("de", &LocalizationData::de);
+        field("en", &LocalizationData::en);
+        field("fr", &LocalizationData::fr);
+        field("hi", &LocalizationData::hi);
+        field("it", &LocalizationData::it);
+        field("jp", &LocalizationData::jp);
+        field("ko", &LocalizationData::ko);
+        field("pt", &LocalizationData::pt);
+        field("ru", &LocalizationData::ru);
+        field("sp", &LocalizationData::sp);
+        field("tr", &LocalizationData::tr);
+        field("zh", &LocalizationData::zh);
     }
 };
 

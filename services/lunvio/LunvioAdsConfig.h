@@ -13,14 +13,14 @@ struct LunvioAdsConfig {
     int after_first_start = 0;
     bool test_ads = false;
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("after_start", after_start);
-        v("between_interstitial", between_interstitial);
-        v("between_interstitial_array", between_interstitial_array);
-        v("after_rewarded", after_rewarded);
-        v("after_first_start", after_first_start);
-        v("test_ads", test_ads);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("after_start", &LunvioAdsConfig::after_start);
+        field("between_interstitial", &LunvioAdsConfig::between_interstitial);
+        field("between_interstitial_array", &LunvioAdsConfig::between_interstitial_array);
+        field("after_rewarded", &LunvioAdsConfig::after_rewarded);
+        field("after_first_start", &LunvioAdsConfig::after_first_start);
+        field("test_ads", &LunvioAdsConfig::test_ads);
     }
 };
 

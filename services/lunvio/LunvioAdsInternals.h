@@ -10,11 +10,11 @@ struct LunvioAdsInternals {
     std::string interstitial_id = "";
     std::string rewarded_id = "";
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("banner_id", banner_id);
-        v("interstitial_id", interstitial_id);
-        v("rewarded_id", rewarded_id);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("banner_id", &LunvioAdsInternals::banner_id);
+        field("interstitial_id", &LunvioAdsInternals::interstitial_id);
+        field("rewarded_id", &LunvioAdsInternals::rewarded_id);
     }
 };
 

@@ -10,11 +10,11 @@ struct LunvioAdsPlacments {
     std::string status = "";
     std::string type = "";
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("placement", placement);
-        v("status", status);
-        v("type", type);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("placement", &LunvioAdsPlacments::placement);
+        field("status", &LunvioAdsPlacments::status);
+        field("type", &LunvioAdsPlacments::type);
     }
 };
 

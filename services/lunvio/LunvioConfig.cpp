@@ -19,10 +19,10 @@ namespace {
 struct LunvioBuildSettings {
     std::string gameId = "";
     std::string backendBaseUrl = "";
-    template <class V>
-    void VisitFields(V& v) {
-        v("gameId", gameId);
-        v("backendBaseUrl", backendBaseUrl);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("gameId", &LunvioBuildSettings::gameId);
+        field("backendBaseUrl", &LunvioBuildSettings::backendBaseUrl);
     }
 };
 

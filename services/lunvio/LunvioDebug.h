@@ -12,11 +12,11 @@ public:
         std::string scene = "";
         std::string exception = "";
         std::string stackTrace = "";
-        template <class V>
-        void VisitFields(V& v) {
-            v("scene", scene);
-            v("exception", exception);
-            v("stackTrace", stackTrace);
+        template <typename F>
+        static void DescribeFields(F& field) {
+            field("scene", &LunvioExceptionReport::scene);
+            field("exception", &LunvioExceptionReport::exception);
+            field("stackTrace", &LunvioExceptionReport::stackTrace);
         }
     };
 

@@ -12,15 +12,15 @@ struct LunvioGameInternals {
     bool notification_enabled = true;
     bool cloud_analytics_ad_events_enabled = true;
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("gdpr_enabled", gdpr_enabled);
-        v("offline_time_enabled", offline_time_enabled);
-        v("banner_enabled", banner_enabled);
-        v("interstitial_enabled", interstitial_enabled);
-        v("rewarded_enabled", rewarded_enabled);
-        v("notification_enabled", notification_enabled);
-        v("cloud_analytics_ad_events_enabled", cloud_analytics_ad_events_enabled);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("gdpr_enabled", &LunvioGameInternals::gdpr_enabled);
+        field("offline_time_enabled", &LunvioGameInternals::offline_time_enabled);
+        field("banner_enabled", &LunvioGameInternals::banner_enabled);
+        field("interstitial_enabled", &LunvioGameInternals::interstitial_enabled);
+        field("rewarded_enabled", &LunvioGameInternals::rewarded_enabled);
+        field("notification_enabled", &LunvioGameInternals::notification_enabled);
+        field("cloud_analytics_ad_events_enabled", &LunvioGameInternals::cloud_analytics_ad_events_enabled);
     }
 };
 

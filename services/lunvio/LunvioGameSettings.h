@@ -20,20 +20,20 @@ struct LunvioGameSettings {
     std::vector<std::string> attribution_tokens;
     int notification_level_show = 0;
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("social_app_id", social_app_id);
-        v("social_app_name", social_app_name);
-        v("social_client_token", social_client_token);
-        v("game_analytics_key", game_analytics_key);
-        v("game_analytics_secret_key", game_analytics_secret_key);
-        v("ad_network_app_id", ad_network_app_id);
-        v("attribution_app_token", attribution_app_token);
-        v("attribution_level_end_token", attribution_level_end_token);
-        v("attribution_level_end_count", attribution_level_end_count);
-        v("cloud_analytics_level_end_count", cloud_analytics_level_end_count);
-        v("attribution_tokens", attribution_tokens);
-        v("notification_level_show", notification_level_show);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("social_app_id", &LunvioGameSettings::social_app_id);
+        field("social_app_name", &LunvioGameSettings::social_app_name);
+        field("social_client_token", &LunvioGameSettings::social_client_token);
+        field("game_analytics_key", &LunvioGameSettings::game_analytics_key);
+        field("game_analytics_secret_key", &LunvioGameSettings::game_analytics_secret_key);
+        field("ad_network_app_id", &LunvioGameSettings::ad_network_app_id);
+        field("attribution_app_token", &LunvioGameSettings::attribution_app_token);
+        field("attribution_level_end_token", &LunvioGameSettings::attribution_level_end_token);
+        field("attribution_level_end_count", &LunvioGameSettings::attribution_level_end_count);
+        field("cloud_analytics_level_end_count", &LunvioGameSettings::cloud_analytics_level_end_count);
+        field("attribution_tokens", &LunvioGameSettings::attribution_tokens);
+        field("notification_level_show", &LunvioGameSettings::notification_level_show);
     }
 };
 

@@ -26,18 +26,18 @@ struct LunvioRemoteJSONConfig {
     bool debug = false;
     std::string gdpr = "false";  // "true" or "false" in any letter case; absent counts as false
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("game_config", game_config);
-        v("game_settings", game_settings);
-        v("internals", internals);
-        v("ad_config", ad_config);
-        v("ad_internals", ad_internals);
-        v("ads_placements", ads_placements);
-        v("localization", localization);
-        v("version", version);
-        v("debug", debug);
-        v("gdpr", gdpr);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("game_config", &LunvioRemoteJSONConfig::game_config);
+        field("game_settings", &LunvioRemoteJSONConfig::game_settings);
+        field("internals", &LunvioRemoteJSONConfig::internals);
+        field("ad_config", &LunvioRemoteJSONConfig::ad_config);
+        field("ad_internals", &LunvioRemoteJSONConfig::ad_internals);
+        field("ads_placements", &LunvioRemoteJSONConfig::ads_placements);
+        field("localization", &LunvioRemoteJSONConfig::localization);
+        field("version", &LunvioRemoteJSONConfig::version);
+        field("debug", &LunvioRemoteJSONConfig::debug);
+        field("gdpr", &LunvioRemoteJSONConfig::gdpr);
     }
 };
 

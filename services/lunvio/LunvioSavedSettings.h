@@ -20,20 +20,20 @@ struct LunvioSavedSettings {
     bool trackingPopupShown = false;
     bool registeredSKAD = false;
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("deviceId", deviceId);
-        v("source", source);
-        v("campaign", campaign);
-        v("creative", creative);
-        v("tracker", tracker);
-        v("externalDeviceId", externalDeviceId);
-        v("sourceAppId", sourceAppId);
-        v("offlineTime", offlineTime);
-        v("level", level);
-        v("stage", stage);
-        v("trackingPopupShown", trackingPopupShown);
-        v("registeredSKAD", registeredSKAD);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("deviceId", &LunvioSavedSettings::deviceId);
+        field("source", &LunvioSavedSettings::source);
+        field("campaign", &LunvioSavedSettings::campaign);
+        field("creative", &LunvioSavedSettings::creative);
+        field("tracker", &LunvioSavedSettings::tracker);
+        field("externalDeviceId", &LunvioSavedSettings::externalDeviceId);
+        field("sourceAppId", &LunvioSavedSettings::sourceAppId);
+        field("offlineTime", &LunvioSavedSettings::offlineTime);
+        field("level", &LunvioSavedSettings::level);
+        field("stage", &LunvioSavedSettings::stage);
+        field("trackingPopupShown", &LunvioSavedSettings::trackingPopupShown);
+        field("registeredSKAD", &LunvioSavedSettings::registeredSKAD);
     }
 };
 

@@ -26,27 +26,27 @@ struct LunvioSendEventJson {
     double revenue = 0;
     bool batch_mode = false;
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("level", level);
-        v("stage", stage);
-        v("context", context);
-        v("app_ver", app_ver);
-        v("device", device);
-        v("device_id", device_id);
-        v("device_idfa", device_idfa);
-        v("device_os", device_os);
-        v("source", source);
-        v("campaign", campaign);
-        v("creative", creative);
-        v("tracker", tracker);
-        v("external_device_id", external_device_id);
-        v("source_app_id", source_app_id);
-        v("placement", placement);
-        v("ad_network", ad_network);
-        v("network_placement_id", network_placement_id);
-        v("revenue", revenue);
-        v("batch_mode", batch_mode);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("level", &LunvioSendEventJson::level);
+        field("stage", &LunvioSendEventJson::stage);
+        field("context", &LunvioSendEventJson::context);
+        field("app_ver", &LunvioSendEventJson::app_ver);
+        field("device", &LunvioSendEventJson::device);
+        field("device_id", &LunvioSendEventJson::device_id);
+        field("device_idfa", &LunvioSendEventJson::device_idfa);
+        field("device_os", &LunvioSendEventJson::device_os);
+        field("source", &LunvioSendEventJson::source);
+        field("campaign", &LunvioSendEventJson::campaign);
+        field("creative", &LunvioSendEventJson::creative);
+        field("tracker", &LunvioSendEventJson::tracker);
+        field("external_device_id", &LunvioSendEventJson::external_device_id);
+        field("source_app_id", &LunvioSendEventJson::source_app_id);
+        field("placement", &LunvioSendEventJson::placement);
+        field("ad_network", &LunvioSendEventJson::ad_network);
+        field("network_placement_id", &LunvioSendEventJson::network_placement_id);
+        field("revenue", &LunvioSendEventJson::revenue);
+        field("batch_mode", &LunvioSendEventJson::batch_mode);
     }
 };
 

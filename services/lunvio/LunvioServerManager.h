@@ -10,9 +10,9 @@ public:
     /// The answer of "/info".
     struct LunvioServerTime {
         int ts_int = -1;
-        template <class V>
-        void VisitFields(V& v) {
-            v("ts_int", ts_int);
+        template <typename F>
+        static void DescribeFields(F& field) {
+            field("ts_int", &LunvioServerTime::ts_int);
         }
     };
 

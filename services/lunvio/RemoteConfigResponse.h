@@ -12,13 +12,13 @@ struct RemoteConfigResponse {
     bool gdpr = false;
     std::string url = "";
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("version", version);
-        v("debug", debug);
-        v("mediation_debugger", mediation_debugger);
-        v("gdpr", gdpr);
-        v("url", url);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("version", &RemoteConfigResponse::version);
+        field("debug", &RemoteConfigResponse::debug);
+        field("mediation_debugger", &RemoteConfigResponse::mediation_debugger);
+        field("gdpr", &RemoteConfigResponse::gdpr);
+        field("url", &RemoteConfigResponse::url);
     }
 };
 

@@ -6,8 +6,8 @@
 struct RemoteGameConfig {
     std::string GameVersionKey = "Version-0";
 
-    template <class V>
-    void VisitFields(V& v) {
-        v("GameVersionKey", GameVersionKey);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("GameVersionKey", &RemoteGameConfig::GameVersionKey);
     }
 };

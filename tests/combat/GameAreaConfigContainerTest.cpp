@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <memory>
 
 #include "combat/areas/GameAreaConfigContainer.h"
 #include "engine/core/LogCapture.h"
+#include "engine/serial/json/JsonSerializer.h"
 
 namespace {
 
 std::shared_ptr<GameAreaConfigContainer> TwoAreas() {
-    return GameAreaConfigContainer::FromJson(nlohmann::json::parse(R"({
+    return std::make_shared<GameAreaConfigContainer>(
+        eng::JsonSerializer::FromJson<GameAreaConfigContainer>(R"({
         "GameAreasConfig": [
             {"AreaLevelsConfig": [{}, {}, {}]},
             {"AreaLevelsConfig": [{}, {}], "IsLimitByAreaProgress": true, "CompleteAreaIndexToUnlock": 0,
@@ -35,7 +37,8 @@ TEST(GameAreaConfigContainer, GetAreaConfigLogsAndAnswersNullOutsideTheList) {
         eng::LogCapture capture;
         EXPECT_EQ(container->GetAreaConfig(index), nullptr);
         EXPECT_EQ(capture.Messages(eng::LogType::Info),
-                  std::vector<std::string>{"<color=red>[[[ERROR]]] ERROR! Player area index is out of bounds</color>"});
+                  std::vector<std::string>{
+                      "<color=red>[[[ERROR]]] ERROR! Player area index is out of bounds</color>"});
     }
     eng::LogCapture capture;
     EXPECT_EQ(GameAreaConfigContainer().GetAreaConfig(0), nullptr);

@@ -19,9 +19,4 @@ double JsonSerializer::FloatToDouble(float value) {
     return std::strtod(buffer, nullptr);
 }
 
-void JsonSerializer::Mismatch(const std::string& path, const char* expected) {
-    throw JsonReadError("JSON value of '" + (path.empty() ? std::string("<root>") : path) + "' is not " +
-                        expected);
-}
-
 }  // namespace eng

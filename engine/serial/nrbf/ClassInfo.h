@@ -7,11 +7,9 @@ namespace eng::nrbf {
 ///     template <> struct eng::nrbf::ClassInfo<MyRecord> {
 ///         static constexpr std::string_view Name = "MyNamespace.MyRecord";   // recorded class name
 ///         static constexpr std::string_view Library = "MyLibrary, Version=...";  // identity string
-///         template <typename V, typename Self> static void Members(V& visit, Self& record) {
-///             visit("Field", record.Field);  // every field, in declaration order
-///         }
 ///     };
 ///
+/// Its members are the record's field description (engine/serial/fields/Fields.h), in order.
 /// Records are held by std::shared_ptr and must be default-constructible; a default record is what
 /// a member missing from a file leaves in place.
 template <typename T>

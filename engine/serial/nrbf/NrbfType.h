@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/serial/fields/Fields.h"
 #include "engine/serial/nrbf/ClassInfo.h"
 #include "engine/serial/nrbf/Dictionary.h"
 #include "engine/serial/nrbf/List.h"
@@ -114,8 +115,7 @@ const ClassLayout& RecordLayout() {
         built.Name = std::string(ClassInfo<R>::Name);
         built.Library = std::string(ClassInfo<R>::Library);
         const R sample{};
-        LayoutVisitor visitor{built};
-        ClassInfo<R>::Members(visitor, sample);
+        ForEachField(sample, LayoutVisitor{built});
         return built;
     }();
     return layout;
@@ -124,8 +124,7 @@ const ClassLayout& RecordLayout() {
 template <typename R>
 void WriteRecord(NrbfWriter& writer, const void* object, std::int32_t id) {
     writer.WriteClassHead(RecordLayout<R>(), id);
-    WriteVisitor visitor{writer};
-    ClassInfo<R>::Members(visitor, *static_cast<const R*>(object));
+    ForEachField(*static_cast<const R*>(object), WriteVisitor{writer});
 }
 
 // Calls `each(value)` for the first `count` items of an array, null runs expanded; the caller has
@@ -254,8 +253,7 @@ struct NrbfType<std::shared_ptr<R>> {
         auto record = std::make_shared<R>();
         reader.Remember(object, record, &detail::TYPE_KEY<R>);
         reader.Enter();
-        detail::ReadVisitor visitor{reader, object};
-        ClassInfo<R>::Members(visitor, *record);
+        ForEachField(*record, detail::ReadVisitor{reader, object});
         reader.Leave();
         out = std::move(record);
     }

@@ -21,10 +21,10 @@ public:
         TKey Key{};
         TValue Value{};
 
-        template <class V>
-        void VisitFields(V& v) {
-            v("Key", Key);
-            v("Value", Value);
+        template <typename F>
+        static void DescribeFields(F& field) {
+            field("Key", &KeyValueData::Key);
+            field("Value", &KeyValueData::Value);
         }
     };
 
@@ -59,9 +59,9 @@ public:
     const std::vector<KeyValueData>& KeyValues() const { return keyValues; }
 
     // The stored fields, for the record serializer.
-    template <class V>
-    void VisitFields(V& v) {
-        v("keyValues", keyValues);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("keyValues", &DictionarySerializable::keyValues);
     }
 
 private:

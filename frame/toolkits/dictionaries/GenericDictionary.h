@@ -23,10 +23,10 @@ public:
         TKey Key{};
         TValue Value{};
 
-        template <class V>
-        void VisitFields(V& v) {
-            v("Key", Key);
-            v("Value", Value);
+        template <typename F>
+        static void DescribeFields(F& field) {
+            field("Key", &KeyValuePair::Key);
+            field("Value", &KeyValuePair::Value);
         }
     };
 
@@ -189,10 +189,10 @@ public:
     bool KeyCollision() const { return keyCollision; }
 
     // The stored fields, for the record serializer (the maps are rebuilt after loading).
-    template <class V>
-    void VisitFields(V& v) {
-        v("list", list);
-        v("keyCollision", keyCollision);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("list", &GenericDictionary::list);
+        field("keyCollision", &GenericDictionary::keyCollision);
     }
 
 private:

@@ -38,13 +38,13 @@ public:
     void OnValidate() { DrawPlot(); }
 
     // The stored fields, for the record serializer.
-    template <class V>
-    void VisitFields(V& v) {
-        v("f", f);
-        v("z", z);
-        v("r", r);
-        v("simulationSteps", simulationSteps);
-        v("simulationDuration", simulationDuration);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("f", &DynamicPreset::f);
+        field("z", &DynamicPreset::z);
+        field("r", &DynamicPreset::r);
+        field("simulationSteps", &DynamicPreset::simulationSteps);
+        field("simulationDuration", &DynamicPreset::simulationDuration);
     }
 
 private:

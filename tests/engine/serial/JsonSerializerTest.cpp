@@ -9,10 +9,10 @@ enum class Colour { Red = 0, Blue = 2 };
 struct Inner {
     std::string name = "inner";
     int count = 7;
-    template <class V>
-    void VisitFields(V& v) {
-        v("name", name);
-        v("count", count);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("name", &Inner::name);
+        field("count", &Inner::count);
     }
 };
 
@@ -27,18 +27,18 @@ struct Outer {
     std::vector<int> numbers;
     std::vector<Inner> rows;
     std::shared_ptr<Inner> shared;
-    template <class V>
-    void VisitFields(V& v) {
-        v("zeta", zeta);
-        v("alpha", alpha);
-        v("ratio", ratio);
-        v("revenue", revenue);
-        v("flag", flag);
-        v("colour", colour);
-        v("inner", inner);
-        v("numbers", numbers);
-        v("rows", rows);
-        v("shared", shared);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("zeta", &Outer::zeta);
+        field("alpha", &Outer::alpha);
+        field("ratio", &Outer::ratio);
+        field("revenue", &Outer::revenue);
+        field("flag", &Outer::flag);
+        field("colour", &Outer::colour);
+        field("inner", &Outer::inner);
+        field("numbers", &Outer::numbers);
+        field("rows", &Outer::rows);
+        field("shared", &Outer::shared);
     }
 };
 
@@ -104,9 +104,9 @@ struct WithCallbacks {
         live = stored.empty() ? -1 : stored[0];
         ++loads;
     }
-    template <class V>
-    void VisitFields(V& v) {
-        v("stored", stored);
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("stored", &WithCallbacks::stored);
     }
 };
 }  // namespace

@@ -24,6 +24,13 @@ struct Node {
     int Value = 0;
     Colour Tint = Colour::Red;
     bool Flag = false;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Value", &Node::Value);
+        field("Tint", &Node::Tint);
+        field("Flag", &Node::Flag);
+    }
 };
 
 struct Holder {
@@ -35,11 +42,31 @@ struct Holder {
     eng::nrbf::Dictionary<Colour, int> Counts;
     eng::nrbf::Dictionary<Colour, int> More;
     eng::nrbf::Dictionary<int, int> ByNumber;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("A", &Holder::A);
+        field("E", &Holder::E);
+        field("B", &Holder::B);
+        field("N", &Holder::N);
+        field("C", &Holder::C);
+        field("Nodes", &Holder::Nodes);
+        field("Tints", &Holder::Tints);
+        field("Numbers", &Holder::Numbers);
+        field("Counts", &Holder::Counts);
+        field("More", &Holder::More);
+        field("ByNumber", &Holder::ByNumber);
+    }
 };
 
 // Same class name as Node, fewer members: what an older file holds.
 struct NodeWithValueOnly {
     int Value = 0;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Value", &NodeWithValueOnly::Value);
+    }
 };
 
 // Same class name as Node, one member more: what a newer file holds.
@@ -48,6 +75,14 @@ struct NodeWithExtra {
     Colour Tint = Colour::Red;
     bool Flag = false;
     int Extra = 0;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Value", &NodeWithExtra::Value);
+        field("Extra", &NodeWithExtra::Extra);
+        field("Tint", &NodeWithExtra::Tint);
+        field("Flag", &NodeWithExtra::Flag);
+    }
 };
 
 inline std::shared_ptr<Holder> Sample() {
@@ -87,53 +122,22 @@ template <>
 struct eng::nrbf::ClassInfo<nrbf_test::Node> {
     static constexpr std::string_view Name = "Node";
     static constexpr std::string_view Library = nrbf_test::LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& r) {
-        visit("Value", r.Value);
-        visit("Tint", r.Tint);
-        visit("Flag", r.Flag);
-    }
 };
 
 template <>
 struct eng::nrbf::ClassInfo<nrbf_test::NodeWithValueOnly> {
     static constexpr std::string_view Name = "Node";
     static constexpr std::string_view Library = nrbf_test::LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& r) {
-        visit("Value", r.Value);
-    }
 };
 
 template <>
 struct eng::nrbf::ClassInfo<nrbf_test::NodeWithExtra> {
     static constexpr std::string_view Name = "Node";
     static constexpr std::string_view Library = nrbf_test::LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& r) {
-        visit("Value", r.Value);
-        visit("Extra", r.Extra);
-        visit("Tint", r.Tint);
-        visit("Flag", r.Flag);
-    }
 };
 
 template <>
 struct eng::nrbf::ClassInfo<nrbf_test::Holder> {
     static constexpr std::string_view Name = "Holder";
     static constexpr std::string_view Library = nrbf_test::LIBRARY;
-    template <typename V, typename Self>
-    static void Members(V& visit, Self& r) {
-        visit("A", r.A);
-        visit("E", r.E);
-        visit("B", r.B);
-        visit("N", r.N);
-        visit("C", r.C);
-        visit("Nodes", r.Nodes);
-        visit("Tints", r.Tints);
-        visit("Numbers", r.Numbers);
-        visit("Counts", r.Counts);
-        visit("More", r.More);
-        visit("ByNumber", r.ByNumber);
-    }
 };
