@@ -18,8 +18,11 @@ struct ContentAsset {
 
 // The asset table: one line per configuration asset read from content. An asset not listed here
 // keeps the default-constructed one its slot starts with.
-const auto CONTENT_ASSETS =
-    std::make_tuple(ContentAsset<GameAreaConfigContainer>{"areas.json", &Assets::GameAreaConfigContainer});
+const auto CONTENT_ASSETS = std::make_tuple(
+    ContentAsset<GameAreaConfigContainer>{"areas.json", &Assets::GameAreaConfigContainer},
+    ContentAsset<AbilitiesTreesConfig>{"AbilitiesTreesConfig.json", &Assets::AbilitiesConfigData},
+    ContentAsset<PlayerBuffConfigDataCollection>{"PlayerBuffConfigDataCollection.json",
+                                                 &Assets::PlayerBuffConfigDataCollection});
 
 template <typename T>
 void LoadInto(Assets& assets, const ContentAsset<T>& asset, const std::filesystem::path& folder,

@@ -1,7 +1,16 @@
 #include "level/GameSceneInstaller.h"
 
+#include "combat/abilities/offers/AbilitiesCategoriesMap.h"
+#include "engine/core/Application.h"
+#include "engine/di/Container.h"
+#include "engine/serial/json/ContentLoader.h"
 #include "frame/installers/GameplayInstaller.h"
 
 void GameSceneInstaller::InstallBindings(eng::Container& container) {
     Installers::GameplayInstaller().InstallBindings(container);
+    // The card plan of the level-ups; a missing or bad file plans nothing and every card is drawn at random.
+    container
+        .BindInstance(eng::ContentLoader::Load<AbilitiesCategoriesMap>(eng::Application::ContentPath() /
+                                                                       AbilitiesCategoriesMap::CONTENT_FILE))
+        .AsSingle();
 }

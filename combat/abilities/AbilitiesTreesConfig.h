@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame/save/AbilityCardType.h"
 #include "combat/abilities/config/AbilityTree_Config.h"
+#include "frame/save/AbilityCardType.h"
 
 // Card texts of every ability kind and level: one card tree per kind.
 class AbilitiesTreesConfig {
@@ -19,6 +19,11 @@ public:
 
     const std::vector<std::shared_ptr<AbilityTree_Config>>& AvailableAbilityTreesConfigs() const {
         return _availableAbilityTreesConfigs;
+    }
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("_availableAbilityTreesConfigs", &AbilitiesTreesConfig::_availableAbilityTreesConfigs);
     }
 
 private:

@@ -45,4 +45,29 @@ public:
     std::shared_ptr<::BuffData_Fire> BuffData_Fire;
     std::shared_ptr<::BuffData_ExplosionShot> BuffData_ExplosionShot;
     std::shared_ptr<::BuffData_HeadShot> BuffData_HeadShot;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("IncreasePlayerHPBuffConfig", &PlayerBuffConfigDataCollection::IncreasePlayerHPBuffConfig);
+        field("IncreasePlayerFireSpeedConfig",
+              &PlayerBuffConfigDataCollection::IncreasePlayerFireSpeedConfig);
+        field("IncreasePlayerDamageConfig", &PlayerBuffConfigDataCollection::IncreasePlayerDamageConfig);
+        field("IncreaseCriticalChanceHitConfig",
+              &PlayerBuffConfigDataCollection::IncreaseCriticalChanceHitConfig);
+        field("MoveSPeedConfigData", &PlayerBuffConfigDataCollection::MoveSPeedConfigData);
+        field("RicochetConfigData", &PlayerBuffConfigDataCollection::RicochetConfigData);
+        field("MultipleArrowsConfigData", &PlayerBuffConfigDataCollection::MultipleArrowsConfigData);
+        field("BuffDataPlayerShield", &PlayerBuffConfigDataCollection::BuffDataPlayerShield);
+        field("WallImprovementConfig", &PlayerBuffConfigDataCollection::WallImprovementConfig);
+        field("BarricadeConfig", &PlayerBuffConfigDataCollection::BarricadeConfig);
+        field("LifeDrainConfig", &PlayerBuffConfigDataCollection::LifeDrainConfig);
+        field("CoinsConfig", &PlayerBuffConfigDataCollection::CoinsConfig);
+        field("CircleBladeConfig", &PlayerBuffConfigDataCollection::CircleBladeConfig);
+        field("ElectricShotConfig", &PlayerBuffConfigDataCollection::ElectricShotConfig);
+        field("BuffData_Poison", &PlayerBuffConfigDataCollection::BuffData_Poison);
+        field("BuffData_Frost", &PlayerBuffConfigDataCollection::BuffData_Frost);
+        field("BuffData_Fire", &PlayerBuffConfigDataCollection::BuffData_Fire);
+        field("BuffData_ExplosionShot", &PlayerBuffConfigDataCollection::BuffData_ExplosionShot);
+        field("BuffData_HeadShot", &PlayerBuffConfigDataCollection::BuffData_HeadShot);
+    }
 };

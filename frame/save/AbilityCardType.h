@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/serial/fields/EnumNames.h"
 #include "engine/serial/nrbf/ClassInfo.h"
 #include "frame/save/SaveLibrary.h"
 
@@ -38,4 +39,31 @@ template <>
 struct eng::nrbf::EnumInfo<AbilityCardType> {
     static constexpr std::string_view Name = "AbilityCardType";
     static constexpr std::string_view Library = GAME_LIBRARY;
+};
+
+// The names content files and log lines use, in ascending value order.
+template <>
+struct eng::EnumNames<AbilityCardType> {
+    static constexpr eng::EnumName<AbilityCardType> VALUES[] = {
+        {"None", AbilityCardType::None},
+        {"ToxicArrow", AbilityCardType::ToxicArrow},
+        {"FrostArrow", AbilityCardType::FrostArrow},
+        {"FireArrow", AbilityCardType::FireArrow},
+        {"IncreaseFireSpeed", AbilityCardType::IncreaseFireSpeed},
+        {"IncreasePlayerMaxHP", AbilityCardType::IncreasePlayerMaxHP},
+        {"IncreasePlayerDamage", AbilityCardType::IncreasePlayerDamage},
+        {"IncreaseCriticalHitChance", AbilityCardType::IncreaseCriticalHitChance},
+        {"PlayerShield", AbilityCardType::PlayerShield},
+        {"WallsImprovement", AbilityCardType::WallsImprovement},
+        {"Ricochet", AbilityCardType::Ricochet},
+        {"MultipleArrows", AbilityCardType::MultipleArrows},
+        {"MoveSpeed", AbilityCardType::MoveSpeed},
+        {"LifeDrain", AbilityCardType::LifeDrain},
+        {"CoinsIncome", AbilityCardType::CoinsIncome},
+        {"CircleBlade", AbilityCardType::CircleBlade},
+        {"ElectricPushBack", AbilityCardType::ElectricPushBack},
+        {"ExplosionShot", AbilityCardType::ExplosionShot},
+        {"Headshot", AbilityCardType::Headshot},
+        {"Barricade", AbilityCardType::Barricade},
+    };
 };

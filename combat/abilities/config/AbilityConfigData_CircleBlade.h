@@ -9,4 +9,9 @@ class AbilityConfigData_CircleBlade {
 public:
     // One record per level.
     std::vector<::CircleBladeConfig> CircleBladeConfig;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("CircleBladeConfig", &AbilityConfigData_CircleBlade::CircleBladeConfig);
+    }
 };

@@ -7,4 +7,9 @@ class AbilityConfigData_Coins {
 public:
     // Per level: coins added to the run's coins each time the ability is applied.
     std::vector<int> CoinsIncomeSteps;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("CoinsIncomeSteps", &AbilityConfigData_Coins::CoinsIncomeSteps);
+    }
 };

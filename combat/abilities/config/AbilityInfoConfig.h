@@ -11,4 +11,11 @@ public:
     std::string CardIcon;
     // The card's text.
     std::string CardDescription;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("CardName", &AbilityInfoConfig::CardName);
+        field("CardIcon", &AbilityInfoConfig::CardIcon);
+        field("CardDescription", &AbilityInfoConfig::CardDescription);
+    }
 };

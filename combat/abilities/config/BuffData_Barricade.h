@@ -8,4 +8,9 @@ class BuffData_Barricade {
 public:
     // Template name per level; only their number matters here.
     std::vector<std::string> BarricadeObjects;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("BarricadeObjects", &BuffData_Barricade::BarricadeObjects);
+    }
 };

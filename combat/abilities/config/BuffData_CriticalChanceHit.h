@@ -7,4 +7,9 @@ class BuffData_CriticalChanceHit {
 public:
     // Per level: the new critical-hit chance, 0 to 1.
     std::vector<float> NewCriticalChanceValue_Steps;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("NewCriticalChanceValue_Steps", &BuffData_CriticalChanceHit::NewCriticalChanceValue_Steps);
+    }
 };

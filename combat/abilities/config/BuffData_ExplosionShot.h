@@ -14,4 +14,11 @@ public:
     std::vector<std::string> ImpactSounds;
     // Particle template played at the hit enemy on an explosion.
     std::string ImpactParticles;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("LevelRelatedConfigData", &BuffData_ExplosionShot::LevelRelatedConfigData);
+        field("ImpactSounds", &BuffData_ExplosionShot::ImpactSounds);
+        field("ImpactParticles", &BuffData_ExplosionShot::ImpactParticles);
+    }
 };

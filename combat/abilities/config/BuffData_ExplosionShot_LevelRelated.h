@@ -9,4 +9,11 @@ public:
     float DamageMultiplyer{0.0f};
     // Explosion radius.
     float DamageAreaRadius{0.0f};
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Probability", &BuffData_ExplosionShot_LevelRelated::Probability);
+        field("DamageMultiplyer", &BuffData_ExplosionShot_LevelRelated::DamageMultiplyer);
+        field("DamageAreaRadius", &BuffData_ExplosionShot_LevelRelated::DamageAreaRadius);
+    }
 };

@@ -18,4 +18,13 @@ public:
     std::vector<std::string> DamageSound;
     // From level 1 on the area's scale is this factor times the level; level 0 keeps the template's scale.
     float FireAreaScaleMultiplyer{0.0f};
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("LevelRelatedConfigData", &BuffData_Fire::LevelRelatedConfigData);
+        field("FireAreaPrefab", &BuffData_Fire::FireAreaPrefab);
+        field("CreateFireSounds", &BuffData_Fire::CreateFireSounds);
+        field("DamageSound", &BuffData_Fire::DamageSound);
+        field("FireAreaScaleMultiplyer", &BuffData_Fire::FireAreaScaleMultiplyer);
+    }
 };

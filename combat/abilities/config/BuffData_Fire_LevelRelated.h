@@ -9,4 +9,11 @@ public:
     float Duration_Seconds{0.0f};
     // Damage each time the fire area hurts an enemy.
     int DamagePointsPerInterract{0};
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Probability", &BuffData_Fire_LevelRelated::Probability);
+        field("Duration_Seconds", &BuffData_Fire_LevelRelated::Duration_Seconds);
+        field("DamagePointsPerInterract", &BuffData_Fire_LevelRelated::DamagePointsPerInterract);
+    }
 };

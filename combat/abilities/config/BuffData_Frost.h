@@ -1,10 +1,10 @@
 #pragma once
 
-#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
 
 #include "combat/abilities/config/BuffData_Frost_LevelRelated.h"
+#include "frame/extensions/ColorSerializable.h"
 
 // Frost arrow steps and its effects. Designer data; every number comes from the content file.
 class BuffData_Frost {
@@ -22,9 +22,22 @@ public:
     // Tint the enemy's health bar while frozen.
     bool UseCustomHealthBarColor{false};
     // That tint.
-    glm::vec4 HealthColor{0.0f};
+    ColorSerializable HealthColor;
     // Tint the enemy's model while frozen.
     bool UseCustomModelBarColor{false};
     // That tint.
-    glm::vec4 ModelColor{0.0f};
+    ColorSerializable ModelColor;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("BuffData_Frost_LevelRelateds", &BuffData_Frost::BuffData_Frost_LevelRelateds);
+        field("ApplyBuffParticles", &BuffData_Frost::ApplyBuffParticles);
+        field("AuraParticles", &BuffData_Frost::AuraParticles);
+        field("ImpactParticles", &BuffData_Frost::ImpactParticles);
+        field("ApplySound", &BuffData_Frost::ApplySound);
+        field("UseCustomHealthBarColor", &BuffData_Frost::UseCustomHealthBarColor);
+        field("HealthColor", &BuffData_Frost::HealthColor);
+        field("UseCustomModelBarColor", &BuffData_Frost::UseCustomModelBarColor);
+        field("ModelColor", &BuffData_Frost::ModelColor);
+    }
 };

@@ -11,4 +11,12 @@ public:
     int DamagePointsPerSecond{0};
     // Factor on the enemy's speed while frozen.
     float SpeedMultiplyer{0.0f};
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Probability", &BuffData_Frost_LevelRelated::Probability);
+        field("Duration_Seconds", &BuffData_Frost_LevelRelated::Duration_Seconds);
+        field("DamagePointsPerSecond", &BuffData_Frost_LevelRelated::DamagePointsPerSecond);
+        field("SpeedMultiplyer", &BuffData_Frost_LevelRelated::SpeedMultiplyer);
+    }
 };

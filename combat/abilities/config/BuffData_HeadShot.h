@@ -14,4 +14,11 @@ public:
     std::vector<std::string> ImpactSounds;
     // Particle template played at the enemy on a head shot.
     std::string ImpactParticles;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("LevelRelatedConfigData", &BuffData_HeadShot::LevelRelatedConfigData);
+        field("ImpactSounds", &BuffData_HeadShot::ImpactSounds);
+        field("ImpactParticles", &BuffData_HeadShot::ImpactParticles);
+    }
 };

@@ -7,4 +7,10 @@ public:
     float Probability{0.0f};
     // A fraction, 0 to 1: only an enemy whose health over its maximum is at or below it dies at once.
     float HealthPercentRequiredToProk{0.0f};
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Probability", &BuffData_HeadShot_LevelRelated::Probability);
+        field("HealthPercentRequiredToProk", &BuffData_HeadShot_LevelRelated::HealthPercentRequiredToProk);
+    }
 };

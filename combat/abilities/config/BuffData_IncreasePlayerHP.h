@@ -7,4 +7,9 @@ class BuffData_IncreasePlayerHP {
 public:
     // Per level: factor on the hero's base maximum health.
     std::vector<float> OriginalHealthMultiplyer_Steos;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("OriginalHealthMultiplyer_Steos", &BuffData_IncreasePlayerHP::OriginalHealthMultiplyer_Steos);
+    }
 };

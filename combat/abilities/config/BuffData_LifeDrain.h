@@ -9,4 +9,9 @@ class BuffData_LifeDrain {
 public:
     // One record per level.
     std::vector<::LifeDrainConfig> LifeDrainConfig;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("LifeDrainConfig", &BuffData_LifeDrain::LifeDrainConfig);
+    }
 };

@@ -7,4 +7,9 @@ class BuffData_PlayerMoveSpeed {
 public:
     // Per level: factor on the hero's authored forward speed.
     std::vector<float> MoveSpeedmultiplyer_Steps;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("MoveSpeedmultiplyer_Steps", &BuffData_PlayerMoveSpeed::MoveSpeedmultiplyer_Steps);
+    }
 };

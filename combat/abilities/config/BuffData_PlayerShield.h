@@ -9,4 +9,9 @@ class BuffData_PlayerShield {
 public:
     // One record per level.
     std::vector<ShieldAbilityConfig> ShieldConfig_Steps;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ShieldConfig_Steps", &BuffData_PlayerShield::ShieldConfig_Steps);
+    }
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
 
 #include "combat/abilities/config/BuffData_Poison_LevelRelated.h"
+#include "frame/extensions/ColorSerializable.h"
 
 // Poison arrow steps and its effects. Designer data; every number comes from the content file.
 class BuffData_Poison {
@@ -24,9 +24,23 @@ public:
     // Tint the enemy's health bar while poisoned.
     bool UseCustomHealthBarColor{false};
     // That tint.
-    glm::vec4 HealthColor{0.0f};
+    ColorSerializable HealthColor;
     // Tint the enemy's model while poisoned.
     bool UseCustomModelBarColor{false};
     // That tint.
-    glm::vec4 ModelColor{0.0f};
+    ColorSerializable ModelColor;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("BuffData_Poison_LevelRelateds", &BuffData_Poison::BuffData_Poison_LevelRelateds);
+        field("ApplyBuffParticles", &BuffData_Poison::ApplyBuffParticles);
+        field("AuraParticles", &BuffData_Poison::AuraParticles);
+        field("ImpactParticles", &BuffData_Poison::ImpactParticles);
+        field("ApplyPoisonSound", &BuffData_Poison::ApplyPoisonSound);
+        field("ApplyDamageSound", &BuffData_Poison::ApplyDamageSound);
+        field("UseCustomHealthBarColor", &BuffData_Poison::UseCustomHealthBarColor);
+        field("HealthColor", &BuffData_Poison::HealthColor);
+        field("UseCustomModelBarColor", &BuffData_Poison::UseCustomModelBarColor);
+        field("ModelColor", &BuffData_Poison::ModelColor);
+    }
 };

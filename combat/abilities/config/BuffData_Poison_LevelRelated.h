@@ -9,4 +9,11 @@ public:
     float Duration_Seconds{0.0f};
     // Poison damage per second.
     int DamagePointsPerSecond{0};
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Probability", &BuffData_Poison_LevelRelated::Probability);
+        field("Duration_Seconds", &BuffData_Poison_LevelRelated::Duration_Seconds);
+        field("DamagePointsPerSecond", &BuffData_Poison_LevelRelated::DamagePointsPerSecond);
+    }
 };

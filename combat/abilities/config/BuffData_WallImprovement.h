@@ -9,4 +9,9 @@ class BuffData_WallImprovement {
 public:
     // One record per level.
     std::vector<WallImprovementConfigData> WallConfigSteps;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("WallConfigSteps", &BuffData_WallImprovement::WallConfigSteps);
+    }
 };

@@ -9,4 +9,11 @@ public:
     int AllBladesDamage{0};
     // Seconds per full turn of the blades.
     float FullRotationTime{0.0f};
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("BladesAmount", &CircleBladeConfig::BladesAmount);
+        field("AllBladesDamage", &CircleBladeConfig::AllBladesDamage);
+        field("FullRotationTime", &CircleBladeConfig::FullRotationTime);
+    }
 };

@@ -9,4 +9,11 @@ public:
     float Duration{0.0f};
     // Chance, 0 to 1, that a shot pushes back.
     float Probability{0.0f};
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Force", &ElectrickShotConfig::Force);
+        field("Duration", &ElectrickShotConfig::Duration);
+        field("Probability", &ElectrickShotConfig::Probability);
+    }
 };

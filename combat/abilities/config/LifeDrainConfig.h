@@ -7,4 +7,10 @@ public:
     float ChanceToProk{0.0f};
     // Fraction of the hit's damage given to the hero as health.
     float DamageMultiplyerToPlayerHealth{0.0f};
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ChanceToProk", &LifeDrainConfig::ChanceToProk);
+        field("DamageMultiplyerToPlayerHealth", &LifeDrainConfig::DamageMultiplyerToPlayerHealth);
+    }
 };

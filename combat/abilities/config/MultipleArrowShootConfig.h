@@ -7,4 +7,9 @@ class MultipleArrowShootConfig {
 public:
     // One damage factor per arrow of a shot; the count is the number of arrows.
     std::vector<float> ArrowDamageMultiplyer;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ArrowDamageMultiplyer", &MultipleArrowShootConfig::ArrowDamageMultiplyer);
+    }
 };

@@ -9,4 +9,9 @@ class MultipleArrowsConfigData {
 public:
     // One record per level.
     std::vector<MultipleArrowShootConfig> NewAmountOfArrowsFromOneShot;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("NewAmountOfArrowsFromOneShot", &MultipleArrowsConfigData::NewAmountOfArrowsFromOneShot);
+    }
 };

@@ -9,4 +9,9 @@ class RicochetConfigData {
 public:
     // One record per level.
     std::vector<RicochetMultiplicatorData> RicochetMultiplicators;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("RicochetMultiplicators", &RicochetConfigData::RicochetMultiplicators);
+    }
 };

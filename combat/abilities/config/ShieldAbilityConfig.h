@@ -7,4 +7,10 @@ public:
     int FreeAbsorbingHits{0};
     // Seconds until a spent shield is back.
     float ReloadCoolDownTime_Seconds{0.0f};
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("FreeAbsorbingHits", &ShieldAbilityConfig::FreeAbsorbingHits);
+        field("ReloadCoolDownTime_Seconds", &ShieldAbilityConfig::ReloadCoolDownTime_Seconds);
+    }
 };

@@ -14,4 +14,11 @@ public:
     std::vector<std::string> ApplySound;
     // One record per level.
     std::vector<ElectrickShotConfig> ElectricShotConfigs;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ParticlesApply", &VisualsAbilityConfig_ElectricShot::ParticlesApply);
+        field("ApplySound", &VisualsAbilityConfig_ElectricShot::ApplySound);
+        field("ElectricShotConfigs", &VisualsAbilityConfig_ElectricShot::ElectricShotConfigs);
+    }
 };

@@ -5,4 +5,9 @@ class WallImprovementConfigData {
 public:
     // Factor on the time enemies need to climb the wall.
     float ClimbTimeMultiplyer{0.0f};
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ClimbTimeMultiplyer", &WallImprovementConfigData::ClimbTimeMultiplyer);
+    }
 };

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "AbilityTestData.h"
 #include "combat/abilities/AbilitiesValidatorController.h"
-#include "frame/save/AbilityInPocketData.h"
 #include "combat/areas/GameAreaConfigContainer.h"
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
+#include "frame/save/AbilityInPocketData.h"
 #include "frame/save/GameAreaSaveDataByAreaIndex.h"
 #include "frame/save/GameSaveDataHelper.h"
 #include "frame/save/ISaveLoadSystem.h"
+#include "support/AbilityTestData.h"
 
 namespace {
 

@@ -42,6 +42,15 @@ inline std::shared_ptr<AbilityTree_Config> Tree(AbilityCardType kind, int levels
     return tree;
 }
 
+// Card trees of `levels` cards for the given kinds only: the other kinds stay out of the game.
+inline std::shared_ptr<AbilitiesTreesConfig> TreesFor(const std::vector<AbilityCardType>& kinds, int levels) {
+    std::vector<std::shared_ptr<AbilityTree_Config>> trees;
+    for (AbilityCardType kind : kinds) {
+        trees.push_back(Tree(kind, levels));
+    }
+    return std::make_shared<AbilitiesTreesConfig>(std::move(trees));
+}
+
 inline std::shared_ptr<AbilitiesTreesConfig> Trees(int levels) {
     std::vector<std::shared_ptr<AbilityTree_Config>> trees;
     for (AbilityCardType kind : ALL_KINDS) {
