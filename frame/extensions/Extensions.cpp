@@ -19,7 +19,10 @@ namespace {
 constexpr std::int64_t SECONDS_FROM_YEAR_ONE_TO_EPOCH = 62135596800LL;
 
 std::string TwoDigits(std::int64_t value) {
-    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+    // Appended rather than `"0" + text`: g++ 12 warns falsely (-Wrestrict) on that inlined insert.
+    std::string text = value < 10 ? "0" : "";
+    text += std::to_string(value);
+    return text;
 }
 
 // Upper case of one code point, for ASCII, Latin-1 and Cyrillic letters.
@@ -124,7 +127,7 @@ std::int64_t Extensions::InSeconds(DateTime dateTime) {
 
 std::string Extensions::FormatedDateTime(TimeSpan span, std::string_view spliter) {
     using namespace std::chrono;
-    if (span < TimeSpan::zero()) return "-" + FormatedDateTime(-span, spliter);
+    if (span < TimeSpan::zero()) return std::string("-").append(FormatedDateTime(-span, spliter));
     const std::int64_t totalSeconds = duration_cast<seconds>(span).count();
     const std::int64_t days = totalSeconds / 86400;
     const std::int64_t hours = totalSeconds / 3600 % 24;

@@ -42,8 +42,10 @@ eng::Component* PoolableItemFactory::Create(eng::Transform* parent) {
     eng::GameObject* copy = recipe->Build(*_instantiator, nullptr);
     if (!copy) return nullptr;
     eng::Component* item = nullptr;
+    const std::type_info& prefabType = typeid(*prefab);
     for (const auto& component : copy->Components()) {
-        if (typeid(*component) == typeid(*prefab)) {
+        const eng::Component& candidate = *component;
+        if (typeid(candidate) == prefabType) {
             item = component.get();
             break;
         }
