@@ -23,16 +23,16 @@
 #include "frame/startup/MenuUI.h"
 #include "frame/statemachine/application/ApplicationStateMachine.h"
 #include "level/GameSceneTransferingData.h"
+#include "support/TempFolder.h"
 #include "tests/frame/CoverFixture.h"
 
 namespace {
 
 class ApplicationBindings : public ::testing::Test {
 protected:
-    static eng::LaunchOptions Options() {
+    static eng::LaunchOptions Options(const TempFolder& data) {
         eng::LaunchOptions options = eng::Application::HeadlessOptions();
-        options.DataDir = (std::filesystem::temp_directory_path() / "wallwatch-installer-test").string();
-        std::filesystem::remove_all(options.DataDir);
+        options.DataDir = data.Path().string();
         return options;
     }
 
@@ -46,7 +46,8 @@ protected:
         configs = ConfigurationAssetsLoader::Load();
     }
 
-    eng::Application app{Options()};
+    TempFolder data;  // before the application, which writes into it
+    eng::Application app{Options(data)};
     Installers::ApplicationInstaller::SceneObjects objects;
     Installers::ApplicationInstaller::ConfigurationAssets configs;
     eng::Container container;

@@ -15,15 +15,15 @@
 #include "frame/statemachine/application/GameApplicationState.h"
 #include "frame/statemachine/application/LoadingSceneApplicationState.h"
 #include "level/GameSceneTransferingData.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 class GameStart : public ::testing::Test {
 protected:
-    static eng::LaunchOptions Options() {
+    static eng::LaunchOptions Options(const TempFolder& data) {
         eng::LaunchOptions options = eng::Application::HeadlessOptions();
-        options.DataDir = (std::filesystem::temp_directory_path() / "wallwatch-gamemain-test").string();
-        std::filesystem::remove_all(options.DataDir);
+        options.DataDir = data.Path().string();
         return options;
     }
 
@@ -52,7 +52,8 @@ protected:
     }
 
     eng::LogCapture capture;
-    eng::Application app{Options()};
+    TempFolder data;  // before the application, which writes into it
+    eng::Application app{Options(data)};
 };
 
 }  // namespace

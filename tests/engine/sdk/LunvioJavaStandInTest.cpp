@@ -7,6 +7,7 @@
 #include "engine/sdk/AndroidJavaClass.h"
 #include "engine/sdk/CallRecorder.h"
 #include "engine/sdk/LunvioJavaStandIn.h"
+#include "support/TempFolder.h"
 
 using eng::AndroidJavaClass;
 using eng::CallRecorder;
@@ -47,7 +48,8 @@ TEST_F(LunvioJavaStandInTest, LookupAnswersAfterTheSetNumberOfFrames) {
 }
 
 TEST_F(LunvioJavaStandInTest, RecordsCallsWithTheTokenRedacted) {
-    auto path = std::filesystem::temp_directory_path() / "ww_record_test.jsonl";
+    TempFolder folder;
+    auto path = folder.Path() / "record.jsonl";
     ASSERT_TRUE(CallRecorder::OpenFile(path.string()));
     java.CallStatic("Init", std::string("secret-token"), std::string("game-id"));
     java.CallStatic("SendEvent", std::string("app_start"), std::string("{\"level\":0}"), std::string(""));
@@ -64,7 +66,6 @@ TEST_F(LunvioJavaStandInTest, RecordsCallsWithTheTokenRedacted) {
               "{\"frame\":0,\"time\":0.0,\"service\":\"com.Lunvio.LunvioJava\",\"method\":\"SendEvent\","
               "\"args\":[\"app_start\",\"{\\\"level\\\":0}\",\"\"]}\n");
     EXPECT_EQ(CallRecorder::CallsOf(LunvioJavaStandIn::CLASS_NAME, "SendEvent").size(), 1u);
-    std::filesystem::remove(path);
 }
 
 TEST_F(LunvioJavaStandInTest, AbsentClassAndUnknownMembersThrow) {
