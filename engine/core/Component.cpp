@@ -99,7 +99,7 @@ std::size_t Component::RunningRoutineCount() const {
 
 void Component::DestroyNow() {
     if (!IsAlive()) return;
-    if (dynamic_cast<Transform*>(this)) {
+    if (ComponentTypes::Is<Transform>(this, _typeId)) {
         Log::Error("Can't destroy the Transform of '" + GetName() + "'; destroy the game object instead");
         return;
     }
@@ -114,7 +114,11 @@ void Component::DestroyNow() {
     MarkDead();
     auto& list = _gameObject->_components;
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& c) { return c.get() == this; });
-    if (it != list.end()) list.erase(it);  // frees this
+    if (it != list.end()) {
+        auto& types = _gameObject->_componentTypes;
+        types.erase(types.begin() + (it - list.begin()));
+        list.erase(it);  // frees this
+    }
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/async/Routine.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -45,6 +46,8 @@ public:
     bool IsActiveAndEnabled() const;
     /// True once Awake has run.
     bool IsAwake() const { return _awake; }
+    /// Id of the component's exact class (the class it was added as).
+    ComponentTypeId TypeId() const { return _typeId; }
 
     /// First component of type T on the same game object, or null.
     template <typename T>
@@ -110,7 +113,9 @@ private:
     bool _startQueued = false;
     std::uint8_t _callbacks = 0;  // which per-frame callbacks the class overrides
     GameObject* _gameObject = nullptr;
+    ComponentTypeId _typeId = 0;
     std::uint32_t _registryIndex = 0;
+    std::uint32_t _typeListIndex = 0;
     std::uint32_t _updateIndex = 0;
     std::uint32_t _lateUpdateIndex = 0;
     std::uint32_t _fixedUpdateIndex = 0;
@@ -148,6 +153,11 @@ constexpr std::uint8_t FrameCallbacksOf() {
 }
 
 }  // namespace detail
+
+template <typename T>
+void* ComponentTypes::Probe(Component* component) {
+    return dynamic_cast<T*>(component);
+}
 
 }  // namespace eng
 

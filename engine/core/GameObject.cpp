@@ -13,20 +13,25 @@ GameObject::GameObject(std::string name) : _name(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Components go before the object they point to; the transform last.
-    while (_components.size() > 1) _components.pop_back();
+    while (_components.size() > 1) {
+        _componentTypes.pop_back();
+        _components.pop_back();
+    }
+    _componentTypes.clear();
     _components.clear();
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    return CreateInternal(std::move(name), parent, std::make_unique<Transform>());
+    return CreateInternal(std::move(name), parent, std::make_unique<Transform>(), TypeIdOf<Transform>());
 }
 
 GameObject* GameObject::CreateInternal(std::string name, Transform* parent,
-                                       std::unique_ptr<Transform> transform) {
+                                       std::unique_ptr<Transform> transform, ComponentTypeId transformType) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* object = owned.get();
     SceneManager::RegisterObject(object, std::move(owned));
     object->_transform = transform.get();
+    transform->_typeId = transformType;
     object->Attach(std::move(transform));
     if (parent) {
         object->_scene = &parent->GetGameObject().GetScene();
@@ -44,6 +49,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
     _components.push_back(std::move(component));
+    _componentTypes.push_back(c->_typeId);
     SceneManager::RegisterComponent(c);
     if (!_activeInHierarchy) return;
     c->_awake = true;

@@ -26,7 +26,8 @@ public:
     template <typename TTransform>
     static GameObject* CreateWith(std::string name = "GameObject", Transform* parent = nullptr) {
         static_assert(std::is_base_of_v<Transform, TTransform>);
-        return CreateInternal(std::move(name), parent, std::make_unique<TTransform>());
+        return CreateInternal(std::move(name), parent, std::make_unique<TTransform>(),
+                              TypeIdOf<TTransform>());
     }
 
     ~GameObject() override;
@@ -68,22 +69,31 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         raw->_callbacks = detail::FrameCallbacksOf<T>();
+        raw->_typeId = TypeIdOf<T>();
         Attach(std::move(component));
         return raw;
     }
-    /// First live component of type T, or null.
+    /// First live component of type T (its class, a base class or an interface of it), or null.
     template <typename T>
     T* GetComponent() const {
-        for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) return t;
+        auto row = ComponentTypes::Row::For<T>();
+        for (std::size_t i = 0; i < _componentTypes.size(); ++i) {
+            Component* c = _components[i].get();
+            T* t = ComponentTypes::Apply<T>(c, row.Offset(_componentTypes[i], c));
+            if (t && !c->IsDestroyRequested()) return t;
+        }
         return nullptr;
     }
     /// Every live component of type T, in order.
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
-        for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) result.push_back(t);
+        auto row = ComponentTypes::Row::For<T>();
+        for (std::size_t i = 0; i < _componentTypes.size(); ++i) {
+            Component* c = _components[i].get();
+            T* t = ComponentTypes::Apply<T>(c, row.Offset(_componentTypes[i], c));
+            if (t && !c->IsDestroyRequested()) result.push_back(t);
+        }
         return result;
     }
     /// First component of type T on this object or its descendants, depth first; inactive objects are
@@ -129,7 +139,7 @@ private:
     friend class Component;
     GameObject(std::string name);
     static GameObject* CreateInternal(std::string name, Transform* parent,
-                                      std::unique_ptr<Transform> transform);
+                                      std::unique_ptr<Transform> transform, ComponentTypeId transformType);
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy();
     void SetSceneRecursive(Scene* scene);
@@ -149,6 +159,8 @@ private:
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    // The exact class of each component, beside _components: look-ups read this, not the components.
+    std::vector<ComponentTypeId> _componentTypes;
     std::size_t _registryIndex = 0;
 };
 

@@ -37,6 +37,7 @@ struct State {
     Scene* Active = nullptr;
     std::vector<std::unique_ptr<GameObject>> Objects;
     std::vector<Component*> Components;
+    std::vector<std::vector<Component*>> ByType;  // by exact class id
     std::size_t NullComponents = 0;
     // Per-callback lists: only components whose class overrides the callback.
     std::vector<Component*> UpdateList, LateUpdateList, FixedUpdateList;
@@ -199,6 +200,10 @@ bool SceneManager::Findable(const Component* c, bool includeInactive) {
     return includeInactive || c->GetGameObject().ActiveInHierarchy();
 }
 
+const std::vector<std::vector<Component*>>& SceneManager::ComponentsByType() {
+    return S().ByType;
+}
+
 const std::vector<Component*>& SceneManager::AllComponents() {
     return S().Components;
 }
@@ -230,6 +235,10 @@ void SceneManager::RegisterComponent(Component* component) {
     State& s = S();
     component->_registryIndex = static_cast<std::uint32_t>(s.Components.size());
     s.Components.push_back(component);
+    if (s.ByType.size() <= component->_typeId) s.ByType.resize(component->_typeId + 1);
+    auto& sameClass = s.ByType[component->_typeId];
+    component->_typeListIndex = static_cast<std::uint32_t>(sameClass.size());
+    sameClass.push_back(component);
     if (component->_callbacks & detail::CALLS_UPDATE) {
         component->_updateIndex = static_cast<std::uint32_t>(s.UpdateList.size());
         s.UpdateList.push_back(component);
@@ -254,6 +263,8 @@ void SceneManager::UnregisterComponent(Component* component) {
         auto clear = [component](std::vector<Component*>& list, std::size_t i) {
             if (i < list.size() && list[i] == component) list[i] = nullptr;
         };
+        if (component->_typeId < s.ByType.size())
+            clear(s.ByType[component->_typeId], component->_typeListIndex);
         if (component->_callbacks & detail::CALLS_UPDATE) clear(s.UpdateList, component->_updateIndex);
         if (component->_callbacks & detail::CALLS_LATE_UPDATE)
             clear(s.LateUpdateList, component->_lateUpdateIndex);
@@ -370,6 +381,7 @@ void SceneManager::RunEndOfFrame() {
         compact(s.UpdateList, &Component::_updateIndex);
         compact(s.LateUpdateList, &Component::_lateUpdateIndex);
         compact(s.FixedUpdateList, &Component::_fixedUpdateIndex);
+        for (auto& sameClass : s.ByType) compact(sameClass, &Component::_typeListIndex);
         std::vector<Component*> live;
         live.reserve(s.Components.size() - s.NullComponents);
         for (Component* c : s.Components)

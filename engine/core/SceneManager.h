@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
@@ -48,19 +51,51 @@ public:
     /// Keeps `object`'s root game object (a game object or a component's) alive across scene loads.
     static void DontDestroyOnLoad(Object* object);
     /// First component of type T (in creation order) on a loaded object that is active in the hierarchy
-    /// (any object with `includeInactive`); null when none.
+    /// (any object with `includeInactive`); null when none. T may be a component class, a base class or an
+    /// interface; the look-up visits only the classes that are T's.
     template <typename T>
     static T* FindObjectOfType(bool includeInactive = false) {
-        for (Component* c : AllComponents())
-            if (auto* t = dynamic_cast<T*>(c); t && Findable(c, includeInactive)) return t;
-        return nullptr;
+        T* best = nullptr;
+        std::uint32_t bestIndex = UINT32_MAX;
+        const auto& byType = ComponentsByType();
+        for (ComponentTypeId exact = 0; exact < byType.size(); ++exact) {
+            for (Component* c : byType[exact]) {
+                if (!c) continue;
+                T* t = ComponentTypes::As<T>(c, exact);
+                if (!t) break;  // no component of this class is a T
+                if (c->_registryIndex >= bestIndex) break;
+                if (Findable(c, includeInactive)) {
+                    best = t;
+                    bestIndex = c->_registryIndex;
+                    break;
+                }
+            }
+        }
+        return best;
     }
     /// Every such component of type T, in creation order.
     template <typename T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<std::pair<std::uint32_t, T*>> found;
+        int classes = 0;
+        const auto& byType = ComponentsByType();
+        for (ComponentTypeId exact = 0; exact < byType.size(); ++exact) {
+            const std::size_t before = found.size();
+            for (Component* c : byType[exact]) {
+                if (!c) continue;
+                T* t = ComponentTypes::As<T>(c, exact);
+                if (!t) break;  // no component of this class is a T
+                if (Findable(c, includeInactive)) found.emplace_back(c->_registryIndex, t);
+            }
+            if (found.size() != before) ++classes;
+        }
+        // Each class's list is in creation order already; several classes interleave.
+        if (classes > 1)
+            std::sort(found.begin(), found.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<T*> result;
-        for (Component* c : AllComponents())
-            if (auto* t = dynamic_cast<T*>(c); t && Findable(c, includeInactive)) result.push_back(t);
+        result.reserve(found.size());
+        for (const auto& entry : found) result.push_back(entry.second);
         return result;
     }
 
@@ -96,6 +131,8 @@ private:
     friend class Object;
     friend class Transform;
     static bool Findable(const Component* c, bool includeInactive);
+    // Registered components by exact class, each list in creation order (entries may be null).
+    static const std::vector<std::vector<Component*>>& ComponentsByType();
     static void RegisterObject(GameObject* object, std::unique_ptr<GameObject> owned);
     static void RegisterComponent(Component* component);
     static void QueueStart(Component* component);

@@ -41,33 +41,61 @@ glm::vec3 Transform::GetLocalEulerAngles() const {
     return QuatToEuler(_localRotation);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    _localRotation = EulerToQuat(degrees);
+    SetLocalRotation(EulerToQuat(degrees));
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+void Transform::InvalidateTree() {
+    _worldStale = true;
+    _inverseStale = true;
+    for (Transform* child : _children) child->Invalidate();
+}
+
+void Transform::RefreshWorld() const {
+    // Translation * rotation * scale, composed directly.
+    const glm::mat3 r = glm::mat3_cast(_localRotation);
+    const glm::mat4 local(glm::vec4(r[0] * _localScale.x, 0.0f), glm::vec4(r[1] * _localScale.y, 0.0f),
+                          glm::vec4(r[2] * _localScale.z, 0.0f), glm::vec4(_localPosition, 1.0f));
+    if (_parent) {
+        if (_parent->_worldStale) _parent->RefreshWorld();
+        _world = _parent->_world * local;
+        _worldRotation = _parent->_worldRotation * _localRotation;
+        _lossyScale = _parent->_lossyScale * _localScale;
+    } else {
+        _world = local;
+        _worldRotation = _localRotation;
+        _lossyScale = _localScale;
+    }
+    _worldStale = false;
+    _inverseStale = true;
+}
+
+void Transform::RefreshInverse() const {
+    _worldInverse = glm::inverse(LocalToWorldMatrix());
+    _inverseStale = false;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
+    if (_worldStale || _inverseStale) RefreshInverse();
+    return _worldInverse;
 }
 
 glm::vec3 Transform::GetPosition() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    if (!_parent) return _localPosition;
+    return glm::vec3(LocalToWorldMatrix()[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::GetRotation() const {
-    return _parent ? _parent->GetRotation() * _localRotation : _localRotation;
+    if (!_parent) return _localRotation;
+    if (_worldStale) RefreshWorld();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    _localRotation = _parent ? glm::inverse(_parent->GetRotation()) * rotation : rotation;
+    SetLocalRotation(_parent ? glm::inverse(_parent->GetRotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::GetEulerAngles() const {
@@ -78,7 +106,9 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::GetLossyScale() const {
-    return _parent ? _parent->GetLossyScale() * _localScale : _localScale;
+    if (!_parent) return _localScale;
+    if (_worldStale) RefreshWorld();
+    return _lossyScale;
 }
 
 glm::vec3 Transform::Forward() const {
@@ -101,7 +131,7 @@ void Transform::Translate(const glm::vec3& translation, Space relativeTo) {
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
     glm::quat delta = EulerToQuat(eulerDegrees);
     if (relativeTo == Space::Self)
-        _localRotation = _localRotation * delta;
+        SetLocalRotation(_localRotation * delta);
     else
         SetRotation(delta * GetRotation());
 }
@@ -123,7 +153,8 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
-    return glm::vec3(WorldToLocalMatrix() * glm::vec4(point, 1.0f));
+    if (_worldStale || _inverseStale) RefreshInverse();
+    return glm::vec3(_worldInverse * glm::vec4(point, 1.0f));
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const {
@@ -157,12 +188,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         self._scene->_roots.push_back(&self);
     }
+    InvalidateTree();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         glm::vec3 parentScale = parent ? parent->GetLossyScale() : glm::vec3(1.0f);
-        for (int i = 0; i < 3; ++i)
-            _localScale[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
+        glm::vec3 local = _localScale;
+        for (int i = 0; i < 3; ++i) local[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
+        SetLocalScale(local);
     }
     self.UpdateActiveInHierarchy();
 }

@@ -12,6 +12,8 @@ namespace eng {
 
 /// Position, rotation and scale of a GameObject, and its place in the hierarchy.
 /// Axes: +X right, +Y up, +Z forward. Euler angles are degrees, applied Z, then X, then Y.
+/// World values are cached: a change of the local values or the parent of a transform marks it and its
+/// descendants stale, and the next world read recomputes only the stale transforms on its parent chain.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -20,15 +22,24 @@ public:
     /// Position relative to the parent.
     const glm::vec3& GetLocalPosition() const { return _localPosition; }
     /// Sets the position relative to the parent.
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        _localPosition = position;
+        Invalidate();
+    }
     /// Rotation relative to the parent.
     const glm::quat& GetLocalRotation() const { return _localRotation; }
     /// Sets the rotation relative to the parent.
-    void SetLocalRotation(const glm::quat& rotation) { _localRotation = rotation; }
+    void SetLocalRotation(const glm::quat& rotation) {
+        _localRotation = rotation;
+        Invalidate();
+    }
     /// Scale relative to the parent.
     const glm::vec3& GetLocalScale() const { return _localScale; }
     /// Sets the scale relative to the parent.
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        _localScale = scale;
+        Invalidate();
+    }
     /// Local rotation as Euler angles in degrees, each in [0, 360).
     glm::vec3 GetLocalEulerAngles() const;
     /// Sets the local rotation from Euler angles in degrees.
@@ -63,7 +74,10 @@ public:
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
     /// Local-to-world matrix.
-    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 LocalToWorldMatrix() const {
+        if (_worldStale) RefreshWorld();
+        return _world;
+    }
     /// World-to-local matrix.
     glm::mat4 WorldToLocalMatrix() const;
     /// A local point in world space.
@@ -109,11 +123,27 @@ public:
 
 private:
     friend class GameObject;
+    // Marks this transform and its descendants stale. A stale transform's descendants are all stale, so
+    // the walk stops at one that already is.
+    void Invalidate() {
+        if (!_worldStale) InvalidateTree();
+    }
+    void InvalidateTree();
+    void RefreshWorld() const;
+    void RefreshInverse() const;
+
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    // Cached world values, valid while !_worldStale (the inverse while !_inverseStale too).
+    mutable bool _worldStale = true;
+    mutable bool _inverseStale = true;
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _lossyScale{1.0f};
+    mutable glm::mat4 _world{1.0f};
+    mutable glm::mat4 _worldInverse{1.0f};
 };
 
 }  // namespace eng

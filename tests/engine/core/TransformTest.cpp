@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/Application.h"
@@ -74,4 +75,79 @@ TEST_F(Transforms, LookAtPointsForwardAtTheTarget) {
     t.LookAt({1, 0, -5});
     ExpectNear(t.Forward(), {0, 0, -1});
     ExpectNear(t.Up(), {0, 1, 0});
+}
+
+TEST_F(Transforms, CachedWorldValuesFollowEveryChangeUpTheChain) {
+    Transform& root = GameObject::Create("root")->GetTransform();
+    Transform& mid = GameObject::Create("mid", &root)->GetTransform();
+    Transform& leaf = GameObject::Create("leaf", &mid)->GetTransform();
+    mid.SetLocalPosition({0, 1, 0});
+    leaf.SetLocalPosition({0, 0, 1});
+    ExpectNear(leaf.GetPosition(), {0, 1, 1});  // fills the caches
+
+    struct Step {
+        const char* What;
+        std::function<void()> Change;
+        glm::vec3 LeafPosition;
+    };
+    const Step steps[] = {
+        {"root moves",
+         [&] {
+             root.SetLocalPosition({5, 0, 0});
+         },
+         {5, 1, 1}},
+        {"root turns",
+         [&] {
+             root.SetLocalEulerAngles({0, 90, 0});
+         },
+         {6, 1, 0}},
+        {"root grows", [&] { root.SetLocalScale(glm::vec3(2)); }, {7, 2, 0}},
+        {"mid moves in world space",
+         [&] {
+             mid.SetPosition({5, 0, 0});
+         },
+         {7, 0, 0}},
+        {"mid turns by Rotate",
+         [&] {
+             mid.Rotate({0, 90, 0});
+         },
+         {5, 0, -2}},
+        {"leaf moves by Translate",
+         [&] {
+             leaf.Translate({0, 0, 1}, Space::World);
+         },
+         {5, 0, -1}},
+        {"root turns back", [&] { root.SetLocalRotation(glm::quat(1, 0, 0, 0)); }, {6, 0, 0}},
+    };
+    for (const Step& step : steps) {
+        step.Change();
+        SCOPED_TRACE(step.What);
+        ExpectNear(leaf.GetPosition(), step.LeafPosition);
+        ExpectNear(glm::vec3(leaf.LocalToWorldMatrix()[3]), step.LeafPosition);
+        ExpectNear(leaf.InverseTransformPoint(step.LeafPosition), glm::vec3(0));
+        ExpectNear(leaf.TransformPoint(glm::vec3(0)), step.LeafPosition);
+    }
+}
+
+TEST_F(Transforms, ReparentingMovesCachedValuesWithTheNewParent) {
+    Transform& left = GameObject::Create("left")->GetTransform();
+    Transform& right = GameObject::Create("right")->GetTransform();
+    left.SetPosition({-10, 0, 0});
+    right.SetPosition({10, 0, 0});
+    right.SetEulerAngles({0, 180, 0});
+    Transform& child = GameObject::Create("child", &left)->GetTransform();
+    Transform& grandchild = GameObject::Create("grandchild", &child)->GetTransform();
+    child.SetLocalPosition({0, 0, 1});
+    ExpectNear(grandchild.GetPosition(), {-10, 0, 1});
+
+    child.SetParent(&right, false);  // local values kept: the subtree now hangs off `right`
+    ExpectNear(grandchild.GetPosition(), {10, 0, -1});
+    ExpectNear(grandchild.Forward(), {0, 0, -1});
+    right.SetPosition({20, 0, 0});
+    ExpectNear(grandchild.GetPosition(), {20, 0, -1});
+    child.SetParent(nullptr);  // world pose kept
+    ExpectNear(grandchild.GetPosition(), {20, 0, -1});
+    right.SetPosition({0, 0, 0});
+    ExpectNear(grandchild.GetPosition(), {20, 0, -1});
+    ExpectNear(child.GetLossyScale(), glm::vec3(1));
 }
