@@ -27,10 +27,10 @@ function(ww_module name)
 endfunction()
 
 # ww_tests(name dir LIBS lib...)
-# One GoogleTest executable from the .cpp files of a test folder.
+# One GoogleTest executable from the .cpp files of a test folder and its subfolders.
 function(ww_tests name dir)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
-  file(GLOB found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
   if(NOT found)
     return()
   endif()

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "support/UiTestApp.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ eng::Image* Square(eng::Canvas& canvas, const char* name, glm::vec2 centre) {
 }  // namespace
 
 TEST(PointerEvents, TapClicksAndDragReportsMovement) {
-    uitest::UiFixture ui;
+    uitest::UiTestApp ui;
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
     auto* recorder = Square(*canvas, "Area", {300, 300})->GetGameObject().AddComponent<Recorder>();
     ui.Tap({300, 300});
@@ -65,7 +65,7 @@ TEST(PointerEvents, TapClicksAndDragReportsMovement) {
 }
 
 TEST(PointerEvents, TopCanvasAndLastDrawnWinAndGroupsCanLetThrough) {
-    uitest::UiFixture ui;
+    uitest::UiTestApp ui;
     eng::Canvas* low = eng::UiFactory::CreateCanvas("Low", 0);
     eng::Canvas* high = eng::UiFactory::CreateCanvas("High", 5);
     auto* below = Square(*low, "Below", {300, 300})->GetGameObject().AddComponent<Recorder>();
@@ -85,7 +85,7 @@ TEST(PointerEvents, TopCanvasAndLastDrawnWinAndGroupsCanLetThrough) {
 }
 
 TEST(Buttons, SceneWiredAndRunTimeListenersInOrderAndInteractableGates) {
-    uitest::UiFixture ui;
+    uitest::UiTestApp ui;
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
     auto* button = Square(*canvas, "Button", {300, 300})->GetGameObject().AddComponent<eng::Button>();
     std::vector<std::string> calls;

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCloner.h"
 #include "engine/ui/UiFactory.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "support/UiTestApp.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ glm::vec4 Bounds(const eng::UiBatch& batch) {
 }  // namespace
 
 TEST(ImageFill, FilledImagesDrawTheShownPart) {
-    uitest::UiFixture ui;
+    uitest::UiTestApp ui;
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
     eng::Image* image =
         eng::UiFactory::CreateImage("Bar", &canvas->GetTransform(), "", glm::vec4(1.0f), {400, 100});
@@ -60,7 +60,7 @@ TEST(ImageFill, FilledImagesDrawTheShownPart) {
 }
 
 TEST(UiPass, GroupAlphaMultipliesAndZeroAlphaDrawsNothing) {
-    uitest::UiFixture ui;
+    uitest::UiTestApp ui;
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
     auto* group = canvas->GetGameObject().AddComponent<eng::CanvasGroup>();
     group->SetAlpha(0.5f);
@@ -77,7 +77,7 @@ TEST(UiPass, GroupAlphaMultipliesAndZeroAlphaDrawsNothing) {
 }
 
 TEST(UiPass, CanvasesDrawInSortingOrderInOneCall) {
-    uitest::UiFixture ui;
+    uitest::UiTestApp ui;
     eng::Canvas* top = eng::UiFactory::CreateCanvas("Top", 10);
     eng::Canvas* bottom = eng::UiFactory::CreateCanvas("Bottom", -10);
     eng::UiFactory::CreateImage("T", &top->GetTransform(), "", {1, 0, 0, 1});
@@ -94,7 +94,7 @@ TEST(UiPass, CanvasesDrawInSortingOrderInOneCall) {
 }
 
 TEST(Labels, AutoSizeFitsTheRectangleAndClonesKeepTheText) {
-    uitest::UiFixture ui;
+    uitest::UiTestApp ui;
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
     eng::Label* label = eng::UiFactory::CreateLabel(
         "Price", &canvas->GetTransform(), "<color=red>12</color>/30", 80.0f, glm::vec4(1.0f), {120, 60});

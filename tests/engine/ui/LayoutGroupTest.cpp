@@ -5,10 +5,10 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "support/UiTestApp.h"
 
 TEST(LayoutGroups, RowPlacesChildrenLeftToRightWithSpacingAndPadding) {
-    uitest::UiFixture ui;
+    uitest::UiTestApp ui;
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
     eng::RectTransform* row = eng::UiFactory::CreateRect("Row", &canvas->GetTransform(), {500, 100});
     auto* layout = row->GetGameObject().AddComponent<eng::HorizontalLayoutGroup>();
@@ -29,7 +29,7 @@ TEST(LayoutGroups, RowPlacesChildrenLeftToRightWithSpacingAndPadding) {
 }
 
 TEST(LayoutGroups, ControlledColumnShareTheHeightByFlexibleWeights) {
-    uitest::UiFixture ui;
+    uitest::UiTestApp ui;
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
     eng::RectTransform* column = eng::UiFactory::CreateRect("Column", &canvas->GetTransform(), {200, 400});
     auto* layout = column->GetGameObject().AddComponent<eng::VerticalLayoutGroup>();
@@ -52,7 +52,7 @@ TEST(LayoutGroups, ControlledColumnShareTheHeightByFlexibleWeights) {
 }
 
 TEST(LayoutGroups, InactiveAndIgnoredChildrenTakeNoPlace) {
-    uitest::UiFixture ui;
+    uitest::UiTestApp ui;
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
     eng::RectTransform* row = eng::UiFactory::CreateRect("Row", &canvas->GetTransform(), {300, 100});
     auto* layout = row->GetGameObject().AddComponent<eng::HorizontalLayoutGroup>();

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "support/UiTestApp.h"
 
 TEST(RectTransformLayout, AnchorsPivotAndSizeGiveTheRectangle) {
-    uitest::UiFixture ui;
+    uitest::UiTestApp ui;
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
     eng::Canvas::ForceUpdateCanvases();
     auto& root = canvas->GetRectTransform();
@@ -24,7 +24,7 @@ TEST(RectTransformLayout, AnchorsPivotAndSizeGiveTheRectangle) {
 }
 
 TEST(RectTransformLayout, MovingTheTransformMovesTheAnchoredPosition) {
-    uitest::UiFixture ui;
+    uitest::UiTestApp ui;
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
     eng::Canvas::ForceUpdateCanvases();
     eng::RectTransform* box = eng::UiFactory::CreateRect("Box", &canvas->GetTransform());
@@ -36,7 +36,7 @@ TEST(RectTransformLayout, MovingTheTransformMovesTheAnchoredPosition) {
 }
 
 TEST(RectTransformLayout, AParentResizeKeepsTheAnchoredPosition) {
-    uitest::UiFixture ui;
+    uitest::UiTestApp ui;
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
     eng::Canvas::ForceUpdateCanvases();
     eng::RectTransform* box = eng::UiFactory::CreateRect("Box", &canvas->GetTransform());
