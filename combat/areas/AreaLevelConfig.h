@@ -1,8 +1,17 @@
 #pragma once
 
-// One level of an area (its waves).
+#include <memory>
+#include <vector>
+
+#include "combat/areas/EnemyWaveConfig.h"
+
+// One level of an area: its waves in order.
 class AreaLevelConfig {
 public:
+    std::vector<std::shared_ptr<EnemyWaveConfig>> EnemiesWavesConfig;
+
     template <typename F>
-    static void DescribeFields(F& /*field*/) {}
+    static void DescribeFields(F& field) {
+        field("EnemiesWavesConfig", &AreaLevelConfig::EnemiesWavesConfig);
+    }
 };

@@ -1,4 +1,12 @@
 #pragma once
 
-// The heroes and their stats.
-class HeroDataConfigCollection {};
+#include <memory>
+#include <vector>
+
+#include "combat/heroes/HeroDataConfig.h"
+
+// The heroes of the game.
+class HeroDataConfigCollection {
+public:
+    std::vector<std::shared_ptr<HeroDataConfig>> AvailableHeroes;
+};

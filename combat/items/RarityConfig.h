@@ -1,4 +1,15 @@
 #pragma once
 
-// Item rarities.
-class RarityConfig {};
+#include <memory>
+#include <vector>
+
+#include "combat/items/RarityConfigData.h"
+
+// The display data of the rarities.
+class RarityConfig {
+public:
+    std::vector<std::shared_ptr<::RarityConfigData>> RarityConfigs;
+
+    // The first entry of `rarityType`, or null.
+    std::shared_ptr<::RarityConfigData> GetRarityConfigData(RarityType rarityType) const;
+};

@@ -1,4 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "combat/items/ItemStatsVisuals.h"
+
 // How item stats are shown.
-class UniversalItemStatsConfig {};
+class UniversalItemStatsConfig {
+public:
+    std::vector<std::shared_ptr<::ItemStatsVisuals>> ItemStatsVisuals;
+
+    // The first entry of `statType`, or null.
+    std::shared_ptr<::ItemStatsVisuals> GetVisuals(ItemStatType statType) const;
+};

@@ -1,4 +1,25 @@
 #pragma once
 
-// Talents experience steps.
-class TalentsXP_ConfigsContainer {};
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "combat/talents/TalentsXP_LevelConfig.h"
+
+// The talents ranks in order, with a lookup cache by rank index.
+class TalentsXP_ConfigsContainer {
+public:
+    std::vector<std::shared_ptr<TalentsXP_LevelConfig>> _availableXPLevelConfigs;
+
+    // The rank `levelNumber`, or null (logged); builds the cache when it is empty.
+    std::shared_ptr<TalentsXP_LevelConfig> GetXPLevelConfigByLevelNumber(int levelNumber);
+    // Rebuilds the cache: the list's entries under the keys 0, 1, 2...
+    void BuildLevelsCache();
+    // The cache as it stands (empty before the first lookup).
+    const std::map<int, std::shared_ptr<TalentsXP_LevelConfig>>& LevelNumber_to_xpLevelConfig() const {
+        return _levelNumber_to_xpLevelConfig;
+    }
+
+private:
+    std::map<int, std::shared_ptr<TalentsXP_LevelConfig>> _levelNumber_to_xpLevelConfig;  // never stored
+};

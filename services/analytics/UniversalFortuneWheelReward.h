@@ -4,15 +4,13 @@
 
 #include "frame/save/AbilityInPocketData.h"
 #include "frame/save/ScrollPrice.h"
+#include "services/analytics/WheelPrizeType.h"
 #include "frame/save/UniversalItemInPocket.h"
-
-// What one sector of a fortune wheel gives.
-enum class WheelPrizeType { Coins = 0, Ability = 1, Scroll = 2, Item = 3 };
 
 // The prize of a fortune-wheel sector. It has no text form of its own: its text is its type name.
 class UniversalFortuneWheelReward {
 public:
-    ::WheelPrizeType WheelPrizeType = ::WheelPrizeType::Coins;
+    ::WheelPrizeType WheelPrizeType = ::WheelPrizeType::Money;
     int CoinsReward = 0;
     AbilityInPocketData AbilityRewardData;
     ScrollPrice ScrollReward;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "combat/areas/IceSpawnPointType.h"
+
+// One ice patch of a wave.
+class IceData {
+public:
+    IceSpawnPointType SpawnPointType = IceSpawnPointType::Random;
+};

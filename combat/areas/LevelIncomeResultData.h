@@ -1,0 +1,9 @@
+#pragma once
+
+// An income: per wave in the area data, and the level's summed payout at its end.
+class LevelIncomeResultData {
+public:
+    int CrystalsIncome = 0;
+    int CoinsIncome = 0;
+    int LevelXPIncome = 0;  // talents experience
+};

@@ -1,0 +1,22 @@
+#include "combat/experience/GameXP_ConfigsContainer.h"
+
+#include <string>
+
+#include "frame/logging/CustomLogger.h"
+
+std::shared_ptr<GameXP_LevelConfig> GameXP_ConfigsContainer::GetXPLevelConfigByLevelNumber(int levelNumber) {
+    if (_levelNumber_to_xpLevelConfig.empty()) BuildLevelsCache();
+    if (auto found = _levelNumber_to_xpLevelConfig.find(levelNumber);
+        found != _levelNumber_to_xpLevelConfig.end()) {
+        return found->second;
+    }
+    CustomLogger::LogError("CAN NOT GRAB CONFIG FOR LEVEL: " + std::to_string(levelNumber));
+    return nullptr;
+}
+
+void GameXP_ConfigsContainer::BuildLevelsCache() {
+    _levelNumber_to_xpLevelConfig.clear();
+    for (size_t index = 0; index < _availableXPLevelConfigs.size(); ++index) {
+        _levelNumber_to_xpLevelConfig.emplace(static_cast<int>(index), _availableXPLevelConfigs[index]);
+    }
+}

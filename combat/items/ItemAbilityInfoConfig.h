@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "combat/items/ItemAbilityType.h"
+
+// The display name of an item-ability kind.
+class ItemAbilityInfoConfig {
+public:
+    ::ItemAbilityType ItemAbilityType = ::ItemAbilityType::None;
+    std::string ItemAbilityName;
+};

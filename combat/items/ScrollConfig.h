@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "frame/save/ScrollType.h"
+
+// How one scroll kind is shown.
+class ScrollConfig {
+public:
+    ::ScrollType ScrollType = ::ScrollType::None;
+    std::string ScrollIcon;  // sprite name
+    std::string Name;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "combat/wheels/FortuneWheelRewardConfig.h"
+
+// The prize sources of one wheel.
+class FortuneWheelConfig {
+public:
+    std::vector<std::shared_ptr<::FortuneWheelRewardConfig>> FortuneWheelRewardConfig;
+
+    bool IsValid() const { return !FortuneWheelRewardConfig.empty(); }
+};
