@@ -4,8 +4,8 @@
 
 #include "frame/save/AbilityInPocketData.h"
 #include "frame/save/ScrollPrice.h"
-#include "services/analytics/WheelPrizeType.h"
 #include "frame/save/UniversalItemInPocket.h"
+#include "services/analytics/WheelPrizeType.h"
 
 // The prize of a fortune-wheel sector. It has no text form of its own: its text is its type name.
 class UniversalFortuneWheelReward {

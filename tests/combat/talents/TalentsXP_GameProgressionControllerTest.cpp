@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "InMemorySaveStore.h"
+#include "combat/InMemorySaveStore.h"
 #include "combat/areas/GameAreaConfigContainer.h"
 #include "combat/areas/LevelIncomeResultData.h"
 #include "combat/talents/TalentsXP_ConfigsContainer.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "InMemorySaveStore.h"
 #include "ItemFixtures.h"
+#include "combat/InMemorySaveStore.h"
 #include "combat/areas/GameAreaConfigContainer.h"
 #include "combat/items/CharacterSelectionTabConfigsHelper.h"
 #include "engine/core/Application.h"
