@@ -22,7 +22,16 @@ const auto CONTENT_ASSETS = std::make_tuple(
     ContentAsset<GameAreaConfigContainer>{"areas.json", &Assets::GameAreaConfigContainer},
     ContentAsset<AbilitiesTreesConfig>{"AbilitiesTreesConfig.json", &Assets::AbilitiesConfigData},
     ContentAsset<PlayerBuffConfigDataCollection>{"PlayerBuffConfigDataCollection.json",
-                                                 &Assets::PlayerBuffConfigDataCollection});
+                                                 &Assets::PlayerBuffConfigDataCollection},
+    ContentAsset<GameXP_ConfigsContainer>{"GameXP_ConfigsContainer.json", &Assets::XpLevelConfigContainer},
+    ContentAsset<TalentsXP_ConfigsContainer>{"TalentsXP_ConfigsContainer.json",
+                                             &Assets::TalentsXP_ConfigsContainer},
+    ContentAsset<HeroDataConfigCollection>{"HeroDataConfigCollection.json", &Assets::HeroDataConfigs},
+    ContentAsset<ScrollConfigCollection>{"ScrollConfigCollection.json", &Assets::ScrollConfigsCollection},
+    ContentAsset<RarityConfig>{"RarityConfig.json", &Assets::RarityConfig},
+    ContentAsset<ItemsAbilitiesIconsConfig>{"ItemsAbilitiesIconsConfig.json", &Assets::ItemsAbilitiesConfig},
+    ContentAsset<UniversalItemsContainer>{"UniversalItemsContainer.json", &Assets::ItemsContainer},
+    ContentAsset<UniversalItemStatsConfig>{"UniversalItemStatsConfig.json", &Assets::StatsVisuals});
 
 template <typename T>
 void LoadInto(Assets& assets, const ContentAsset<T>& asset, const std::filesystem::path& folder,

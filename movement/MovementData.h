@@ -35,4 +35,18 @@ public:
 private:
     float _cachedMoveSpeed_Front = 0.0f;  // not part of the asset's stored form
     float _cachedMoveSpeed_Back = 0.0f;
+
+public:
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("_forwardMoveSpeed", &MovementData::_forwardMoveSpeed);
+        field("_backwardMoveSpeed", &MovementData::_backwardMoveSpeed);
+        field("_minMoveDistance", &MovementData::_minMoveDistance);
+        field("_accelerationTime", &MovementData::_accelerationTime);
+        field("_decelerationTime", &MovementData::_decelerationTime);
+        field("_rotateSpeed", &MovementData::_rotateSpeed);
+        field("_rotateSpeedStanding", &MovementData::_rotateSpeedStanding);
+        field("_gravityForce", &MovementData::_gravityForce);
+        field("_groundedGravityForce", &MovementData::_groundedGravityForce);
+    }
 };

@@ -7,4 +7,10 @@ class EnemyCatapultsRespawnConfig {
 public:
     float RespawnTime = 0.0f;  // seconds of the wave's play time at which it is placed
     EnemySpawnPosition RespawnPosition = EnemySpawnPosition::Random;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("RespawnTime", &EnemyCatapultsRespawnConfig::RespawnTime);
+        field("RespawnPosition", &EnemyCatapultsRespawnConfig::RespawnPosition);
+    }
 };

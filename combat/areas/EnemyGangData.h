@@ -13,4 +13,15 @@ public:
     int SpawnFrom_WaveIndex = 0;
     int SpawnUntil_GameAreaIndex = 0;
     int SpawnUntil_WaveIndex = 0;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("EnemyType", &EnemyGangData::EnemyType);
+        field("CanBeInGang", &EnemyGangData::CanBeInGang);
+        field("Cost", &EnemyGangData::Cost);
+        field("SpawnFrom_GameAreaIndex", &EnemyGangData::SpawnFrom_GameAreaIndex);
+        field("SpawnFrom_WaveIndex", &EnemyGangData::SpawnFrom_WaveIndex);
+        field("SpawnUntil_GameAreaIndex", &EnemyGangData::SpawnUntil_GameAreaIndex);
+        field("SpawnUntil_WaveIndex", &EnemyGangData::SpawnUntil_WaveIndex);
+    }
 };

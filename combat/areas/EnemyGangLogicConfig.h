@@ -17,4 +17,9 @@ public:
     // The eligible kinds with their costs, in table order (one entry per kind).
     std::vector<std::pair<EnemyType, int>> GetPossibleEnemyTypesForThisGang(int areaIndex,
                                                                             int waveIndex) const;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("EnemyGangData", &EnemyGangLogicConfig::EnemyGangData);
+    }
 };

@@ -17,4 +17,14 @@ public:
     std::shared_ptr<::WaveConfig> WaveConfig = std::make_shared<::WaveConfig>();
     std::vector<std::shared_ptr<EnemyCatapultsRespawnConfig>> CatapultsSpawnConfig;
     std::vector<std::shared_ptr<::IceData>> IceData;  // empty: the wave has no ice
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("LaunchFortuneWheel", &EnemyWaveConfig::LaunchFortuneWheel);
+        field("WaveWinIncome", &EnemyWaveConfig::WaveWinIncome);
+        field("WaveLoseIncome", &EnemyWaveConfig::WaveLoseIncome);
+        field("WaveConfig", &EnemyWaveConfig::WaveConfig);
+        field("CatapultsSpawnConfig", &EnemyWaveConfig::CatapultsSpawnConfig);
+        field("IceData", &EnemyWaveConfig::IceData);
+    }
 };

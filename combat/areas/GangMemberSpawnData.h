@@ -8,4 +8,10 @@ class GangMemberSpawnData {
 public:
     EnemyType Type = EnemyType::None;
     EnemySpawnPosition SpawnType = EnemySpawnPosition::Random;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Type", &GangMemberSpawnData::Type);
+        field("SpawnType", &GangMemberSpawnData::SpawnType);
+    }
 };

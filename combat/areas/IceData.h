@@ -6,4 +6,9 @@
 class IceData {
 public:
     IceSpawnPointType SpawnPointType = IceSpawnPointType::Random;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("SpawnPointType", &IceData::SpawnPointType);
+    }
 };

@@ -6,4 +6,11 @@ public:
     int CrystalsIncome = 0;
     int CoinsIncome = 0;
     int LevelXPIncome = 0;  // talents experience
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("CrystalsIncome", &LevelIncomeResultData::CrystalsIncome);
+        field("CoinsIncome", &LevelIncomeResultData::CoinsIncome);
+        field("LevelXPIncome", &LevelIncomeResultData::LevelXPIncome);
+    }
 };

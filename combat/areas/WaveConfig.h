@@ -9,4 +9,9 @@
 class WaveConfig {
 public:
     std::vector<std::shared_ptr<WaveStepConfig>> StepsList;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("StepsList", &WaveConfig::StepsList);
+    }
 };

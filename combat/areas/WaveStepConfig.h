@@ -30,4 +30,15 @@ public:
 
     // One FallBackType member at Position_4.
     std::vector<GangMemberSpawnData> FallBackGang() const;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("TimeToNextStep", &WaveStepConfig::TimeToNextStep);
+        field("RespawnPosition", &WaveStepConfig::RespawnPosition);
+        field("EnemyStepSpawnType", &WaveStepConfig::EnemyStepSpawnType);
+        field("GangWeight", &WaveStepConfig::GangWeight);
+        field("EnemyToSpawn", &WaveStepConfig::EnemyToSpawn);
+        field("AmountToSpawn", &WaveStepConfig::AmountToSpawn);
+        field("FallBackType", &WaveStepConfig::FallBackType);
+    }
 };

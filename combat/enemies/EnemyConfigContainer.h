@@ -19,4 +19,11 @@ public:
 
     const std::string& CatapultPrefab() const { return _catapultPrefab; }
     const std::string& IcePatchPrefab() const { return _icePatchPrefab; }
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("_allEnemiesConfigCollect", &EnemyConfigContainer::_allEnemiesConfigCollect);
+        field("_catapultPrefab", &EnemyConfigContainer::_catapultPrefab);
+        field("_icePatchPrefab", &EnemyConfigContainer::_icePatchPrefab);
+    }
 };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/serial/fields/EnumNames.h"
+
 // Every kind of enemy unit; also names the catalogue entries and the gang table rows.
 enum class EnemyType : std::int32_t {
     None = 0,
@@ -19,6 +21,26 @@ enum class EnemyType : std::int32_t {
     Robot_With_Shield = 11,
     Train = 12,
     Robot_With_Axe = 13,
+};
+
+template <>
+struct eng::EnumNames<EnemyType> {
+    static constexpr eng::EnumName<EnemyType> VALUES[] = {
+        {"None", EnemyType::None},
+        {"SwordsMan", EnemyType::SwordsMan},
+        {"LadderMan", EnemyType::LadderMan},
+        {"Robot", EnemyType::Robot},
+        {"BarrelThrower", EnemyType::BarrelThrower},
+        {"Boss", EnemyType::Boss},
+        {"Assasin", EnemyType::Assasin},
+        {"Archer", EnemyType::Archer},
+        {"Exploder", EnemyType::Exploder},
+        {"Boss_Wizzard", EnemyType::Boss_Wizzard},
+        {"Boss_Giant", EnemyType::Boss_Giant},
+        {"Robot_With_Shield", EnemyType::Robot_With_Shield},
+        {"Train", EnemyType::Train},
+        {"Robot_With_Axe", EnemyType::Robot_With_Axe},
+    };
 };
 
 // The value's name; a value without a name reads as its number.

@@ -15,4 +15,11 @@ public:
     ::EnemyType EnemyType() const { return _enemyType; }
     const EnemyUnitStats& EnemyStats() const { return _enemyUnitStats; }
     const std::string& EnemyPrefab() const { return _enemyPrefab; }
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("_enemyType", &EnemyTypeConfig::_enemyType);
+        field("_enemyPrefab", &EnemyTypeConfig::_enemyPrefab);
+        field("_enemyUnitStats", &EnemyTypeConfig::_enemyUnitStats);
+    }
 };

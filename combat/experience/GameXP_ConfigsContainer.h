@@ -18,4 +18,10 @@ public:
 
 private:
     std::map<int, std::shared_ptr<GameXP_LevelConfig>> _levelNumber_to_xpLevelConfig;  // never stored
+
+public:
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("_availableXPLevelConfigs", &GameXP_ConfigsContainer::_availableXPLevelConfigs);
+    }
 };

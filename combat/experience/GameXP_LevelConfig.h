@@ -4,4 +4,9 @@
 class GameXP_LevelConfig {
 public:
     int MaxXPToReach = 0;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("MaxXPToReach", &GameXP_LevelConfig::MaxXPToReach);
+    }
 };

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "frame/save/AbilityInPocketData.h"
-#include "frame/save/HeroType.h"
-#include "frame/save/CurrencyPrice.h"
 #include "frame/audio/WeaponType.h"
+#include "frame/save/AbilityInPocketData.h"
+#include "frame/save/CurrencyPrice.h"
+#include "frame/save/HeroType.h"
 #include "movement/MovementData.h"
 
 // One hero: looks, level-start stats, movement tuning, own ability and sale rule.
@@ -28,4 +28,23 @@ public:
     // The hero can be bought only once the area CompleteAreaIndexToUnlock is unlocked.
     bool IsLimitByAreaProgress = false;
     int CompleteAreaIndexToUnlock = 0;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("HeroType", &HeroDataConfig::HeroType);
+        field("WeaponType", &HeroDataConfig::WeaponType);
+        field("HeroName", &HeroDataConfig::HeroName);
+        field("HeroIcon", &HeroDataConfig::HeroIcon);
+        field("Description", &HeroDataConfig::Description);
+        field("Default_HelathAmount", &HeroDataConfig::Default_HelathAmount);
+        field("Default_Damage", &HeroDataConfig::Default_Damage);
+        field("Default_MoveSpeed", &HeroDataConfig::Default_MoveSpeed);
+        field("Default_FireCooldown", &HeroDataConfig::Default_FireCooldown);
+        field("MovementData", &HeroDataConfig::MovementData);
+        field("DefaultAbilityData", &HeroDataConfig::DefaultAbilityData);
+        field("PurchasePrice", &HeroDataConfig::PurchasePrice);
+        field("IsAvailable", &HeroDataConfig::IsAvailable);
+        field("IsLimitByAreaProgress", &HeroDataConfig::IsLimitByAreaProgress);
+        field("CompleteAreaIndexToUnlock", &HeroDataConfig::CompleteAreaIndexToUnlock);
+    }
 };

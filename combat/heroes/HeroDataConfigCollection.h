@@ -9,4 +9,9 @@
 class HeroDataConfigCollection {
 public:
     std::vector<std::shared_ptr<HeroDataConfig>> AvailableHeroes;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("AvailableHeroes", &HeroDataConfigCollection::AvailableHeroes);
+    }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/save/AbilityCardType.h"
 #include "combat/items/ItemAbilityType.h"
+#include "frame/save/AbilityCardType.h"
 
 // A single-modifier item ability record.
 class ItemAbility {
@@ -19,4 +19,15 @@ public:
     float ApplyAbilityModifier(float parameter, int abilityLevel) const;
 
     bool ShowNeedMultiplyWithOriginalValue() const { return ItemAbilityType != ::ItemAbilityType::None; }
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ItemAbilityType", &ItemAbility::ItemAbilityType);
+        field("NeedMultiplyWithOriginalValue", &ItemAbility::NeedMultiplyWithOriginalValue);
+        field("Modifier", &ItemAbility::Modifier);
+        field("AbilityType", &ItemAbility::AbilityType);
+        field("IsItemLevelRelated", &ItemAbility::IsItemLevelRelated);
+        field("ValueMultiplierToLevel", &ItemAbility::ValueMultiplierToLevel);
+        field("ValueMultiplyerToLevel", &ItemAbility::ValueMultiplyerToLevel);
+    }
 };

@@ -9,4 +9,10 @@ class ItemAbilityInfoConfig {
 public:
     ::ItemAbilityType ItemAbilityType = ::ItemAbilityType::None;
     std::string ItemAbilityName;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ItemAbilityType", &ItemAbilityInfoConfig::ItemAbilityType);
+        field("ItemAbilityName", &ItemAbilityInfoConfig::ItemAbilityName);
+    }
 };

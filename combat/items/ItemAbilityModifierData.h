@@ -9,4 +9,9 @@
 class ItemAbilityModifierData {
 public:
     std::vector<std::shared_ptr<ItemMultiplyersToRarity>> Multiplyers;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Multiplyers", &ItemAbilityModifierData::Multiplyers);
+    }
 };

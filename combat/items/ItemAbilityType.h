@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/serial/fields/EnumNames.h"
+
 // What an item ability changes; PlayerUpgrade improves one hero ability.
 enum class ItemAbilityType : std::int32_t {
     None = 0,
@@ -10,4 +12,16 @@ enum class ItemAbilityType : std::int32_t {
     RunSpeed = 3,
     ReloadTime = 4,
     AdditionalMoney = 5,
+};
+
+template <>
+struct eng::EnumNames<ItemAbilityType> {
+    static constexpr eng::EnumName<ItemAbilityType> VALUES[] = {
+        {"None", ItemAbilityType::None},
+        {"PlayerUpgrade", ItemAbilityType::PlayerUpgrade},
+        {"HealthIncrease", ItemAbilityType::HealthIncrease},
+        {"RunSpeed", ItemAbilityType::RunSpeed},
+        {"ReloadTime", ItemAbilityType::ReloadTime},
+        {"AdditionalMoney", ItemAbilityType::AdditionalMoney},
+    };
 };

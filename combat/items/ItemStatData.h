@@ -7,4 +7,10 @@ class ItemStatData {
 public:
     ::ItemStatType ItemStatType = ::ItemStatType::HealthIncrease;
     int StatValue = 0;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ItemStatType", &ItemStatData::ItemStatType);
+        field("StatValue", &ItemStatData::StatValue);
+    }
 };

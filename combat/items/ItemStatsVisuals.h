@@ -11,4 +11,11 @@ public:
     ::ItemStatType ItemStatType = ::ItemStatType::HealthIncrease;
     std::string StatIcon;  // sprite name
     ColorSerializable StatBackgroundColor;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ItemStatType", &ItemStatsVisuals::ItemStatType);
+        field("StatIcon", &ItemStatsVisuals::StatIcon);
+        field("StatBackgroundColor", &ItemStatsVisuals::StatBackgroundColor);
+    }
 };

@@ -12,4 +12,9 @@ public:
 
     // The first entry of `rarityType`, or null.
     std::shared_ptr<::RarityConfigData> GetRarityConfigData(RarityType rarityType) const;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("RarityConfigs", &RarityConfig::RarityConfigs);
+    }
 };

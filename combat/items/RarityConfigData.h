@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "frame/save/RarityType.h"
 #include "frame/extensions/ColorSerializable.h"
+#include "frame/save/RarityType.h"
 
 // How one rarity is shown.
 class RarityConfigData {
@@ -12,4 +12,12 @@ public:
     std::string RarityName;
     ColorSerializable RarityColor;
     ColorSerializable RarityColor_Additional;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("RarityType", &RarityConfigData::RarityType);
+        field("RarityName", &RarityConfigData::RarityName);
+        field("RarityColor", &RarityConfigData::RarityColor);
+        field("RarityColor_Additional", &RarityConfigData::RarityColor_Additional);
+    }
 };

@@ -16,4 +16,15 @@ public:
     std::shared_ptr<CurrencyPrice> UpgradePrice_Currency = std::make_shared<CurrencyPrice>();
     float ForEachLevelMultiplyer_Coins = 1.0f;
     float ForEachLevelMultiplyer_ScrollPrice = 1.0f;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("RarityType", &RarityRelatedData::RarityType);
+        field("MaxLevel", &RarityRelatedData::MaxLevel);
+        field("EachItemLevelMultiplyer_Stat", &RarityRelatedData::EachItemLevelMultiplyer_Stat);
+        field("UpgradePrice_Scroll", &RarityRelatedData::UpgradePrice_Scroll);
+        field("UpgradePrice_Currency", &RarityRelatedData::UpgradePrice_Currency);
+        field("ForEachLevelMultiplyer_Coins", &RarityRelatedData::ForEachLevelMultiplyer_Coins);
+        field("ForEachLevelMultiplyer_ScrollPrice", &RarityRelatedData::ForEachLevelMultiplyer_ScrollPrice);
+    }
 };

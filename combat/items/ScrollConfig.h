@@ -10,4 +10,11 @@ public:
     ::ScrollType ScrollType = ::ScrollType::None;
     std::string ScrollIcon;  // sprite name
     std::string Name;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ScrollType", &ScrollConfig::ScrollType);
+        field("ScrollIcon", &ScrollConfig::ScrollIcon);
+        field("Name", &ScrollConfig::Name);
+    }
 };

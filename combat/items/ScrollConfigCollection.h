@@ -12,4 +12,9 @@ public:
 
     // The first entry of `scrollType`, or null (logged on the engine's error log).
     std::shared_ptr<ScrollConfig> GetScrollIconByType(ScrollType scrollType) const;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("_availableScrolls", &ScrollConfigCollection::_availableScrolls);
+    }
 };

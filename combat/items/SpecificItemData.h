@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "frame/save/CurrencyPrice.h"
 #include "combat/items/ItemStatData.h"
+#include "frame/save/CurrencyPrice.h"
 #include "frame/save/ScrollPrice.h"
 
 // The computed data of one owned item: its next upgrade's prices, its stat and its level cap.

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/save/ItemCategory.h"
 #include "combat/items/ItemStatData.h"
-#include "frame/save/ItemType.h"
 #include "combat/items/RarityRelatedData.h"
 #include "combat/items/RarityRelated_UniversalItemAbility.h"
+#include "frame/save/ItemCategory.h"
+#include "frame/save/ItemType.h"
 
 // One item kind: its slot, looks, base stat, per-rarity data and abilities.
 class UniversalItem {
@@ -24,4 +24,16 @@ public:
 
     // The first data of `rarityType`, or null.
     std::shared_ptr<::RarityRelatedData> GetRarityInfo(RarityType rarityType) const;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ItemCategory", &UniversalItem::ItemCategory);
+        field("ItemType", &UniversalItem::ItemType);
+        field("ItemIcon", &UniversalItem::ItemIcon);
+        field("ItemName", &UniversalItem::ItemName);
+        field("ItemDescription", &UniversalItem::ItemDescription);
+        field("ItemStatData", &UniversalItem::ItemStatData);
+        field("RarityRelatedData", &UniversalItem::RarityRelatedData);
+        field("Abilities", &UniversalItem::Abilities);
+    }
 };

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "frame/save/AbilityCardType.h"
 #include "combat/items/ItemAbilityModifierData.h"
 #include "combat/items/ItemAbilityType.h"
-#include "frame/save/RarityType.h"
 #include "combat/items/ResultItemInfo.h"
+#include "frame/save/AbilityCardType.h"
+#include "frame/save/RarityType.h"
 
 // An item ability: what it changes and by how much per rarity.
 class UniversalItemAbility {
@@ -22,4 +22,13 @@ public:
     ResultItemInfo TESTER(int itemLevel, RarityType rarityType) const;
 
     bool ShowNeedMultiplyWithOriginalValue() const { return ItemAbilityType != ::ItemAbilityType::None; }
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ItemAbilityType", &UniversalItemAbility::ItemAbilityType);
+        field("NeedMultiplyWithOriginalValue", &UniversalItemAbility::NeedMultiplyWithOriginalValue);
+        field("IsItemLevelRelated", &UniversalItemAbility::IsItemLevelRelated);
+        field("ModifierData", &UniversalItemAbility::ModifierData);
+        field("AbilityType", &UniversalItemAbility::AbilityType);
+    }
 };

@@ -12,4 +12,9 @@ public:
 
     // The first entry of `statType`, or null.
     std::shared_ptr<::ItemStatsVisuals> GetVisuals(ItemStatType statType) const;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ItemStatsVisuals", &UniversalItemStatsConfig::ItemStatsVisuals);
+    }
 };

@@ -24,4 +24,10 @@ public:
 
 private:
     std::shared_ptr<UniversalItem> FindKind(ItemType itemType) const;
+
+public:
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("AllItems", &UniversalItemsContainer::AllItems);
+    }
 };

@@ -22,4 +22,10 @@ public:
 
 private:
     std::map<int, std::shared_ptr<TalentsXP_LevelConfig>> _levelNumber_to_xpLevelConfig;  // never stored
+
+public:
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("_availableXPLevelConfigs", &TalentsXP_ConfigsContainer::_availableXPLevelConfigs);
+    }
 };

@@ -12,4 +12,11 @@ public:
     int MaxXPToReach = 0;
     std::vector<std::shared_ptr<TalentConfig>> AvailableTalents;
     std::shared_ptr<SuperTalentConfig> SuperTalent;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("MaxXPToReach", &TalentsXP_LevelConfig::MaxXPToReach);
+        field("AvailableTalents", &TalentsXP_LevelConfig::AvailableTalents);
+        field("SuperTalent", &TalentsXP_LevelConfig::SuperTalent);
+    }
 };

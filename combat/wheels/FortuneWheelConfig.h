@@ -11,4 +11,9 @@ public:
     std::vector<std::shared_ptr<::FortuneWheelRewardConfig>> FortuneWheelRewardConfig;
 
     bool IsValid() const { return !FortuneWheelRewardConfig.empty(); }
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("FortuneWheelRewardConfig", &FortuneWheelConfig::FortuneWheelRewardConfig);
+    }
 };

@@ -14,4 +14,9 @@ public:
 
     // The wheel at `targetLevel`, or null (logged) past the list.
     std::shared_ptr<FortuneWheelConfig> GetLevelFortuneWheelConfig(int targetLevel) const;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("FortuneWheelsCollection", &GameAreaFortuneWheelsConfig::FortuneWheelsCollection);
+    }
 };

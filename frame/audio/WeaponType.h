@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/serial/fields/EnumNames.h"
 
 // Kind of weapon; keys the per-weapon sound lists.
 enum class WeaponType : int {
@@ -6,4 +7,14 @@ enum class WeaponType : int {
     Bow = 1,
     Staff = 2,
     Gun = 3,
+};
+
+template <>
+struct eng::EnumNames<WeaponType> {
+    static constexpr eng::EnumName<WeaponType> VALUES[] = {
+        {"General", WeaponType::General},
+        {"Bow", WeaponType::Bow},
+        {"Staff", WeaponType::Staff},
+        {"Gun", WeaponType::Gun},
+    };
 };

@@ -7,4 +7,10 @@ class CurrencyPrice {
 public:
     ::CurrencyType CurrencyType = ::CurrencyType::Coins;
     int CurrencyAmount = 0;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("CurrencyType", &CurrencyPrice::CurrencyType);
+        field("CurrencyAmount", &CurrencyPrice::CurrencyAmount);
+    }
 };

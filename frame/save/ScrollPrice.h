@@ -7,4 +7,10 @@ class ScrollPrice {
 public:
     ScrollType ScrollToUpgrade = ScrollType::None;
     int Amount = 0;
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("ScrollToUpgrade", &ScrollPrice::ScrollToUpgrade);
+        field("Amount", &ScrollPrice::Amount);
+    }
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/serial/fields/EnumNames.h"
 #include "engine/serial/nrbf/ClassInfo.h"
 #include "frame/save/SaveLibrary.h"
 
@@ -13,6 +14,17 @@ enum class ScrollType : std::int32_t {
     WeaponScroll = 2,
     AmuletScroll = 3,
     BootsScroll = 4
+};
+
+template <>
+struct eng::EnumNames<ScrollType> {
+    static constexpr eng::EnumName<ScrollType> VALUES[] = {
+        {"None", ScrollType::None},
+        {"ArmourScroll", ScrollType::ArmourScroll},
+        {"WeaponScroll", ScrollType::WeaponScroll},
+        {"AmuletScroll", ScrollType::AmuletScroll},
+        {"BootsScroll", ScrollType::BootsScroll},
+    };
 };
 
 template <>
