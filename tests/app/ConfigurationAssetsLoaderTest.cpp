@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/ConfigurationAssetsLoader.h"
+#include "app/GameMain.h"
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/File.h"
-#include "app/GameMain.h"
-#include "app/ConfigurationAssetsLoader.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -39,6 +39,13 @@ struct Broken {
     const char* Path;
 };
 
+// The text up to and including the `count`-th `cut` after `after`: a file that stops inside a list.
+std::string Truncated(const std::string& text, const std::string& after, const std::string& cut, int count) {
+    size_t at = text.find(after);
+    for (int i = 0; i < count; ++i) at = text.find(cut, at + 1);
+    return text.substr(0, at + cut.size());
+}
+
 std::vector<Broken> BrokenAreas() {
     const std::string shipped = ShippedAreas();
     return {
@@ -48,8 +55,9 @@ std::vector<Broken> BrokenAreas() {
         {"an unknown enumeration name",
          Replaced(shipped, R"("EnvironmentType": "Winter")", R"("EnvironmentType": "Desert")"),
          "$.GameAreasConfig[1].EnvironmentType"},
-        {"truncated JSON", shipped.substr(0, shipped.find(R"("AreaLevelsConfig": [{}, {}, {}, {}])") + 27),
-         "$.GameAreasConfig[1].AreaLevelsConfig[2]"},
+        {"truncated JSON",
+         Truncated(shipped, R"("AreaName": "Frostpeak Keep")", R"("EnemiesWavesConfig": [)", 3),
+         "$.GameAreasConfig[1].AreaLevelsConfig[2].EnemiesWavesConfig[0]"},
     };
 }
 
