@@ -20,6 +20,7 @@ struct ContentAsset {
 // keeps the default-constructed one its slot starts with.
 const auto CONTENT_ASSETS = std::make_tuple(
     ContentAsset<GameAreaConfigContainer>{"areas.json", &Assets::GameAreaConfigContainer},
+    ContentAsset<GameSoundsConfig>{GameSoundsConfig::FILE_NAME, &Assets::GameSoundsConfig},
     ContentAsset<AbilitiesTreesConfig>{"AbilitiesTreesConfig.json", &Assets::AbilitiesConfigData},
     ContentAsset<PlayerBuffConfigDataCollection>{"PlayerBuffConfigDataCollection.json",
                                                  &Assets::PlayerBuffConfigDataCollection},
@@ -52,6 +53,5 @@ Assets ConfigurationAssetsLoader::Load(const std::filesystem::path& contentFolde
     Assets assets;
     std::apply([&](const auto&... asset) { (LoadInto(assets, asset, contentFolder, reports), ...); },
                CONTENT_ASSETS);
-    assets.GameSoundsConfig = GameSoundsConfig::Load();
     return assets;
 }

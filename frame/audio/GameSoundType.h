@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/serial/fields/EnumNames.h"
+
 // The game's event sounds, played by the level flow.
 enum class GameSoundType : int {
     None = 0,
@@ -10,4 +12,18 @@ enum class GameSoundType : int {
     LevelUpApply = 5,
     LastChanceMenu = 6,
     PlayerReview = 7,
+};
+
+template <>
+struct eng::EnumNames<GameSoundType> {
+    static constexpr eng::EnumName<GameSoundType> VALUES[] = {
+        {"None", GameSoundType::None},
+        {"WaveStart", GameSoundType::WaveStart},
+        {"LevelLose", GameSoundType::LevelLose},
+        {"LevelWin", GameSoundType::LevelWin},
+        {"LevelUpOpen", GameSoundType::LevelUpOpen},
+        {"LevelUpApply", GameSoundType::LevelUpApply},
+        {"LastChanceMenu", GameSoundType::LastChanceMenu},
+        {"PlayerReview", GameSoundType::PlayerReview},
+    };
 };

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "frame/audio/AudioClipJsonValue.h"
 #include "frame/audio/GameSoundTypeToResource.h"
 #include "frame/audio/MainMenuMusicToEnvironmentType.h"
 
@@ -16,10 +16,11 @@ public:
     GameSoundsConfig(std::vector<MainMenuMusicToEnvironmentType> mainMenmuMusic,
                      eng::AudioClipPtr gameSceneMusic, std::vector<GameSoundTypeToResource> gameSoundsConfig);
 
-    // The asset as shipped in content/sounds.json; an unreadable file logs an error and gives an empty asset.
+    static constexpr const char* FILE_NAME = "sounds.json";
+
+    // The asset as shipped in the content folder (read as every content asset is: a bad value is
+    // logged with its path and keeps its default, an unreadable file gives an empty asset).
     static std::shared_ptr<GameSoundsConfig> Load();
-    // The asset described by `json`; unknown clip names give null clips (logged by the library).
-    static std::shared_ptr<GameSoundsConfig> FromJson(const nlohmann::json& json);
 
     // A random clip of the first General entry of `type`; null when none matches or its list is empty.
     eng::AudioClipPtr GetMainMenuMusic(EnvironmentType type) const;
@@ -31,4 +32,12 @@ private:
     std::vector<MainMenuMusicToEnvironmentType> _mainMenmuMusic;
     eng::AudioClipPtr _gameSceneMusic;
     std::vector<GameSoundTypeToResource> _gameSoundsConfig;
+
+public:
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("_mainMenmuMusic", &GameSoundsConfig::_mainMenmuMusic);
+        field("_gameSceneMusic", &GameSoundsConfig::_gameSceneMusic);
+        field("_gameSoundsConfig", &GameSoundsConfig::_gameSoundsConfig);
+    }
 };

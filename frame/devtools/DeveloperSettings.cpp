@@ -1,11 +1,12 @@
 #include "frame/devtools/DeveloperSettings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <filesystem>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/serial/json/ContentLoader.h"
+#include "frame/devtools/DeveloperSettingsData.h"
 
 bool DeveloperSettings::IsValidCode(const std::string& code) {
     if (code.size() != 4) return false;
@@ -38,16 +39,12 @@ void DeveloperSettings::Reload() {
     std::string code;
     bool enabled = false;
     if (eng::Application::Exists()) {
+        // A build without the file has the tools off; a bad value is logged and keeps its default.
         const auto path = eng::Application::ContentPath() / FILE_NAME;
-        std::ifstream file(path);
-        if (file) {
-            try {
-                const auto json = nlohmann::json::parse(file);
-                code = json.value("AccessCode", std::string());
-                enabled = json.value("DeveloperToolsEnabled", false);
-            } catch (const std::exception& e) {
-                eng::Log::Error(std::string("[###] Developer settings unreadable, tools off: ") + e.what());
-            }
+        if (std::filesystem::exists(path)) {
+            const auto settings = eng::ContentLoader::Load<DeveloperSettingsData>(path);
+            code = settings->AccessCode;
+            enabled = settings->DeveloperToolsEnabled;
         }
     }
     if (const char* env = std::getenv("WW_DEV_ACCESS_CODE")) code = env;

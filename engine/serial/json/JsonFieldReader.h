@@ -129,7 +129,7 @@ private:
     // List items start as default values; a record held by pointer starts as a default record.
     template <typename Item>
     static Item NewItem() {
-        if constexpr (json_types::IsShared<Item>::value) {
+        if constexpr (json_types::IsShared<Item>::value && !CustomJsonValue<Item>) {
             return std::make_shared<typename Item::element_type>();
         } else {
             return Item{};

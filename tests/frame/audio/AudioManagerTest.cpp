@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <memory>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Transform.h"
+#include "engine/serial/json/JsonSerializer.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/audio/GameSoundsConfig.h"
 #include "frame/audio/GameSoundsLibrary.h"
@@ -211,7 +212,8 @@ TEST(GameSoundsLibrary, UnknownNamesWarnAndGiveNull) {
 
 TEST_F(AudioManagerTest, SoundsHandlerPlaysByWeaponAndSkipsMissingEntries) {
     auto* handler = eng::GameObject::Create("hero")->AddComponent<SoundsHandler_Player>();
-    handler->soundsConfig = SoundHandlerConfig::FromJson(nlohmann::json::parse(R"({
+    handler->soundsConfig =
+        std::make_shared<SoundHandlerConfig>(eng::JsonSerializer::FromJson<SoundHandlerConfig>(R"({
         "AttackSounds": ["attack_general"],
         "AttacksByType": [{"WeaponType": 1, "AttackSounds": ["bow_shot"]}],
         "HitSounds": [{"WeaponType": 3, "AttackSounds": ["hit_gun"]}],
