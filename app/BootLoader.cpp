@@ -79,7 +79,10 @@ eng::Task<> BootLoader::LaunchProjectStartLogic() {
     eng::Task<> studioSdkReady =
         RunStepAsync("12. Wait for the studio SDK", [this] { return LoadAnalytics_Lunvio(); });
     co_await studioSdkReady;
-    RunStep("13. Open the main menu", [this] { _sceneController->OpenScene(SceneType::MainMenu); });
+    // Without the main menu there is no game: a failure here fails the start-up.
+    const std::string menuFailure =
+        RunStep("13. Open the main menu", [this] { _sceneController->OpenScene(SceneType::MainMenu); });
+    if (!menuFailure.empty()) eng::Application::Current().FailStartup(menuFailure);
     co_return;
 }
 
@@ -97,15 +100,18 @@ eng::Task<> BootLoader::LoadAnalytics_Lunvio() {
     }
 }
 
-void BootLoader::RunStep(const char* step, const std::function<void()>& action) {
+std::string BootLoader::RunStep(const char* step, const std::function<void()>& action) {
     eng::Log::Info(std::string("[###] Start-up step ") + step);
+    std::string failure;
     try {
         action();
     } catch (const std::exception& error) {
-        CustomLogger::LogError(std::string("Start-up step ") + step + " failed: " + error.what());
+        failure = std::string("Start-up step ") + step + " failed: " + error.what();
     } catch (...) {
-        CustomLogger::LogError(std::string("Start-up step ") + step + " failed");
+        failure = std::string("Start-up step ") + step + " failed";
     }
+    if (!failure.empty()) CustomLogger::LogError(failure);
+    return failure;
 }
 
 eng::Task<> BootLoader::RunStepAsync(const char* step, std::function<eng::Task<>()> action) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
@@ -44,7 +45,8 @@ public:
 private:
     // Runs one step, logged; a failing step is logged and the sequence goes on with the next one,
     // so a broken service cannot leave the player on a closed cover.
-    static void RunStep(const char* step, const std::function<void()>& action);
+    // Runs one step; a failure is logged and its line returned (empty when the step succeeded).
+    static std::string RunStep(const char* step, const std::function<void()>& action);
     static eng::Task<> RunStepAsync(const char* step, std::function<eng::Task<>()> action);
 
     std::shared_ptr<ApplicationStateMachine> _applicationStateMachine;

@@ -1,11 +1,18 @@
 #include "app/GameMain.h"
 
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
 #include "app/ApplicationInstaller.h"
 #include "app/BootInstaller.h"
 #include "app/ConfigurationAssetsLoader.h"
+#include "app/StartupErrorScreen.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/input/InputSystem.h"
 #include "frame/input/SwipeSystem.h"
@@ -25,6 +32,23 @@
 
 namespace {
 
+// Per run: whether the main menu has been built once (the start-up is over), and the deadline's hook.
+bool g_mainMenuBuilt = false;
+eng::Application::HookId g_deadlineHook = 0;
+
+// Runs `build`; a failure before the main menu first opened fails the start-up with `what` and the
+// exception's text, and is passed on to the caller's own handling.
+template <typename Build>
+void StartupCritical(const char* what, Build&& build) {
+    try {
+        build();
+    } catch (const std::exception& error) {
+        if (!g_mainMenuBuilt)
+            eng::Application::Current().FailStartup(std::string(what) + ": " + error.what());
+        throw;
+    }
+}
+
 SceneContext* CreateSceneContext() {
     eng::GameObject* object = eng::GameObject::Create("SceneContext");
     return object->AddComponent<SceneContext>(&ProjectContext::Current());
@@ -33,6 +57,9 @@ SceneContext* CreateSceneContext() {
 }  // namespace
 
 void GameMain::Register(eng::Application& app) {
+    g_mainMenuBuilt = false;
+    g_deadlineHook = 0;
+    app.AddStartupFailureHook(&StartupErrorScreen::Show);
     eng::SceneManager::RegisterScene(0, "Boot", &GameMain::BuildBootScene);
     eng::SceneManager::RegisterScene(1, "MainMenu", &GameMain::BuildMainMenuScene);
     eng::SceneManager::RegisterScene(2, "GameScene", &GameMain::BuildGameScene);
@@ -42,9 +69,33 @@ void GameMain::Register(eng::Application& app) {
                        &Features::UI::UIChain::UIChainProvider::Initialize);
     LunvioConfig::Register(app);
     ServicesStartup::Register(app);
+    app.AddStartupHook(eng::StartupStage::AfterFirstSceneLoad, &GameMain::WatchForTheMainMenu);
+}
+
+void GameMain::WatchForTheMainMenu() {
+    eng::Application& app = eng::Application::Current();
+    const double deadline = eng::Time::UnscaledTime() + MAIN_MENU_DEADLINE_SECONDS;
+    g_deadlineHook = app.AddPhaseHook(eng::FramePhase::Update, [deadline] {
+        eng::Application& current = eng::Application::Current();
+        if (g_mainMenuBuilt || !current.StartupFailure().empty()) {
+            current.RemovePhaseHook(g_deadlineHook);
+        } else if (eng::Time::UnscaledTime() >= deadline) {
+            current.RemovePhaseHook(g_deadlineHook);
+            current.FailStartup("the main menu did not open within " +
+                                std::to_string(static_cast<int>(MAIN_MENU_DEADLINE_SECONDS)) + " seconds");
+        }
+    });
 }
 
 void GameMain::BuildProjectContext() {
+    StartupCritical("the application container could not be built", &GameMain::BuildProjectContextObjects);
+}
+
+void GameMain::BuildProjectContextObjects() {
+    const std::filesystem::path& content = eng::Application::ContentPath();
+    if (!std::filesystem::is_directory(content)) {
+        throw std::runtime_error("the content folder " + content.string() + " does not exist");
+    }
     eng::GameObject* root = eng::GameObject::Create("ProjectContext");
     eng::SceneManager::DontDestroyOnLoad(root);
     auto* context = root->AddComponent<ProjectContext>();
@@ -73,14 +124,19 @@ void GameMain::BuildProjectContext() {
 }
 
 void GameMain::BuildBootScene(eng::Scene& /*scene*/) {
-    Installers::BootInstaller installer;
-    CreateSceneContext()->Install(installer);
+    StartupCritical("the boot scene could not be built", [] {
+        Installers::BootInstaller installer;
+        CreateSceneContext()->Install(installer);
+    });
 }
 
 void GameMain::BuildMainMenuScene(eng::Scene& /*scene*/) {
-    SceneBackground::BuildMainMenu();
-    MainMenuSceneInstaller installer;
-    CreateSceneContext()->Install(installer);
+    StartupCritical("the main menu could not be built", [] {
+        SceneBackground::BuildMainMenu();
+        MainMenuSceneInstaller installer;
+        CreateSceneContext()->Install(installer);
+    });
+    g_mainMenuBuilt = true;
 }
 
 void GameMain::BuildGameScene(eng::Scene& /*scene*/) {

@@ -189,7 +189,26 @@ int Application::Run() {
         RunFrame();
     }
     Shutdown();
-    return 0;
+    return _startupFailure.empty() ? 0 : 1;
+}
+
+void Application::FailStartup(const std::string& cause) {
+    if (!_startupFailure.empty()) return;
+    _startupFailure = cause.empty() ? std::string("unknown cause") : cause;
+    const std::string line = "Fatal: start-up failed: " + _startupFailure;
+    Log::Error(line);
+    for (auto& hook : _startupFailureHooks) {
+        try {
+            hook(line);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in a start-up failure hook: ") + e.what());
+        }
+    }
+    if (_options.Headless) _quitting = true;
+}
+
+void Application::AddStartupFailureHook(std::function<void(const std::string& fatalLine)> hook) {
+    _startupFailureHooks.push_back(std::move(hook));
 }
 
 void Application::Shutdown() {

@@ -67,11 +67,24 @@ public:
     void RunFrame();
     /// Runs `count` frames (or fewer when Quit is called).
     void RunFrames(long long count);
-    /// Boots, runs frames until Quit or the --frames/--seconds limit, shuts down; returns the exit code (0).
+    /// Boots, runs frames until Quit or the --frames/--seconds limit, shuts down; returns the exit code: 0,
+    /// or 1 after a failed start-up (FailStartup).
     int Run();
     /// Quit hooks, preferences saved, every scene destroyed, pending tasks dropped. Called by Run and by the
     /// destructor when not done yet.
     void Shutdown();
+
+    /// Marks the start-up as failed: the program cannot reach its first usable screen because of `cause`.
+    /// The first call logs one error line "Fatal: start-up failed: <cause>" and runs the start-up failure
+    /// hooks; later calls (consequences of the first) are ignored. A headless run then stops after the
+    /// current frame; a windowed run goes on, showing what the hooks put up, until the window is closed.
+    /// Either way Run returns 1.
+    void FailStartup(const std::string& cause);
+    /// The cause given to the first FailStartup, or empty while the start-up has not failed.
+    const std::string& StartupFailure() const { return _startupFailure; }
+    /// Adds a hook run once when the start-up fails (before the run stops), given the fatal line; a hook
+    /// may build objects (an error screen). Hooks run in the order added.
+    void AddStartupFailureHook(std::function<void(const std::string& fatalLine)> hook);
 
     /// Asks the loop to stop after the current frame.
     static void Quit();
@@ -119,6 +132,8 @@ private:
     std::vector<Hook> _beforeSceneLoad;
     std::vector<Hook> _afterSceneLoad;
     std::vector<Hook> _quitHooks;
+    std::vector<std::function<void(const std::string&)>> _startupFailureHooks;
+    std::string _startupFailure;
     HookId _nextHookId = 1;
     bool _booted = false;
     bool _shutDown = false;
