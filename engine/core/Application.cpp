@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/async/FrameScheduler.h"
@@ -21,15 +23,24 @@ namespace {
 Application* g_current = nullptr;
 // A fixed step counts as reached within this margin (sums of frame deltas are inexact).
 constexpr double FIXED_STEP_EPSILON = 1e-9;
+
+// A fresh folder under the temporary folder; mkdtemp makes the name unique among parallel runs.
+// Empty when none could be made.
+std::filesystem::path MakeTemporaryDataPath() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "wallwatch-headless-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        Log::Error("Cannot create a temporary data folder from " + pattern);
+        return {};
+    }
+    return pattern;
+}
 }  // namespace
 
 LaunchOptions Application::HeadlessOptions() {
     LaunchOptions options;
     options.Headless = true;
     options.Seed = 0;
-    options.DataDir =
-        (std::filesystem::temp_directory_path() / ("wallwatch-headless-" + std::to_string(::getpid())))
-            .string();
+    options.TemporaryDataDir = true;
     return options;
 }
 
@@ -47,8 +58,18 @@ Application::Application(LaunchOptions options) : _options(std::move(options)) {
     unsigned seed = _options.Seed.value_or(_options.Headless ? 0u : static_cast<unsigned>(::time(nullptr)));
     Random::InitState(seed);
 
-    _dataPath = _options.DataDir.empty() ? DataPaths::DefaultPersistentDataPath()
-                                         : std::filesystem::path(_options.DataDir);
+    if (!_options.DataDir.empty()) {
+        _dataPath = _options.DataDir;
+    } else if (_options.TemporaryDataDir) {
+        _dataPath = MakeTemporaryDataPath();
+        _ownsDataPath = !_dataPath.empty();
+        if (!_ownsDataPath) {
+            _dataPath =
+                std::filesystem::temp_directory_path() / ("wallwatch-headless-" + std::to_string(::getpid()));
+        }
+    } else {
+        _dataPath = DataPaths::DefaultPersistentDataPath();
+    }
     std::error_code ec;
     std::filesystem::create_directories(_dataPath, ec);
     if (ec) Log::Error("Cannot create the data folder " + _dataPath.string() + ": " + ec.message());
@@ -66,6 +87,10 @@ Application::~Application() {
     FrameScheduler::Main().Clear();
     Time::Mutable().Clock = nullptr;
     if (!_options.LogFile.empty()) Log::SetFile("");
+    if (_ownsDataPath) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataPath, ignored);
+    }
     g_current = nullptr;
 }
 

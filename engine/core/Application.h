@@ -145,6 +145,7 @@ private:
     FramePhase _phase = FramePhase::EndOfFrame;
     std::string _version = "1.0";
     std::filesystem::path _dataPath;
+    bool _ownsDataPath = false;  // a temporary data folder, removed with the application
     std::filesystem::path _contentPath;
 };
 

@@ -22,6 +22,9 @@ struct LaunchOptions {
     std::string InputFile;                ///< --input FILE: scripted touches and keys
     std::string RecordFile;               ///< --record FILE: calls received by the outside-SDK stand-ins
     std::vector<std::pair<double, std::string>> Screenshots;  ///< --screenshot T:FILE (repeatable)
+    /// With no DataDir: a fresh folder of the application's own under the temporary folder, removed
+    /// with it (test runs, so that parallel ones never share or leave data behind).
+    bool TemporaryDataDir = false;
 
     /// Parses argv (argv[0] is skipped). Throws std::invalid_argument with a readable message on an unknown
     /// flag, a missing value or a malformed number.

@@ -31,6 +31,7 @@
 #include "services/lunvio/LunvioManager.h"
 #include "services/lunvio/LunvioOfflineManager.h"
 #include "services/lunvio/LunvioRemoteConfig.h"
+#include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
 
 namespace lunviotest {
@@ -55,17 +56,13 @@ inline void ResetSdk() {
 class LunvioTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        certDir = std::filesystem::temp_directory_path() / ("ww_lunvio_certs_" + std::to_string(::getpid()));
-        trusted = testsupport::TestCertificate::Make(certDir, "trusted");
-        untrusted = testsupport::TestCertificate::Make(certDir, "untrusted");
+        certificates = std::make_unique<TempFolder>();
+        trusted = testsupport::TestCertificate::Make(certificates->Path(), "trusted");
+        untrusted = testsupport::TestCertificate::Make(certificates->Path(), "untrusted");
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(certDir); }
+    static void TearDownTestSuite() { certificates.reset(); }
 
     void SetUp() override {
-        static int counter = 0;
-        dir = std::filesystem::temp_directory_path() /
-              ("ww_lunvio_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-        std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "content" / "text");
         std::filesystem::create_directories(dir / "data");
         ResetSdk();
@@ -87,7 +84,6 @@ protected:
         eng::DeviceInfo::OverrideDefaultLocaleLanguage(std::nullopt);
         ::unsetenv(LunvioConfig::TOKEN_ENVIRONMENT_VARIABLE);
         eng::WebRequest::SetDefaultCaFile("");
-        std::filesystem::remove_all(dir);
     }
 
     /// Writes the build settings, makes a headless application and boots it (the SDK starts in
@@ -145,10 +141,11 @@ protected:
         return std::string((std::istreambuf_iterator<char>(in)), {});
     }
 
-    static inline std::filesystem::path certDir;
+    static inline std::unique_ptr<TempFolder> certificates;
     static inline testsupport::TestCertificate trusted;
     static inline testsupport::TestCertificate untrusted;
-    std::filesystem::path dir;
+    TempFolder folder;
+    std::filesystem::path dir = folder.Path();
     std::shared_ptr<eng::LunvioJavaStandIn> plugin;
     std::unique_ptr<eng::Application> app;
 };

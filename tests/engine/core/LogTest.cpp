@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
+#include "support/TempFolder.h"
 
 using namespace eng;
 
@@ -28,8 +29,8 @@ TEST(Log, SubscribersReceiveEveryLineWithItsType) {
 }
 
 TEST(Log, TheLogFlagWritesEveryLineToTheFile) {
-    auto path =
-        std::filesystem::temp_directory_path() / ("ww-log-test-" + std::to_string(::getpid()) + ".txt");
+    TempFolder folder;
+    auto path = folder.Path() / "log.txt";
     {
         LaunchOptions options = Application::HeadlessOptions();
         options.LogFile = path.string();
@@ -42,5 +43,4 @@ TEST(Log, TheLogFlagWritesEveryLineToTheFile) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "first line\nsecond line\n");
-    std::filesystem::remove(path);
 }

@@ -8,6 +8,7 @@
 #include "engine/io/File.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/TextResources.h"
+#include "support/TempFolder.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -16,21 +17,15 @@ namespace {
 
 class Io : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("ww-io-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "content" / "text");
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { fs::create_directories(dir / "content" / "text"); }
     LaunchOptions Options() {
         LaunchOptions o = Application::HeadlessOptions();
         o.DataDir = (dir / "data").string();
         o.ContentDir = (dir / "content").string();
         return o;
     }
-    fs::path dir;
+    TempFolder folder;
+    fs::path dir = folder.Path();
 };
 
 }  // namespace

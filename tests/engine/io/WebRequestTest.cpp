@@ -8,6 +8,7 @@
 #include "engine/io/WebClient.h"
 #include "engine/io/WebRequest.h"
 #include "engine/io/WebUrl.h"
+#include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
 
 using eng::WebRequest;
@@ -31,11 +32,11 @@ int RunUntilDone(WebRequest& request, double maxSeconds = 15) {
 class WebRequestTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir = std::filesystem::temp_directory_path() / ("ww_web_" + std::to_string(::getpid()));
-        trusted = testsupport::TestCertificate::Make(dir, "trusted");
-        untrusted = testsupport::TestCertificate::Make(dir, "untrusted");
+        certificates = std::make_unique<TempFolder>();
+        trusted = testsupport::TestCertificate::Make(certificates->Path(), "trusted");
+        untrusted = testsupport::TestCertificate::Make(certificates->Path(), "untrusted");
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(dir); }
+    static void TearDownTestSuite() { certificates.reset(); }
     void SetUp() override { WebRequest::SetDefaultCaFile(trusted.CertFile); }
     void TearDown() override { WebRequest::SetDefaultCaFile(""); }
 
@@ -52,7 +53,7 @@ protected:
             "/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
     }
 
-    static inline std::filesystem::path dir;
+    static inline std::unique_ptr<TempFolder> certificates;
     static inline testsupport::TestCertificate trusted;
     static inline testsupport::TestCertificate untrusted;
 };

@@ -19,6 +19,7 @@
 #include "frame/devtools/QAConsole.h"
 #include "frame/save/SaveLoadSystemBinaryFIle.h"
 #include "frame/uikit/SettingsUI.h"
+#include "support/TempFolder.h"
 
 using namespace Nordvik::DeveloperUtilities;
 
@@ -30,8 +31,8 @@ public:
 };
 
 struct PanelFixture : ::testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("ww_devpanel_" + std::to_string(::getpid()));
+    TempFolder temp;
+    std::filesystem::path folder = temp.Path();
     std::unique_ptr<eng::Application> app;
     std::shared_ptr<SaveLoadSystem::SaveLoadSystemBinaryFIle> store;
     SettingsUI* settings = nullptr;
@@ -43,7 +44,6 @@ struct PanelFixture : ::testing::Test {
 
     void Build(const std::string& code, bool enabled) {
         DeveloperSettings::Set(code, enabled);
-        std::filesystem::create_directories(folder);
         eng::LaunchOptions options = eng::Application::HeadlessOptions();
         options.DataDir = folder.string();
         app = std::make_unique<eng::Application>(options);
@@ -84,7 +84,6 @@ struct PanelFixture : ::testing::Test {
     }
     void TearDown() override {
         app.reset();
-        std::filesystem::remove_all(folder);
         DeveloperSettings::Set("", false);
     }
     bool PromptShown() const { return access->content->GetGameObject().ActiveSelf(); }

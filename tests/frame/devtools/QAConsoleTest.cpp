@@ -13,21 +13,21 @@
 #include "frame/progress/GameProgressController.h"
 #include "frame/progress/GameResourcesController.h"
 #include "frame/save/SaveLoadSystemBinaryFIle.h"
+#include "support/TempFolder.h"
 
 using Nordvik::DeveloperUtilities::QAConsole;
 
 namespace {
 
 struct ConsoleFixture : ::testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("ww_qa_" + std::to_string(::getpid()));
+    TempFolder temp;
+    std::filesystem::path folder = temp.Path();
     std::unique_ptr<eng::Application> app;
     std::shared_ptr<SaveLoadSystem::SaveLoadSystemBinaryFIle> store;
     std::shared_ptr<GameProgressController> progress;
     QAConsole* console = nullptr;
 
     void SetUp() override {
-        std::filesystem::create_directories(folder);
         eng::LaunchOptions options = eng::Application::HeadlessOptions();
         options.DataDir = folder.string();
         app = std::make_unique<eng::Application>(options);
@@ -45,10 +45,7 @@ struct ConsoleFixture : ::testing::Test {
         console->content = eng::UiFactory::CreateRect("Window", nullptr);
         console->isOpened = true;
     }
-    void TearDown() override {
-        app.reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { app.reset(); }
     int LevelOnDisk() {
         SaveLoadSystem::SaveLoadSystemBinaryFIle reader(folder);
         reader.Initialize();

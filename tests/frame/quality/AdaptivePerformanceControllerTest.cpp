@@ -13,6 +13,7 @@
 #include "engine/render/QualitySettings.h"
 #include "frame/quality/AdaptivePerformanceController.h"
 #include "frame/save/SaveLoadSystemBinaryFIle.h"
+#include "support/TempFolder.h"
 
 using Nordvik::Perfomance::AdaptivePerformanceController;
 
@@ -32,15 +33,13 @@ public:
 };
 
 struct QualityFixture {
-    std::filesystem::path folder;
+    TempFolder temp;
+    std::filesystem::path folder = temp.Path();
     std::unique_ptr<eng::Application> app;
     std::shared_ptr<CountingStore> store;
     AdaptivePerformanceController* controller = nullptr;
 
     QualityFixture(double fps, int savedLevel = 2, bool autoQuality = true) {
-        folder = std::filesystem::temp_directory_path() / ("ww_quality_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         eng::LaunchOptions options = eng::Application::HeadlessOptions();
         options.FixedDt = 1.0 / fps;
         options.DataDir = folder.string();
@@ -58,10 +57,7 @@ struct QualityFixture {
         controller->checkFPSPause = {2};
         controller->Construct(store, nullptr);
     }
-    ~QualityFixture() {
-        app.reset();
-        std::filesystem::remove_all(folder);
-    }
+    ~QualityFixture() { app.reset(); }
     // Frames of `seconds` at the fixture's rate.
     void Run(double seconds, double fps) { app->RunFrames(static_cast<long long>(seconds * fps + 0.5)); }
     int SavedLevelOnDisk() {

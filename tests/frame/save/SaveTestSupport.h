@@ -9,25 +9,22 @@
 #include "engine/core/LogCapture.h"
 #include "engine/io/Preferences.h"
 #include "frame/save/ISaveLoadSystem.h"
+#include "support/TempFolder.h"
 
 namespace save_test {
 
 // A fresh data folder with its own preferences file, removed afterwards.
 class TempDataFolder {
 public:
-    TempDataFolder() {
-        static int counter = 0;
-        Path = std::filesystem::temp_directory_path() /
-               ("ww-save-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(Path);
-        std::filesystem::create_directories(Path);
-        eng::Preferences::Open(Path / eng::Preferences::FILE_NAME);
-    }
-    ~TempDataFolder() { std::filesystem::remove_all(Path); }
+    TempDataFolder() { eng::Preferences::Open(Path / eng::Preferences::FILE_NAME); }
 
     std::filesystem::path File(const std::string& name) const { return Path / name; }
 
-    std::filesystem::path Path;
+private:
+    TempFolder _folder;
+
+public:
+    std::filesystem::path Path = _folder.Path();
 };
 
 // Number of captured lines of `type` that contain `text`.

@@ -15,6 +15,7 @@
 #include "frame/logging/Taptic.h"
 #include "frame/save/SaveLoadSystemBinaryFIle.h"
 #include "frame/uikit/SettingsUI.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -29,15 +30,13 @@ public:
 };
 
 struct SettingsFixture : ::testing::Test {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("ww_settings_" + std::to_string(::getpid()));
+    TempFolder temp;
+    std::filesystem::path folder = temp.Path();
     std::unique_ptr<eng::Application> app;
     std::shared_ptr<FlakyStore> store;
     SettingsUI* settings = nullptr;
 
     void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         eng::LaunchOptions options = eng::Application::HeadlessOptions();
         options.DataDir = folder.string();
         app = std::make_unique<eng::Application>(options);
@@ -64,10 +63,7 @@ struct SettingsFixture : ::testing::Test {
         settings->background =
             eng::UiFactory::CreateImage("Background", &canvas->GetTransform(), "", glm::vec4(0, 0, 0, 1));
     }
-    void TearDown() override {
-        app.reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { app.reset(); }
     bool SoundOnDisk() {
         FlakyStore reader(folder);
         reader.Initialize();
