@@ -1,0 +1,93 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace eng {
+
+namespace {
+
+struct SystemState {
+    std::vector<std::unique_ptr<PhysicsWorld>> Worlds;
+    std::weak_ptr<int> HookToken;
+    std::int64_t SyncedFrame = -1;
+    FramePhase SyncedPhase = FramePhase::EndOfFrame;
+    int Stepping = 0;
+};
+
+SystemState& State() {
+    static SystemState state;
+    return state;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsSystem::WorldOf(const Scene& scene) {
+    SystemState& state = State();
+    for (auto& world : state.Worlds)
+        if (world->GetScene() == &scene) return *world;
+    state.Worlds.push_back(std::make_unique<PhysicsWorld>(&scene));
+    return *state.Worlds.back();
+}
+
+const std::vector<std::unique_ptr<PhysicsWorld>>& PhysicsSystem::Worlds() {
+    return State().Worlds;
+}
+
+void PhysicsSystem::Step(float dt) {
+    SystemState& state = State();
+    if (state.Stepping > 0) return;  // a trigger callback asked for a step: not inside one
+    ++state.Stepping;
+    // Worlds whose scene has no colliders left go (never during callbacks, which may still point at them).
+    auto& worlds = state.Worlds;
+    worlds.erase(
+        std::remove_if(worlds.begin(), worlds.end(), [](const auto& w) { return w->ColliderCount() == 0; }),
+        worlds.end());
+    for (std::size_t i = 0; i < worlds.size(); ++i) worlds[i]->Simulate(dt);
+    for (std::size_t i = 0; i < worlds.size(); ++i) worlds[i]->DispatchTriggerCallbacks();
+    --state.Stepping;
+}
+
+void PhysicsSystem::SyncTransforms() {
+    auto& worlds = State().Worlds;
+    for (std::size_t i = 0; i < worlds.size(); ++i) worlds[i]->SyncTransforms();
+}
+
+void PhysicsSystem::SyncForQuery() {
+    SystemState& state = State();
+    const std::int64_t frame = Time::FrameCount();
+    const FramePhase phase = Application::Exists() ? Application::CurrentPhase() : FramePhase::EndOfFrame;
+    if (frame == state.SyncedFrame && phase == state.SyncedPhase && phase != FramePhase::EndOfFrame) return;
+    state.SyncedFrame = frame;
+    state.SyncedPhase = phase;
+    SyncTransforms();
+}
+
+void PhysicsSystem::EnsureFrameHook() {
+    SystemState& state = State();
+    if (!state.HookToken.expired() || !Application::Exists()) return;
+    auto token = std::make_shared<int>(0);
+    state.HookToken = token;
+    state.SyncedFrame = -1;
+    // Settings belong to one run: a new application starts from the defaults.
+    Physics::ResetSettings();
+    // Phase 2 of the frame: the Application runs this once per fixed step, right after FixedUpdate.
+    Application::Current().AddPhaseHook(FramePhase::Physics,
+                                        [token] { PhysicsSystem::Step(Time::FixedDeltaTime()); });
+}
+
+void PhysicsSystem::Relocate(Collider& collider) {
+    if (!collider._world) return;
+    collider._world->Remove(collider);
+    collider.Rebuild();
+    WorldOf(collider.GetGameObject().GetScene()).Add(collider);
+}
+
+}  // namespace eng
