@@ -1,6 +1,7 @@
 # cmake -DSOURCE_DIR=<repository> -P IncludeDirection.cmake
 # Fails when a source includes a file that sits above it in the layer map, or when engine/ includes
-# the game. Each offending include is named by file and line.
+# the game. Tests under tests/<folder>/ are held to their folder's place in the map (fixtures in
+# tests/support may reach any folder). Each offending include is named by file and line.
 #
 # The map, lowest first; a folder may include its own files and those of the folders before it.
 set(WW_LAYERS frame services movement combat level menu app)
@@ -59,6 +60,9 @@ function(ww_line_of file text out)
 endfunction()
 
 set(roots engine ${WW_LAYERS})
+foreach(root engine ${WW_LAYERS})
+  list(APPEND roots tests/${root})
+endforeach()
 set(sources "")
 foreach(root IN LISTS roots)
   file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}"
@@ -70,7 +74,8 @@ list(SORT sources)
 
 set(faults 0)
 foreach(file IN LISTS sources)
-  ww_layer_of("${file}" own)
+  string(REGEX REPLACE "^tests/" "" tested "${file}")
+  ww_layer_of("${tested}" own)
   file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" included "${line}")

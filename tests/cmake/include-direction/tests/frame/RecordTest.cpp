@@ -1,0 +1,2 @@
+#include "combat/items/Item.h"
+#include "support/Anything.h"
