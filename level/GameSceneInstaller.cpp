@@ -1,6 +1,8 @@
 #include "level/GameSceneInstaller.h"
 
 #include "combat/abilities/offers/AbilitiesCategoriesMap.h"
+#include "combat/areas/EnemyGangLogicConfig.h"
+#include "combat/enemies/EnemyConfigContainer.h"
 #include "engine/core/Application.h"
 #include "engine/di/Container.h"
 #include "engine/serial/json/ContentLoader.h"
@@ -12,5 +14,14 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     container
         .BindInstance(eng::ContentLoader::Load<AbilitiesCategoriesMap>(eng::Application::ContentPath() /
                                                                        AbilitiesCategoriesMap::CONTENT_FILE))
+        .AsSingle();
+    // The enemy catalogue and the gang table that the level's waves spawn from.
+    container
+        .BindInstance(eng::ContentLoader::Load<EnemyConfigContainer>(eng::Application::ContentPath() /
+                                                                     "EnemyConfigContainer.json"))
+        .AsSingle();
+    container
+        .BindInstance(eng::ContentLoader::Load<EnemyGangLogicConfig>(eng::Application::ContentPath() /
+                                                                     "EnemyGangLogicConfig.json"))
         .AsSingle();
 }

@@ -6,9 +6,9 @@
 
 #include "combat/experience/GameXP_ConfigsContainer.h"
 #include "combat/experience/GameXP_LevelProgressionController.h"
-#include "frame/save/GameXP_SaveData.h"
 #include "engine/core/LogCapture.h"
 #include "engine/event/Event.h"
+#include "frame/save/GameXP_SaveData.h"
 
 namespace {
 
