@@ -72,6 +72,22 @@ void BM_CrowdRepathAll(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdRepathAll)->Unit(benchmark::kMicrosecond);
 
+// The game's usual frame: every runner sets its destination again (a target that moves a little).
+void BM_CrowdChase(benchmark::State& state) {
+    Field field;
+    for (std::size_t i = 0; i < field.Agents.size(); ++i) field.Agents[i]->SetDestination(field.Targets[i]);
+    for (int i = 0; i < 30; ++i) field.Surface->Step(STEP);
+    float sway = 0.0f;
+    for (auto _ : state) {
+        sway = sway > 0.5f ? 0.0f : sway + 0.01f;
+        for (std::size_t i = 0; i < field.Agents.size(); ++i)
+            field.Agents[i]->SetDestination(field.Targets[i] + glm::vec3(sway, 0, 0));
+        field.Surface->Step(STEP);
+    }
+    state.SetItemsProcessed(state.iterations() * AGENT_COUNT);
+}
+BENCHMARK(BM_CrowdChase)->Unit(benchmark::kMicrosecond);
+
 void BM_CrowdStep(benchmark::State& state) {
     Field field;
     for (std::size_t i = 0; i < field.Agents.size(); ++i) field.Agents[i]->SetDestination(field.Targets[i]);

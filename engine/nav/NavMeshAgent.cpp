@@ -162,7 +162,20 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
     dtPolyRef ref = 0;
     glm::vec3 destination;
     if (!data.FindNearest(target, data.Settings().QueryExtents, ref, destination)) return false;
-    if (!_surface->Crowd()->requestMoveTarget(_index, ref, &destination.x)) return false;
+    dtCrowd& crowd = *_surface->Crowd();
+    dtCrowdAgent& agent = *crowd.getEditableAgent(_index);
+    // Units chase their target by setting it every frame: while it stays in the polygon the path ends
+    // in, the end of the path moves and nothing is searched again.
+    if (_hasDestination && _arrived && glm::distance(destination, _destination) <= ARRIVAL_DISTANCE)
+        return true;
+    if (_hasDestination && !_arrived && agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
+        agent.targetRef == ref && agent.corridor.getLastPoly() == ref) {
+        agent.corridor.moveTargetPosition(&destination.x, &data.Query(), &data.Filter());
+        dtVcopy(agent.targetPos, agent.corridor.getTarget());
+        _destination = destination;
+        return true;
+    }
+    if (!crowd.requestMoveTarget(_index, ref, &destination.x)) return false;
     _hasDestination = true;
     _arrived = false;
     _destination = destination;

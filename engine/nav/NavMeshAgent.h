@@ -60,8 +60,10 @@ public:
     void SetVelocity(const glm::vec3& velocity);
 
     /// Asks for a path to the mesh point nearest `target`; it is found at the next crowd step (until then
-    /// PathPending). False, with nothing changed, when the agent is off the mesh (an error is logged) or
-    /// no mesh point lies near `target`.
+    /// PathPending). A target in the polygon the current path ends in moves the path's end at once, with
+    /// no new search (units chase a target by setting it every frame); one within a few centimetres of
+    /// where the agent has arrived changes nothing. False, with nothing changed, when the agent is off
+    /// the mesh (an error is logged) or no mesh point lies near `target`.
     bool SetDestination(const glm::vec3& target);
     /// The destination on the mesh, or the agent's position when it has none.
     glm::vec3 GetDestination() const;

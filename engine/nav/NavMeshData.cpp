@@ -23,7 +23,7 @@ namespace {
 
 constexpr unsigned short POLY_FLAG_WALK = 1;
 constexpr int EXPECTED_LAYERS_PER_TILE = 4;
-constexpr int MAX_PATH_POLYS = 256;
+constexpr int MAX_PATH_POLYS = 1024;
 constexpr int QUERY_NODES = 4096;
 
 // Tiles are small and stay in memory: they are stored as they are.

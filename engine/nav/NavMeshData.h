@@ -40,6 +40,8 @@ public:
     const NavMeshBuildSettings& Settings() const { return _settings; }
     /// The Detour mesh (for the crowd).
     dtNavMesh& DetourMesh() const { return *_navMesh; }
+    /// The query object (for corridor edits of the crowd's agents).
+    dtNavMeshQuery& Query() const { return *_query; }
     /// The filter every query uses: all walkable polygons.
     const dtQueryFilter& Filter() const { return _filter; }
     /// Number of walkable polygons over all tiles.

@@ -103,6 +103,26 @@ TEST_F(NavMeshAgentTest, ACarvingObstacleDroppedInItsWaySendsItRound) {
     EXPECT_LT(glm::distance(agent->GetTransform().GetPosition(), glm::vec3(-8, 0, 6)), 0.1f);
 }
 
+TEST_F(NavMeshAgentTest, ChasingATargetInTheSamePolygonMovesTheEndOfThePathWithoutASearch) {
+    NavMeshAgent* agent = AddAgent("chaser", {-8, 0, -6});
+    ASSERT_TRUE(agent->SetDestination({-8, 0, 6}));
+    field.App.RunFrames(5);
+    ASSERT_TRUE(agent->HasPath());
+    for (int frame = 0; frame < 20; ++frame) {
+        const glm::vec3 target(-8.0f + 0.05f * static_cast<float>(frame), 0.0f, 6.0f);
+        ASSERT_TRUE(agent->SetDestination(target));
+        EXPECT_FALSE(agent->PathPending()) << frame;
+        EXPECT_NEAR(agent->GetDestination().x, target.x, 1e-4f) << frame;
+        field.App.RunFrames(1);
+    }
+    ASSERT_GT(RunUntilArrived(*agent, 60 * 10), 0);
+    EXPECT_LT(glm::distance(agent->GetTransform().GetPosition(), glm::vec3(-7.05f, 0, 6)), 0.1f);
+    // Arrived, the same destination again changes nothing.
+    ASSERT_TRUE(agent->SetDestination(agent->GetDestination()));
+    EXPECT_FALSE(agent->PathPending());
+    EXPECT_FALSE(agent->HasPath());
+}
+
 TEST_F(NavMeshAgentTest, RemainingDistanceFollowsThePathAndTheStoppingDistanceEndsIt) {
     NavMeshAgent* agent = AddAgent("runner", {-8, 0, -6});
     agent->SetStoppingDistance(2.0f);

@@ -103,6 +103,24 @@ TEST(NavMesh, ACarvingObstacleReroutesPathsUntilItIsDisabled) {
     EXPECT_EQ(path.Corners().size(), 2u);
 }
 
+TEST(NavMesh, ALongPathKeepsItsFirst128Corners) {
+    // A slalom: 68 walls across a 20 m lane, each open at the other side, two corners a wall.
+    Application app{Application::HeadlessOptions()};
+    navtest::AddBox("lane", {0, -0.5f, 105}, {20, 1, 212}, true);
+    for (int k = 1; k <= 68; ++k) {
+        const float x = k % 2 ? -2.0f : 2.0f;
+        navtest::AddBox("wall", {x, 1, 3.0f * static_cast<float>(k)}, {16, 2, 0.4f}, false);
+    }
+    auto* surface = GameObject::Create("navigation")->AddComponent<NavMeshSurface>();
+    ASSERT_TRUE(surface->BuildNavMesh());
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, 1}, {0, 0, 209}, path));
+    EXPECT_EQ(path.Status(), NavMeshPathStatus::PathComplete);
+    ASSERT_EQ(static_cast<int>(path.Corners().size()), NavMeshPath::MAX_CORNERS);
+    EXPECT_LT(glm::distance(path.Corners().front(), glm::vec3(0, 0, 1)), 0.3f);
+    EXPECT_LT(path.Corners().back().z, 209.0f);
+}
+
 TEST(NavMesh, NothingWalkableBakesNoMesh) {
     Application app{Application::HeadlessOptions()};
     navtest::AddBox("pillar", {0, 1, 0}, {1, 2, 1}, false);
