@@ -99,14 +99,22 @@ std::uint8_t CharacterController::Move(const glm::vec3& motion) {
         pos += push;
     }
 
-    auto sweep = [&](const btVector3& from, const btVector3& delta, float& fraction, btVector3& normal) {
+    auto sweep = [&](const btVector3& from, const btVector3& delta, float& fraction, btVector3& normal,
+                     btVector3* point = nullptr) {
         if (delta.length2() < 1e-14f) return false;
-        return world.Sweep(shape, At(from), At(from + delta), this, mask, fraction, normal);
+        return world.Sweep(shape, At(from), At(from + delta), this, mask, fraction, normal, point);
     };
-    // Climbs a ledge no higher than the step offset: up, across, and down onto walkable ground.
+    // Walkable ground right under a point (a ledge's top seen past its edge).
+    auto groundBelow = [&](const btVector3& point) {
+        RaycastHit hit;
+        return world.Raycast(point + up * 0.02f, point - up * 0.05f, 0.07f, mask, false, hit) &&
+               hit.Normal.y >= walkable && hit.HitCollider != this;
+    };
+    // Climbs a ledge no higher than the step offset: up, across, and down onto walkable ground (its flat
+    // top, or its edge when the rounded foot meets that first).
     auto tryStep = [&](btVector3& at, const btVector3& across) {
         float fraction = 1;
-        btVector3 normal;
+        btVector3 normal, point;
         float rise = _stepOffset;
         if (sweep(at, up * rise, fraction, normal)) rise = std::max(0.0f, rise * fraction - _skinWidth);
         if (rise <= _skinWidth) return false;
@@ -114,8 +122,10 @@ std::uint8_t CharacterController::Move(const glm::vec3& motion) {
         if (sweep(raised, across, fraction, normal)) return false;
         const btVector3 over = raised + across;
         const float drop = rise + 2 * _skinWidth;
-        if (!sweep(over, -up * drop, fraction, normal) || normal.y() < walkable) return false;
-        at = over - up * (drop * fraction - _skinWidth);
+        if (!sweep(over, -up * drop, fraction, normal, &point)) return false;
+        const btVector3 inward = btVector3(across.x(), 0, across.z()).normalized() * 0.01f;
+        if (normal.y() < walkable && !groundBelow(point + inward)) return false;
+        at = over - up * std::max(0.0f, drop * fraction - _skinWidth);
         return true;
     };
 
@@ -132,9 +142,14 @@ std::uint8_t CharacterController::Move(const glm::vec3& motion) {
         remaining *= 1 - fraction;
         if (normal.y() >= walkable) {
             flags |= COLLIDED_BELOW;
-            // Ground takes the downward part; what is left runs along the surface.
-            btVector3 across(remaining.x(), std::max(remaining.y(), 0.0f), remaining.z());
-            remaining = across - normal * across.dot(normal);
+            // Ground takes the downward part; what is left runs along the surface at the same pace over
+            // the ground plane, so slopes and rounded edges do not slow a walk.
+            const btVector3 across(remaining.x(), std::max(remaining.y(), 0.0f), remaining.z());
+            btVector3 along = across - normal * across.dot(normal);
+            const float wanted = btVector3(across.x(), 0, across.z()).length();
+            const float got = btVector3(along.x(), 0, along.z()).length();
+            if (got > 1e-6f && across.y() <= 0) along *= wanted / got;
+            remaining = along;
         } else if (normal.y() < -0.5f) {
             flags |= COLLIDED_ABOVE;
             remaining -= normal * remaining.dot(normal);

@@ -110,6 +110,7 @@ void Collider::RebuildShape(const glm::vec3& scale) {
     _shape = std::move(shape);
     _syncedScale = scale;
     _shapeDirty = false;
+    _moved = true;
 }
 
 void Collider::Rebuild() {
@@ -144,6 +145,7 @@ void Collider::Rebuild() {
         object->setWorldTransform(pose);
     }
     object->setUserPointer(this);
+    _moved = true;
     _syncedPosition = p;
     _syncedRotation = r;
     _writtenPosition = GetTransform().GetPosition();
@@ -192,14 +194,16 @@ bool Collider::SyncFromTransform() {
         _writtenRotation = rotation;
         _syncedPosition = p;
         _syncedRotation = r;
+        _moved = true;
         return true;
     }
     if (!changed && p == _syncedPosition && r == _syncedRotation) return false;
+    // A kinematic body keeps its previous pose as the interpolation one: Bullet derives from the two the
+    // velocity with which it pushes dynamic bodies.
     _object->setWorldTransform(ToBullet(p, r));
-    if (btRigidBody* body = btRigidBody::upcast(_object.get()))
-        body->setInterpolationWorldTransform(body->getWorldTransform());
     _syncedPosition = p;
     _syncedRotation = r;
+    _moved = true;
     return true;
 }
 

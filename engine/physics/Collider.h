@@ -64,6 +64,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class LayerFilterDispatcher;
     friend class PhysicsSystem;
     friend class Rigidbody;
     friend class CharacterController;
@@ -88,6 +89,7 @@ private:
     bool _isTrigger = false;
     bool _shapeDirty = true;
     bool _dynamic = false;
+    bool _moved = true;  // placed, moved or reshaped since the last step
     float _friction = 0.5f;
     float _bounciness = 0.0f;
     glm::vec3 _center{0.0f};

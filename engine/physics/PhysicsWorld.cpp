@@ -50,6 +50,9 @@ public:
         if (a && b) {
             if (!Physics::LayersCollide(a->GetGameObject().GetLayer(), b->GetGameObject().GetLayer()))
                 return false;
+            // Two colliders that did not move since the last step still touch as they did: their contacts
+            // are kept as they are.
+            if (!a->IsDynamic() && !b->IsDynamic() && !a->_moved && !b->_moved) return false;
             if (a->IsTrigger() || b->IsTrigger()) return true;
         }
         return btCollisionDispatcher::needsCollision(body0, body1);
@@ -163,8 +166,10 @@ void PhysicsWorld::Simulate(float dt) {
     SyncTransforms();
     // One internal step of exactly dt: the frame loop already cut time into fixed steps.
     _world->stepSimulation(dt, 0);
-    for (Collider* c : _colliders)
+    for (Collider* c : _colliders) {
         if (c->IsDynamic()) c->SyncToTransform();
+        c->_moved = false;
+    }
 }
 
 std::uint64_t PhysicsWorld::KeyOf(const Collider& a, const Collider& b) {
@@ -429,14 +434,15 @@ void PhysicsWorld::Overlap(btCollisionShape& shape, const btTransform& pose, std
 }
 
 bool PhysicsWorld::Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                         const Collider* self, std::uint32_t layerMask, float& fraction,
-                         btVector3& normal) const {
+                         const Collider* self, std::uint32_t layerMask, float& fraction, btVector3& normal,
+                         btVector3* point) const {
     const btCollisionObject* selfObject = self && self->_object ? self->_object.get() : nullptr;
     SolidSweep callback(from.getOrigin(), to.getOrigin(), selfObject, layerMask);
     _world->convexSweepTest(&shape, from, to, callback);
     if (!callback.hasHit()) return false;
     fraction = callback.m_closestHitFraction;
     normal = callback.m_hitNormalWorld.normalized();
+    if (point) *point = callback.m_hitPointWorld;
     return true;
 }
 

@@ -69,7 +69,8 @@ public:
     /// First solid collider (not `self`, not a trigger, layer allowed) that `shape` meets when swept from
     /// `from` to `to`, ignoring surfaces it moves away from. Returns false when the path is clear.
     bool Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-               const Collider* self, std::uint32_t layerMask, float& fraction, btVector3& normal) const;
+               const Collider* self, std::uint32_t layerMask, float& fraction, btVector3& normal,
+               btVector3* point = nullptr) const;
     /// Pushes `shape` at `position` out of the solid colliders it overlaps; returns the correction.
     btVector3 Depenetrate(btCollisionObject& probe, const Collider* self, std::uint32_t layerMask);
 
