@@ -1,13 +1,23 @@
 #include "combat/experience/GameXP_LevelProgressionWidget.h"
 
+#include <functional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+
+namespace {
+
+std::function<bool()> Alive(eng::Slider& slider) {
+    return [bar = eng::Ref<eng::Slider>(slider)] { return static_cast<bool>(bar); };
+}
+
+}  // namespace
 
 void GameXP_LevelProgressionWidget::Initialize(int currentLevel, int maxXPtoReach, int alreadyHaveXP) {
     SetProgressBarStatus(currentLevel, maxXPtoReach, alreadyHaveXP, GameXPUpdateType::Initializetion);
@@ -22,7 +32,7 @@ void GameXP_LevelProgressionWidget::TweenSliderTo(float value, bool linear) {
     auto tween = eng::Tweens::To<float>([slider] { return slider->GetValue(); },
                                         [slider](const float& v) { slider->SetValue(v); }, value,
                                         SLIDER_INCREASE_DURATION);
-    tween->SetTarget(slider);
+    tween->SetTarget(slider).SetLink(Alive(*slider));
     if (linear) tween->SetEase(eng::Ease::Linear);
 }
 
@@ -49,7 +59,11 @@ void GameXP_LevelProgressionWidget::SetProgressBarStatus(int currentLevel, int m
             auto fill = eng::Tweens::To<float>([slider] { return slider->GetValue(); },
                                                [slider](const float& v) { slider->SetValue(v); },
                                                slider->MaxValue, SLIDER_INCREASE_DURATION);
-            fill->SetTarget(slider);
+            // The restart runs only while both the bar and this widget exist.
+            fill->SetTarget(slider).SetLink(
+                [bar = eng::Ref<eng::Slider>(slider), self = eng::Ref<GameXP_LevelProgressionWidget>(this)] {
+                    return static_cast<bool>(bar) && static_cast<bool>(self);
+                });
             fill->SetEase(eng::Ease::Linear);
             fill->OnComplete([this, slider, currentLevel, maxXPtoReach, alreadyHaveXP] {
                 // The bar restarts for the new level, then fills to the carried-over points.

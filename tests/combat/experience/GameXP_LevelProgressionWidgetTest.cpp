@@ -81,3 +81,13 @@ TEST_F(ExperienceBar, ALevelUpFillsTheBarThenRestartsItForTheNextLevel) {
     EXPECT_EQ(_widget->_levelLabel->GetText(), "2");
     EXPECT_FLOAT_EQ(_widget->_levelWidget->GetLocalScale().x, 1.0f);  // the badge pumped and came back
 }
+
+TEST_F(ExperienceBar, ABarDestroyedDuringALevelUpIsLeftAlone) {
+    _widget->Initialize(0, 10, 8);
+    _widget->SetProgressBarStatus(1, 18, 3, GameXPUpdateType::LevelUp);
+    eng::Label* label = _widget->_levelLabel;
+    eng::Object::Destroy(&_widget->GetGameObject());
+    _widget = nullptr;
+    for (int frame = 0; frame < 20; ++frame) _app.RunFrame();
+    EXPECT_EQ(label->GetText(), "1");  // the restart of a gone bar never ran
+}
