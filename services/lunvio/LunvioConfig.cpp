@@ -6,7 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
-#include "engine/serial/json/JsonSerializer.h"
+#include "engine/serial/json/ContentLoader.h"
 #include "services/lunvio/Lunvio.h"
 #include "services/lunvio/LunvioManager.h"
 
@@ -66,20 +66,13 @@ std::string ReadToken() {
 
 void LunvioConfig::LoadBuildSettings() {
     auto path = eng::Application::ContentPath() / "build_settings.json";
-    try {
-        if (eng::File::Exists(path)) {
-            auto node = eng::JsonSerializer::Parse(eng::File::ReadAllText(path));
-            if (node.is_object() && node.contains("lunvio")) {
-                auto settings = eng::JsonSerializer::FromJson<LunvioBuildSettings>(node["lunvio"].dump());
-                gameId = settings.gameId;
-                backendBaseUrl = settings.backendBaseUrl;
-                while (!backendBaseUrl.empty() && backendBaseUrl.back() == '/') backendBaseUrl.pop_back();
-            }
-        } else {
-            eng::Log::Warning("Build settings not found: " + path.string());
-        }
-    } catch (const std::exception& e) {
-        eng::Log::Error("Build settings could not be read: " + path.string() + ": " + e.what());
+    if (eng::File::Exists(path)) {
+        const auto settings = eng::ContentLoader::LoadSection<LunvioBuildSettings>(path, "lunvio");
+        gameId = settings->gameId;
+        backendBaseUrl = settings->backendBaseUrl;
+        while (!backendBaseUrl.empty() && backendBaseUrl.back() == '/') backendBaseUrl.pop_back();
+    } else {
+        eng::Log::Warning("Build settings not found: " + path.string());
     }
     LunvioSpace::LunvioManager::appToken = ReadToken();
 }

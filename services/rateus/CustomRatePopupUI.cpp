@@ -1,13 +1,12 @@
 #include "services/rateus/CustomRatePopupUI.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/sdk/ExternalUrl.h"
+#include "engine/serial/json/ContentLoader.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -18,6 +17,17 @@
 namespace Nordvik::Features::RatePopup {
 
 namespace {
+
+// The "store" section of the build settings.
+struct StoreSettings {
+    std::string webAddress;
+    std::string packageId;
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("webAddress", &StoreSettings::webAddress);
+        field("packageId", &StoreSettings::packageId);
+    }
+};
 
 constexpr float FADE_SECONDS = 0.25f;
 constexpr int STAR_COUNT = 5;
@@ -93,20 +103,11 @@ CustomRatePopupUI* CustomRatePopupUI::Instantiate() {
 }
 
 std::string CustomRatePopupUI::StorePageUrl() {
-    std::string webAddress;
-    std::string packageId;
+    StoreSettings store;
     const auto path = eng::Application::ContentPath() / "build_settings.json";
-    try {
-        if (eng::File::Exists(path)) {
-            auto root = nlohmann::json::parse(eng::File::ReadAllText(path));
-            if (root.is_object() && root.contains("store") && root["store"].is_object()) {
-                webAddress = root["store"].value("webAddress", std::string());
-                packageId = root["store"].value("packageId", std::string());
-            }
-        }
-    } catch (const std::exception& e) {
-        eng::Log::Warning(std::string("RatePopup: store settings unreadable: ") + e.what());
-    }
+    if (eng::File::Exists(path)) store = *eng::ContentLoader::LoadSection<StoreSettings>(path, "store");
+    std::string webAddress = store.webAddress;
+    const std::string& packageId = store.packageId;
     while (!webAddress.empty() && webAddress.back() == '/') webAddress.pop_back();
     return webAddress + "/store/apps/details?id=" + packageId;
 }

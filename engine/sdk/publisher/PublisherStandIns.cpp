@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/File.h"
 #include "engine/sdk/CallRecorder.h"
+#include "engine/serial/json/ContentLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -87,30 +88,9 @@ VideoScreen BuildVideoScreen(const std::string& title, std::function<void()> onC
 }  // namespace
 
 AdStandInSettings AdStandInSettings::FromBuildSettings() {
-    AdStandInSettings settings;
     const auto path = Application::ContentPath() / "build_settings.json";
-    if (!File::Exists(path)) return settings;
-    try {
-        auto root = nlohmann::json::parse(File::ReadAllText(path));
-        if (!root.is_object() || !root.contains("ads") || !root["ads"].is_object()) return settings;
-        const auto& ads = root["ads"];
-        settings.InitSeconds = ads.value("initSeconds", settings.InitSeconds);
-        const std::string availability = ads.value("rewardedAvailability", std::string("always"));
-        if (availability == "never") {
-            settings.Rewarded = RewardedAvailability::Never;
-        } else if (availability == "after") {
-            settings.Rewarded = RewardedAvailability::AfterSeconds;
-        } else if (availability != "always") {
-            Log::Warning("Ad stand-in: unknown rewardedAvailability \"" + availability + "\", using always");
-        }
-        settings.RewardedAfterSeconds = ads.value("rewardedAfterSeconds", settings.RewardedAfterSeconds);
-        settings.RewardedOutcome = ads.value("rewardedOutcome", settings.RewardedOutcome);
-        settings.VideoSeconds = ads.value("videoSeconds", settings.VideoSeconds);
-        settings.InterstitialAvailable = ads.value("interstitialAvailable", settings.InterstitialAvailable);
-    } catch (const std::exception& e) {
-        Log::Warning(std::string("Ad stand-in: build settings unreadable, using defaults: ") + e.what());
-    }
-    return settings;
+    if (!File::Exists(path)) return AdStandInSettings();
+    return *ContentLoader::LoadSection<AdStandInSettings>(path, "ads");
 }
 
 void CoreLevel::ProgressionStart() {

@@ -4,11 +4,26 @@
 #include <string>
 
 #include "engine/sdk/publisher/PublisherServices.h"
+#include "engine/serial/fields/EnumNames.h"
 
 namespace eng::publisher {
 
 /// When the stand-in's rewarded video is available.
 enum class RewardedAvailability { Always, Never, AfterSeconds };
+
+}  // namespace eng::publisher
+
+// The build settings name them "always", "never" and "after".
+template <>
+struct eng::EnumNames<eng::publisher::RewardedAvailability> {
+    static constexpr eng::EnumName<eng::publisher::RewardedAvailability> VALUES[] = {
+        {"always", eng::publisher::RewardedAvailability::Always},
+        {"never", eng::publisher::RewardedAvailability::Never},
+        {"after", eng::publisher::RewardedAvailability::AfterSeconds},
+    };
+};
+
+namespace eng::publisher {
 
 /// Settings of the advertisement stand-in, so tests and a person can script what the ads do.
 struct AdStandInSettings {
@@ -25,8 +40,19 @@ struct AdStandInSettings {
     /// Whether an interstitial can be shown once ads are ready.
     bool InterstitialAvailable = true;
 
-    /// Reads the "ads" object of the build settings file (content/build_settings.json) over the defaults.
+    /// Reads the "ads" object of the build settings file (content/build_settings.json) over the defaults;
+    /// a bad value is logged with its path and keeps its default.
     static AdStandInSettings FromBuildSettings();
+
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("initSeconds", &AdStandInSettings::InitSeconds);
+        field("rewardedAvailability", &AdStandInSettings::Rewarded);
+        field("rewardedAfterSeconds", &AdStandInSettings::RewardedAfterSeconds);
+        field("rewardedOutcome", &AdStandInSettings::RewardedOutcome);
+        field("videoSeconds", &AdStandInSettings::VideoSeconds);
+        field("interstitialAvailable", &AdStandInSettings::InterstitialAvailable);
+    }
 };
 
 /// Consent form stand-in: records calls; the form closes after `FormSeconds` of real time.

@@ -36,6 +36,15 @@ public:
     /// what was met. Never throws for bad content.
     template <DescribedRecord T>
     static std::shared_ptr<T> Load(const std::filesystem::path& file, ContentReport* report = nullptr) {
+        return LoadSection<T>(file, "", report);
+    }
+
+    /// As Load, from the object under the top-level key `section` of a file that holds several
+    /// (as the build settings do); an absent section gives the defaults without a fault. An empty
+    /// `section` reads the whole file.
+    template <DescribedRecord T>
+    static std::shared_ptr<T> LoadSection(const std::filesystem::path& file, const std::string& section,
+                                          ContentReport* report = nullptr) {
         auto asset = std::make_shared<T>();
         ContentReport local;
         ContentReport& sink = report ? *report : local;
@@ -43,7 +52,11 @@ public:
         nlohmann::ordered_json root;
         if (ReadTree(file, root, sink)) {
             JsonFieldReader reader(JsonFieldReader::Mode::Lenient);
-            reader.Read(root, *asset, "$");
+            if (section.empty()) {
+                reader.Read(root, *asset, "$");
+            } else if (auto it = root.find(section); it != root.end() && !it->is_null()) {
+                reader.Read(*it, *asset, JsonFieldReader::KeyPath("$", section));
+            }
             for (JsonFieldError error : reader.Errors()) {
                 error.Message += "; the field keeps its default";
                 sink.Errors.push_back(std::move(error));

@@ -213,3 +213,22 @@ TEST(JsonPathParser, ParsesValidTextAsTheUsualParserDoes) {
     EXPECT_EQ(tree, nlohmann::ordered_json::parse(text));
     EXPECT_EQ(tree.dump(), nlohmann::ordered_json::parse(text).dump());
 }
+
+// Files holding several sections (the build settings) are read one section at a time.
+TEST(ContentLoader, ReadsOneSectionOfAFileWithItsPathInFaults) {
+    TempFolder folder;
+    const auto file = folder.Write("settings.json",
+                                   R"({"other": {"x": 1}, "level": {"Waves": "many", "Season": "Summer"}})");
+    eng::LogCapture capture;
+    eng::ContentReport report;
+    auto level = eng::ContentLoader::LoadSection<Level>(file, "level", &report);
+    EXPECT_EQ(level->Season, Season::Summer);
+    EXPECT_EQ(level->Waves, 1);
+    ASSERT_EQ(report.Errors.size(), 1u);
+    EXPECT_EQ(report.Errors[0].Path, "$.level.Waves");
+    EXPECT_TRUE(report.UnknownKeys.empty());
+
+    auto absent = eng::ContentLoader::LoadSection<Level>(file, "missing", &report);
+    EXPECT_EQ(absent->Waves, 1);
+    EXPECT_TRUE(report.Clean());
+}
