@@ -128,6 +128,7 @@ NavMeshAgent::Placing NavMeshAgent::Place(NavMeshSurface& surface, const glm::ve
         GetTransform().SetPosition(nearest + glm::vec3(0.0f, BaseOffset, 0.0f));
         _writtenPosition = GetTransform().GetPosition();
     }
+    StopWaiting();
     return Placing::Placed;
 }
 
@@ -289,28 +290,50 @@ void NavMeshAgent::AfterStep(float deltaTime) {
     }
 }
 
+void NavMeshAgent::TryPlacing(bool onlyIfMoved) {
+    NavMeshSurface* surface = NavigationSystem::ActiveSurface();
+    const glm::vec3 position = GetTransform().GetPosition();
+    if (!surface || (onlyIfMoved && glm::distance(position, _triedPosition) <= MOVED_DISTANCE)) return;
+    _triedPosition = position;
+    Place(*surface, position, false);
+}
+
+void NavMeshAgent::StopWaiting() {
+    if (_waiting) NavigationSystem::StopWaiting(this);
+    _waiting = false;
+}
+
 NavMeshAgent::~NavMeshAgent() {
+    StopWaiting();
     Leave();
 }
 
 void NavMeshAgent::OnEnable() {
+    // Until it is placed, the agent waits: a move of its transform onto the mesh (a pool's copy placed
+    // after it was activated) or a mesh baked later places it.
+    _waiting = true;
+    _triedPosition = GetTransform().GetPosition();
+    NavigationSystem::Wait(this);
     NavMeshSurface* surface = NavigationSystem::ActiveSurface();
     if (!surface) {
         Log::Warning("NavMeshAgent '" + GetName() + "': failed to enable: there is no navigation mesh");
         return;
     }
-    if (Place(*surface, GetTransform().GetPosition(), false) == Placing::OffMesh)
+    if (Place(*surface, _triedPosition, false) == Placing::OffMesh) {
         Log::Warning("NavMeshAgent '" + GetName() +
                      "': failed to enable: not close enough to the navigation mesh");
+    }
 }
 
 void NavMeshAgent::OnDisable() {
+    StopWaiting();
     Leave();
     _hasDestination = false;
     _arrived = false;
 }
 
 void NavMeshAgent::OnDestroy() {
+    StopWaiting();
     Leave();
 }
 

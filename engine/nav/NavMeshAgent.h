@@ -11,10 +11,12 @@ class NavMeshSurface;
 
 /// Moves its object over the navigation mesh as a member of the active surface's crowd (the crowd
 /// steers around other agents). Enabling places it on the mesh at its transform's position; that fails,
-/// with a warning naming the object, when no mesh polygon lies within the surface's query extents, and
-/// the agent then stays off the mesh (IsOnNavMesh false) until a Warp succeeds. Once a frame, after
-/// Update, the crowd moves it and its transform follows. A transform moved by code or a tween while the
-/// agent is on the mesh is taken as a teleport: the crowd position is put there before the crowd moves.
+/// with a warning naming the object, when there is no mesh or no mesh polygon lies within the surface's
+/// query extents. The agent then stays off the mesh (IsOnNavMesh false) until a Warp succeeds, its
+/// transform is moved onto the mesh (checked at each crowd step) or a mesh is baked under it. Once a
+/// frame, after Update, the crowd moves it and its transform follows. A transform moved by code or a
+/// tween while the agent is on the mesh is taken as a teleport: the crowd position is put there before
+/// the crowd moves.
 class NavMeshAgent : public Component {
 public:
     /// True while placed on a navigation mesh.
@@ -91,6 +93,7 @@ public:
 
 private:
     friend class NavMeshSurface;
+    friend class NavigationSystem;
     enum class Placing { Placed, OffMesh, CrowdFull };
     Placing Place(NavMeshSurface& surface, const glm::vec3& position, bool keepVelocity);
     void Leave();
@@ -99,6 +102,8 @@ private:
     void AfterStep(float deltaTime);
     float CornerDistance() const;
     bool Placed(const char* operation) const;
+    void TryPlacing(bool onlyIfMoved);
+    void StopWaiting();
 
     float _speed = 3.5f;
     float _acceleration = 8.0f;
@@ -111,6 +116,8 @@ private:
     bool _arrived = false;
     glm::vec3 _destination{0.0f};
     glm::vec3 _writtenPosition{0.0f};  // where the last step put the transform
+    glm::vec3 _triedPosition{0.0f};    // where placing it last failed
+    bool _waiting = false;             // enabled but not on a mesh yet
     NavMeshSurface* _surface = nullptr;
     int _index = -1;
 };

@@ -51,6 +51,7 @@ bool NavMeshSurface::BuildNavMesh() {
             Log::Warning("NavMeshAgent '" + agent->GetName() +
                          "': failed to enable: not close enough to the navigation mesh");
     }
+    if (IsActiveAndEnabled()) NavigationSystem::PlaceWaitingAgents();
     return true;
 }
 
@@ -59,7 +60,14 @@ void NavMeshSurface::RemoveData() {
 }
 
 void NavMeshSurface::DropEverything() {
-    for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(_agents)) agent->Leave();
+    for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(_agents)) {
+        agent->Leave();
+        // Still enabled: it waits for a mesh to stand on.
+        if (agent->IsActiveAndEnabled()) {
+            agent->_waiting = true;
+            NavigationSystem::Wait(agent);
+        }
+    }
     for (NavMeshObstacle* obstacle : std::vector<NavMeshObstacle*>(_obstacles)) obstacle->Uncarve();
     FreeCrowd();
     _data.reset();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 
 namespace eng {
@@ -14,6 +15,7 @@ namespace {
 
 struct Registry {
     std::vector<NavMeshSurface*> Surfaces;
+    std::vector<NavMeshAgent*> Waiting;
     // Held by the hook given to the running application; expires when that application is gone.
     std::weak_ptr<int> HookToken;
 };
@@ -44,8 +46,25 @@ NavMeshSurface* NavigationSystem::ActiveSurface() {
     return nullptr;
 }
 
+void NavigationSystem::Wait(NavMeshAgent* agent) {
+    auto& list = State().Waiting;
+    if (std::find(list.begin(), list.end(), agent) == list.end()) list.push_back(agent);
+}
+
+void NavigationSystem::StopWaiting(NavMeshAgent* agent) {
+    std::erase(State().Waiting, agent);
+}
+
+void NavigationSystem::PlaceWaitingAgents() {
+    // A copy: placed agents leave the list.
+    for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(State().Waiting)) agent->TryPlacing(false);
+}
+
 void NavigationSystem::Update(float deltaTime) {
     if (deltaTime <= 0.0f) return;
+    if (!State().Waiting.empty()) {
+        for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(State().Waiting)) agent->TryPlacing(true);
+    }
     // Stepping a surface calls no game code, so the list cannot change under the loop.
     for (NavMeshSurface* surface : State().Surfaces) surface->Step(deltaTime);
 }

@@ -60,6 +60,33 @@ TEST_F(NavMeshAgentTest, EnablingOffTheMeshFailsAndSaysSo) {
     EXPECT_LT(glm::distance(agent->GetTransform().GetPosition(), glm::vec3(-8, 0, -5)), 0.2f);
 }
 
+TEST_F(NavMeshAgentTest, AnAgentOffTheMeshIsPlacedOnceItsTransformIsMovedOntoIt) {
+    // A pool activates its copy before it puts it at the spawn point.
+    NavMeshAgent* agent = AddAgent("spawned", {40, 0, 40});
+    ASSERT_FALSE(agent->IsOnNavMesh());
+    agent->GetTransform().SetPosition({-8, 0, -5});
+    field.App.RunFrames(1);
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    EXPECT_TRUE(agent->SetDestination({-8, 0, 5}));
+}
+
+TEST(NavMeshAgentWithoutMesh, WaitsForTheMeshToBeBaked) {
+    Application app{Application::HeadlessOptions()};
+    navtest::AddBox("field", {0, -0.5f, 0}, {20, 1, 20}, true);
+    auto* surface = GameObject::Create("navigation")->AddComponent<NavMeshSurface>();
+    LogCapture log;
+    GameObject* object = GameObject::Create("early");
+    auto* agent = object->AddComponent<NavMeshAgent>();
+    EXPECT_TRUE(log.Contains(LogType::Warning,
+                             "NavMeshAgent 'early': failed to enable: there is no navigation mesh"));
+    ASSERT_TRUE(surface->BuildNavMesh());
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    surface->RemoveData();
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    ASSERT_TRUE(surface->BuildNavMesh());
+    EXPECT_TRUE(agent->IsOnNavMesh());
+}
+
 TEST_F(NavMeshAgentTest, WalksAroundTheBarrierToItsDestination) {
     NavMeshAgent* agent = AddAgent("walker", {0, 0, -5});
     ASSERT_TRUE(agent->IsOnNavMesh());
