@@ -82,7 +82,7 @@ void Collider::OnEnable() {
         }
     }
     Rebuild();
-    PhysicsSystem::WorldOf(GetGameObject().GetScene()).Add(*this);
+    PhysicsSystem::WorldOf(PhysicsSystem::HomeOf(GetGameObject())).Add(*this);
     PhysicsSystem::EnsureFrameHook();
 }
 

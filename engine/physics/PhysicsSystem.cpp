@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -35,6 +36,21 @@ PhysicsWorld& PhysicsSystem::WorldOf(const Scene& scene) {
         if (world->GetScene() == &scene) return *world;
     state.Worlds.push_back(std::make_unique<PhysicsWorld>(&scene));
     return *state.Worlds.back();
+}
+
+const Scene& PhysicsSystem::HomeOf(const GameObject& object) {
+    const Scene& own = object.GetScene();
+    const int loaded = SceneManager::SceneCount();
+    for (int i = 0; i < loaded; ++i)
+        if (&SceneManager::GetSceneAt(i) == &own) return own;
+    return SceneManager::GetActiveScene();
+}
+
+bool PhysicsSystem::IsUnloading(const Scene& scene) {
+    const int loaded = SceneManager::SceneCount();
+    for (int i = 0; i < loaded; ++i)
+        if (&SceneManager::GetSceneAt(i) == &scene) return false;
+    return !(scene.GetBuildIndex() == -1 && scene.GetName() == "DontDestroyOnLoad");
 }
 
 const std::vector<std::unique_ptr<PhysicsWorld>>& PhysicsSystem::Worlds() {
@@ -87,7 +103,7 @@ void PhysicsSystem::Relocate(Collider& collider) {
     if (!collider._world) return;
     collider._world->Remove(collider);
     collider.Rebuild();
-    WorldOf(collider.GetGameObject().GetScene()).Add(collider);
+    WorldOf(HomeOf(collider.GetGameObject())).Add(collider);
 }
 
 }  // namespace eng

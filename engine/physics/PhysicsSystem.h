@@ -7,6 +7,7 @@
 namespace eng {
 
 class Collider;
+class GameObject;
 class PhysicsWorld;
 class Scene;
 
@@ -18,6 +19,12 @@ class PhysicsSystem {
 public:
     /// The world of `scene`, made on first use.
     static PhysicsWorld& WorldOf(const Scene& scene);
+    /// The scene whose world holds `object`'s colliders: its own when that is loaded, else (objects kept
+    /// across loads) the active scene, so they meet what the loaded scene holds.
+    static const Scene& HomeOf(const GameObject& object);
+    /// True while `scene` is being unloaded (no longer listed as loaded, and not the scene of objects kept
+    /// across loads): its objects hear no more callbacks.
+    static bool IsUnloading(const Scene& scene);
     /// The worlds (some may be empty until the next step drops them).
     static const std::vector<std::unique_ptr<PhysicsWorld>>& Worlds();
     /// One step of every world, then the trigger callbacks of each.

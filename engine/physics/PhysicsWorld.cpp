@@ -32,6 +32,7 @@ bool Accepts(const btCollisionObject* object, std::uint32_t mask, bool hitTrigge
 // Objects that may not receive trigger callbacks: dead, inactive, or on their way out.
 bool Receives(const GameObject& object) {
     if (!object.IsAlive() || !object.ActiveInHierarchy()) return false;
+    if (PhysicsSystem::IsUnloading(object.GetScene())) return false;
     for (const GameObject* o = &object; o; o = o->Parent())
         if (o->IsDestroyRequested()) return false;
     return true;
@@ -153,7 +154,7 @@ void PhysicsWorld::ShapeChanged(Collider& collider) {
 void PhysicsWorld::SyncTransforms() {
     std::vector<Collider*> moved;
     for (Collider* c : _colliders) {
-        if (&c->GetGameObject().GetScene() != _scene) {
+        if (&PhysicsSystem::HomeOf(c->GetGameObject()) != _scene) {
             moved.push_back(c);
             continue;
         }

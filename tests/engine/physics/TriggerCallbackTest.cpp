@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PhysicsTestScene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -190,6 +191,31 @@ TEST(TriggerCallbacks, AFallingBodyEntersAStillTrigger) {
     const int frame = std::stoi(log.front());
     EXPECT_GE(frame, 22);
     EXPECT_LE(frame, 24);
+}
+
+// Each loaded scene has its world; an object kept across loads meets what the loaded scene holds.
+TEST(TriggerCallbacks, AnObjectKeptAcrossLoadsLeavesTheOldSceneAndEntersTheNew) {
+    std::vector<std::string> log;
+    Application app(test::OneStepFrames());
+    SceneManager::RegisterScene(0, "boot", [](Scene&) {});
+    for (int index : {1, 2}) {
+        SceneManager::RegisterScene(index, "scene" + std::to_string(index), [index, &log](Scene&) {
+            auto* zone = MakeCollider<BoxCollider>(index == 1 ? "gate" : "door", ORIGIN, true);
+            zone->GetGameObject().AddComponent<TriggerRecorder>(&log);
+        });
+    }
+    app.Boot();
+    SceneManager::LoadSceneImmediate(1);
+    auto* hero = MakeCollider<SphereCollider>("hero", ORIGIN);
+    hero->GetGameObject().AddComponent<TriggerRecorder>(&log);
+    SceneManager::DontDestroyOnLoad(hero);
+    app.RunFrames(2);
+    SceneManager::LoadSceneAsync(2);
+    app.RunFrames(3);  // the load completes at the end of frame 3
+    EXPECT_EQ(log, (std::vector<std::string>{"1 gate enter hero", "1 hero enter gate", "2 gate stay hero",
+                                             "2 hero stay gate", "3 gate stay hero", "3 hero stay gate",
+                                             "3 hero exit gate", "4 hero enter door", "4 door enter hero",
+                                             "5 hero stay door", "5 door stay hero"}));
 }
 
 }  // namespace
