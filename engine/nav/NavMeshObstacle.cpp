@@ -22,11 +22,15 @@ void NavMeshObstacle::Carve(NavMeshSurface& surface) {
     const glm::vec3 scale = transform.GetLossyScale();
     const glm::vec3 center = transform.TransformPoint(Center);
     NavMeshData& data = *surface.Data();
+    // The carve is grown by the agents' radius, so that an agent walking its edge keeps clear of it (the
+    // baked mesh keeps the same distance from walls).
+    const float clearance = data.Settings().AgentRadius;
     if (Shape == ObstacleShape::Box) {
-        _id = data.AddBoxObstacle(center, glm::abs(Size * scale) * 0.5f, Yaw());
+        const glm::vec3 half = glm::abs(Size * scale) * 0.5f + glm::vec3(clearance, 0.0f, clearance);
+        _id = data.AddBoxObstacle(center, half, Yaw());
     } else {
         const float height = Height * std::fabs(scale.y);
-        const float radius = Radius * std::max(std::fabs(scale.x), std::fabs(scale.z));
+        const float radius = Radius * std::max(std::fabs(scale.x), std::fabs(scale.z)) + clearance;
         _id = data.AddCylinderObstacle(center - glm::vec3(0.0f, height * 0.5f, 0.0f), radius, height);
     }
     if (_surface != &surface) surface.Attach(this);

@@ -9,9 +9,9 @@ namespace eng {
 
 class NavMeshSurface;
 
-/// Carves its shape out of the active surface's navigation mesh while it is enabled: agents path
-/// around it from the next crowd step. Moving or turning it further than CarvingMoveThreshold, or
-/// changing its shape, carves again at the next crowd step.
+/// Carves its shape, grown by the baked agent radius, out of the active surface's navigation mesh while
+/// it is enabled: agents path around it from the next crowd step. Moving or turning it further than
+/// CarvingMoveThreshold, or changing its shape, carves again at the next crowd step.
 class NavMeshObstacle : public Component {
 public:
     /// The carved shape.

@@ -81,26 +81,45 @@ TEST(NavMesh, SamplePositionFindsTheNearestFloorWithinReach) {
     EXPECT_FALSE(hit.Hit);
 }
 
-TEST(NavMesh, ACarvingObstacleReroutesPathsUntilItIsDisabled) {
-    NavTestField field;
-    NavMeshPath path;
-    ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, -5}, {-8, 0, 5}, path));
-    ASSERT_EQ(path.Corners().size(), 2u);
+TEST(NavMesh, ACarvingObstacleReroutesPathsWhereItIsUntilItIsDisabled) {
+    struct Case {
+        const char* what;
+        NavMeshObstacle::ObstacleShape shape;
+        float halfWidth;  // of the carved footprint across x
+    };
+    for (const Case& c : {Case{"box", NavMeshObstacle::ObstacleShape::Box, 1.5f},
+                          Case{"capsule", NavMeshObstacle::ObstacleShape::Capsule, 1.0f}}) {
+        NavTestField field;
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, -5}, {-8, 0, 5}, path));
+        ASSERT_EQ(path.Corners().size(), 2u);
 
-    GameObject* crate = GameObject::Create("crate");
-    crate->GetTransform().SetPosition({-8, 1, 0});
-    auto* obstacle = crate->AddComponent<NavMeshObstacle>();
-    obstacle->Size = {3, 2, 1};
-    EXPECT_TRUE(obstacle->IsCarving());
-    field.App.RunFrames(1);  // carving happens in the crowd step
-    ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, -5}, {-8, 0, 5}, path));
-    EXPECT_GT(path.Corners().size(), 2u);
-    EXPECT_FALSE(Crosses(path.Corners(), -8, 1.5f, 0, 0.5f));
+        GameObject* crate = GameObject::Create("crate");
+        crate->GetTransform().SetPosition({-8, 1, 0});
+        auto* obstacle = crate->AddComponent<NavMeshObstacle>();
+        obstacle->Shape = c.shape;
+        obstacle->Size = {3, 2, 1};
+        obstacle->Radius = 1.0f;
+        EXPECT_TRUE(obstacle->IsCarving()) << c.what;
+        field.App.RunFrames(1);  // carving happens in the crowd step
+        ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, -5}, {-8, 0, 5}, path)) << c.what;
+        EXPECT_GT(path.Corners().size(), 2u) << c.what;
+        EXPECT_FALSE(Crosses(path.Corners(), -8, c.halfWidth, 0, 0.5f)) << c.what;
 
-    obstacle->SetEnabled(false);
-    field.App.RunFrames(1);
-    ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, -5}, {-8, 0, 5}, path));
-    EXPECT_EQ(path.Corners().size(), 2u);
+        // Moved out of the way, it carves where it is now.
+        crate->GetTransform().SetPosition({8, 1, -8});
+        field.App.RunFrames(1);
+        ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, -5}, {-8, 0, 5}, path)) << c.what;
+        EXPECT_EQ(path.Corners().size(), 2u) << c.what;
+        ASSERT_TRUE(NavMesh::CalculatePath({8, 0, -5}, {8, 0, -9.5f}, path)) << c.what;
+        EXPECT_GT(path.Corners().size(), 2u) << c.what;
+
+        obstacle->SetEnabled(false);
+        EXPECT_FALSE(obstacle->IsCarving()) << c.what;
+        field.App.RunFrames(1);
+        ASSERT_TRUE(NavMesh::CalculatePath({8, 0, -5}, {8, 0, -9.5f}, path)) << c.what;
+        EXPECT_EQ(path.Corners().size(), 2u) << c.what;
+    }
 }
 
 TEST(NavMesh, ALongPathKeepsItsFirst128Corners) {
