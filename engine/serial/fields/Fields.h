@@ -23,8 +23,9 @@ namespace eng {
 ///
 /// Each entry is (stored name, member). A field's default is its value in a default-constructed
 /// record (its member initializer): readers leave a field that a file lacks, or holds wrongly, at
-/// the value it has. Private members may be described too (the function is a member). A type that
-/// cannot be edited can be described from outside by specializing FieldDescription.
+/// the value it has. Private members may be described too (the function is a member), and so may
+/// members inherited from a base class. A type that cannot be edited can be described from
+/// outside by specializing FieldDescription.
 template <typename T>
 struct FieldDescription {
     template <typename F>
@@ -33,10 +34,11 @@ struct FieldDescription {
 };
 
 namespace detail {
+// Accepts any member pointer: a member inherited from a base class has the base's pointer type.
 template <typename T>
 struct FieldProbe {
-    template <typename M>
-    void operator()(std::string_view, M T::*) {}
+    template <typename P>
+    void operator()(std::string_view, P) {}
 };
 }  // namespace detail
 

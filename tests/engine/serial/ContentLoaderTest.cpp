@@ -232,3 +232,27 @@ TEST(ContentLoader, ReadsOneSectionOfAFileWithItsPathInFaults) {
     EXPECT_EQ(absent->Waves, 1);
     EXPECT_TRUE(report.Clean());
 }
+
+namespace {
+struct BaseStats {
+    int Health = 10;
+};
+struct BossStats : BaseStats {
+    int Phases = 2;
+    template <typename F>
+    static void DescribeFields(F& field) {
+        field("Health", &BossStats::Health);  // a pointer to BaseStats' member
+        field("Phases", &BossStats::Phases);
+    }
+};
+}  // namespace
+
+TEST(ContentLoader, DescribesMembersInheritedFromABaseClass) {
+    TempFolder folder;
+    eng::ContentReport report;
+    auto boss = eng::ContentLoader::Load<BossStats>(
+        folder.Write("boss.json", R"({"Health": 250, "Phases": 3})"), &report);
+    EXPECT_TRUE(report.Clean());
+    EXPECT_EQ(boss->Health, 250);
+    EXPECT_EQ(boss->Phases, 3);
+}
