@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     try {
         eng::Application app(options);
         if (!options.RecordFile.empty()) eng::CallRecorder::OpenFile(options.RecordFile);
-        // Window and drawing, then input, then the UI (its pointer events follow the frame's input).
+        // Window and drawing, input, the UI. Where each runs inside a frame phase is named by PhaseOrder,
+        // not by this order.
         eng::RenderSystem::Install(app);
         eng::InputModule::Install(app);
         eng::UiSystem::Install(app);

@@ -75,7 +75,7 @@ void AnimationSystem::EnsureFrameHook() {
     if (!state.HookToken.expired() || !Application::Exists()) return;
     auto token = std::make_shared<int>(0);
     state.HookToken = token;
-    Application::Current().AddPhaseHook(FramePhase::LateUpdate,
+    Application::Current().AddPhaseHook(FramePhase::LateUpdate, PhaseOrder::Animation,
                                         [token] { AnimationSystem::Update(Time::DeltaTime()); });
 }
 

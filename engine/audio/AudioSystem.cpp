@@ -23,8 +23,7 @@ struct AudioState {
 };
 
 AudioState& State() {
-    static AudioState state;
-    return state;
+    return Application::System<AudioState>();
 }
 
 std::unique_ptr<IAudioBackend> ChooseBackend() {
@@ -99,7 +98,8 @@ void AudioSystem::EnsureFrameHook() {
     auto token = std::make_shared<int>(0);
     state.HookToken = token;
     // Sound runs on real time: a paused game (time scale 0) still hears its sounds end.
-    app.AddPhaseHook(FramePhase::PlatformEvents, [token] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
+    app.AddPhaseHook(FramePhase::PlatformEvents, PhaseOrder::Audio,
+                     [token] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
     app.AddQuitHook([token] { AudioSystem::Reset(); });
 }
 

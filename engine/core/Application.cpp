@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -21,6 +22,11 @@ namespace eng {
 
 namespace {
 Application* g_current = nullptr;
+// Systems used while no application exists.
+SystemSet& Standby() {
+    static SystemSet standby;
+    return standby;
+}
 // A fixed step counts as reached within this margin (sums of frame deltas are inexact).
 constexpr double FIXED_STEP_EPSILON = 1e-9;
 
@@ -46,6 +52,7 @@ LaunchOptions Application::HeadlessOptions() {
 
 Application::Application(LaunchOptions options) : _options(std::move(options)) {
     if (g_current) throw std::logic_error("Only one Application may exist at a time");
+    Standby().Clear();
     g_current = this;
     if (!_options.LogFile.empty() && !Log::SetFile(_options.LogFile))
         Log::Error("Cannot open the log file " + _options.LogFile);
@@ -87,11 +94,18 @@ Application::~Application() {
     FrameScheduler::Main().Clear();
     Time::Mutable().Clock = nullptr;
     if (!_options.LogFile.empty()) Log::SetFile("");
+    // The systems go while this is still the current application: their destructors may use each other.
+    _systems.Clear();
     if (_ownsDataPath) {
         std::error_code ignored;
         std::filesystem::remove_all(_dataPath, ignored);
     }
     g_current = nullptr;
+    Standby().Clear();
+}
+
+SystemSet& Application::CurrentSystems() {
+    return g_current ? g_current->_systems : Standby();
 }
 
 Application& Application::Current() {
@@ -108,9 +122,12 @@ void Application::SetPlatform(std::unique_ptr<IPlatform> platform) {
     _platform = std::move(platform);
 }
 
-Application::HookId Application::AddPhaseHook(FramePhase phase, Hook hook) {
+Application::HookId Application::AddPhaseHook(FramePhase phase, PhaseOrder order, Hook hook) {
     HookId id = _nextHookId++;
-    _hooks[static_cast<std::size_t>(phase)].push_back(PhaseHook{id, std::move(hook)});
+    auto& list = _hooks[static_cast<std::size_t>(phase)];
+    // After every hook of the same or an earlier place.
+    auto at = std::find_if(list.begin(), list.end(), [order](const PhaseHook& h) { return h.Order > order; });
+    list.insert(at, PhaseHook{id, order, std::move(hook)});
     return id;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/FramePhase.h"
 #include "engine/core/IPlatform.h"
 #include "engine/core/LaunchOptions.h"
+#include "engine/core/SystemSet.h"
 
 namespace eng {
 
@@ -20,8 +21,9 @@ enum class StartupStage {
     AfterFirstSceneLoad,   ///< after build scene 0 is built (its objects have woken), before the first frame
 };
 
-/// The application: owns the frame loop (in FramePhase order), the platform, time, and start-up and
-/// shut-down. One exists at a time; its static accessors read the current one. Main thread only.
+/// The application: owns the frame loop (in FramePhase order), the platform, the engine systems (time,
+/// scenes, input, screen, audio, tweens, ...), and start-up and shut-down. One exists at a time; its static
+/// accessors, and the static entry points of the systems, read the current one. Main thread only.
 class Application {
 public:
     using Hook = std::function<void()>;
@@ -50,10 +52,27 @@ public:
     /// The platform.
     IPlatform& Platform() const { return *_platform; }
 
+    /// This application's engine systems. Each is made on first use and destroyed, newest first, when the
+    /// application goes (after its scenes), so a new application starts with every system fresh.
+    SystemSet& Systems() { return _systems; }
+    /// The current application's system T. With no application, a stand-by set's (emptied whenever an
+    /// application starts or ends), so that a piece used outside an application still works.
+    template <typename T>
+    static T& System() {
+        return CurrentSystems().Get<T>();
+    }
+    /// The current application's systems, or the stand-by set when none exists.
+    static SystemSet& CurrentSystems();
+
     /// Adds a hook run in `phase` of every frame after the engine's own work of that phase (Physics hooks run
-    /// once per fixed step, after FixedUpdate). Hooks of one phase run in the order they were added; a hook
-    /// added or removed while its phase runs takes effect from the next frame.
-    HookId AddPhaseHook(FramePhase phase, Hook hook);
+    /// once per fixed step, after FixedUpdate), at place `order` inside the phase (see PhaseOrder); hooks of
+    /// one place run in the order they were added. A hook added or removed while its phase runs takes effect
+    /// from the next frame.
+    HookId AddPhaseHook(FramePhase phase, PhaseOrder order, Hook hook);
+    /// Adds a game hook: after the engine systems of `phase`.
+    HookId AddPhaseHook(FramePhase phase, Hook hook) {
+        return AddPhaseHook(phase, PhaseOrder::Game, std::move(hook));
+    }
     /// Removes a phase hook; unknown ids are ignored.
     void RemovePhaseHook(HookId id);
     /// Adds a start-up hook (run once by Boot, in the order added).
@@ -121,6 +140,7 @@ public:
 private:
     struct PhaseHook {
         HookId Id;
+        PhaseOrder Order;
         Hook Call;
     };
     void RunHooks(FramePhase phase);
@@ -128,6 +148,7 @@ private:
 
     LaunchOptions _options;
     std::unique_ptr<IPlatform> _platform;
+    SystemSet _systems;
     std::array<std::vector<PhaseHook>, FRAME_PHASE_COUNT> _hooks;
     std::vector<Hook> _beforeSceneLoad;
     std::vector<Hook> _afterSceneLoad;

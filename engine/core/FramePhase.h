@@ -4,7 +4,7 @@ namespace eng {
 
 /// The steps of one frame, in the order the Application runs them. Every frame-exact behaviour
 /// (a load that starts in the frame a flag is first true, a tween applied at the next tween update)
-/// is defined against this order. Modules plug in with Application::AddPhaseHook.
+/// is defined against this order. Systems plug in with Application::AddPhaseHook at a PhaseOrder place.
 enum class FramePhase {
     /// 1. Platform events: input, window, focus and pause (hooks only).
     PlatformEvents = 0,
@@ -24,6 +24,29 @@ enum class FramePhase {
     /// 8. End of frame: deferred destroys, then a finished scene load replaces the loaded scene (its objects
     ///    wake now and start next frame); then hooks.
     EndOfFrame,
+};
+
+/// Where an engine system runs inside its frame phase: lower places first, game hooks (Game) after every
+/// engine system. The frame's behaviour is defined by this order, not by the order systems were installed.
+enum class PhaseOrder : int {
+    // PlatformEvents
+    Input = 100,          ///< window and input events (or the input script), then the axes
+    UiEvents = 200,       ///< UI pointer events from this frame's input
+    WebRequests = 300,    ///< finished web requests handed to their waiters
+    Notifications = 400,  ///< platform notifications arriving
+    Audio = 500,          ///< fades and finished voices
+    // Physics (once per fixed step, after FixedUpdate)
+    PhysicsStep = 100,       ///< the simulation of every scene's world
+    PhysicsCallbacks = 200,  ///< trigger and collision callbacks of the step
+    // Tweens
+    Tweens = 100,  ///< every running tween and sequence
+    // LateUpdate (after every LateUpdate)
+    Animation = 100,     ///< animators (states, curves, clip events), then particle systems
+    CanvasLayout = 200,  ///< UI layout of every canvas, after anything that moved it this frame
+    // Render
+    Render = 100,  ///< the 3D pass, then the UI
+    /// Game hooks: after the engine systems of the phase, in the order added.
+    Game = 1000,
 };
 
 /// Number of frame phases.

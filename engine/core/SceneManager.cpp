@@ -4,6 +4,7 @@
 #include <deque>
 #include <stdexcept>
 
+#include "engine/core/Application.h"
 #include "engine/core/LifecycleCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -44,13 +45,20 @@ struct State {
     std::vector<Component*> PendingStart;
     std::vector<PendingDestroy> Destroys;
     std::deque<Request> Requests;
+    bool Open = false;  // between Reset and Shutdown
 };
 
-State* g_state = nullptr;
+// The current application's scenes, or null.
+State* Find() {
+    if (!Application::Exists()) return nullptr;
+    State* state = Application::Current().Systems().Find<State>();
+    return state && state->Open ? state : nullptr;
+}
 
 State& S() {
-    if (!g_state) throw std::logic_error("No Application: create one before using scenes or game objects");
-    return *g_state;
+    State* state = Find();
+    if (!state) throw std::logic_error("No Application: create one before using scenes or game objects");
+    return *state;
 }
 
 // Calls `call` on every started, live component of `list` that exists when the pass begins.
@@ -71,15 +79,17 @@ void RunEach(std::vector<Component*>& list, const char* what, F call) {
 }  // namespace
 
 void SceneManager::Reset() {
-    if (g_state) Shutdown();
-    g_state = new State();
-    g_state->Loaded.push_back(std::make_unique<Scene>(-1, "Untitled"));
-    g_state->Active = g_state->Loaded.back().get();
+    if (Find()) Shutdown();
+    State& s = Application::Current().Systems().Renew<State>();
+    s.Open = true;
+    s.Loaded.push_back(std::make_unique<Scene>(-1, "Untitled"));
+    s.Active = s.Loaded.back().get();
 }
 
 void SceneManager::Shutdown() {
-    if (!g_state) return;
-    State& s = *g_state;
+    State* state = Find();
+    if (!state) return;
+    State& s = *state;
     auto destroyRoots = [](Scene* scene) {
         std::vector<GameObject*> roots = scene->GetRootGameObjects();
         for (GameObject* root : roots) root->DestroyTree();
@@ -90,8 +100,7 @@ void SceneManager::Shutdown() {
         if (s.Persistent) destroyRoots(s.Persistent.get());
     }
     for (auto& request : s.Requests) request.Operation.reset();
-    delete g_state;
-    g_state = nullptr;
+    Application::Current().Systems().Renew<State>();  // closed and empty
 }
 
 void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
@@ -254,8 +263,9 @@ void SceneManager::RegisterComponent(Component* component) {
 }
 
 void SceneManager::UnregisterComponent(Component* component) {
-    if (!g_state) return;
-    State& s = *g_state;
+    State* state = Find();
+    if (!state) return;
+    State& s = *state;
     std::size_t index = component->_registryIndex;
     if (index < s.Components.size() && s.Components[index] == component) {
         s.Components[index] = nullptr;

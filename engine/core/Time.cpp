@@ -1,50 +1,52 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/Application.h"
+
 namespace eng {
 
-namespace {
-Time::State g_state;
-}
-
 Time::State& Time::Mutable() {
-    return g_state;
+    return Application::System<State>();
 }
 
 void Time::Reset() {
-    auto clock = g_state.Clock;
-    g_state = State{};
-    g_state.Clock = clock;
+    State& state = Mutable();
+    auto clock = state.Clock;
+    state = State{};
+    state.Clock = clock;
 }
 
 float Time::DeltaTime() {
-    return g_state.InFixedStep ? g_state.FixedDeltaTime : g_state.DeltaTime;
+    const State& s = Mutable();
+    return s.InFixedStep ? s.FixedDeltaTime : s.DeltaTime;
 }
 float Time::UnscaledDeltaTime() {
-    return g_state.UnscaledDeltaTime;
+    return Mutable().UnscaledDeltaTime;
 }
 float Time::TimeScale() {
-    return g_state.TimeScale;
+    return Mutable().TimeScale;
 }
 void Time::SetTimeScale(float scale) {
-    g_state.TimeScale = scale < 0 ? 0 : scale;
+    Mutable().TimeScale = scale < 0 ? 0 : scale;
 }
 std::int64_t Time::FrameCount() {
-    return g_state.FrameCount;
+    return Mutable().FrameCount;
 }
 double Time::ScaledTime() {
-    return g_state.InFixedStep ? g_state.FixedTime : g_state.ScaledTime;
+    const State& s = Mutable();
+    return s.InFixedStep ? s.FixedTime : s.ScaledTime;
 }
 double Time::UnscaledTime() {
-    return g_state.UnscaledTime;
+    return Mutable().UnscaledTime;
 }
 double Time::RealtimeSinceStartup() {
-    return g_state.Clock ? g_state.Clock() : g_state.UnscaledTime;
+    const State& s = Mutable();
+    return s.Clock ? s.Clock() : s.UnscaledTime;
 }
 float Time::FixedDeltaTime() {
-    return g_state.FixedDeltaTime;
+    return Mutable().FixedDeltaTime;
 }
 bool Time::InFixedStep() {
-    return g_state.InFixedStep;
+    return Mutable().InFixedStep;
 }
 
 }  // namespace eng

@@ -4,7 +4,8 @@
 
 namespace eng {
 
-/// Frame timing. Written by the Application's frame loop; read anywhere on the main thread.
+/// Frame timing: a system of the current Application, written by its frame loop; read anywhere on the
+/// main thread.
 class Time {
 public:
     /// Scaled seconds of this frame (the fixed step while FixedUpdate and physics run).
@@ -43,7 +44,7 @@ public:
     };
     /// The mutable time state (for the frame loop and tests).
     static State& Mutable();
-    /// Back to the start-up values (keeps the clock).
+    /// Back to the start-up values (keeps the clock). A new Application starts with fresh time anyway.
     static void Reset();
 };
 

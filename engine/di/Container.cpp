@@ -6,6 +6,12 @@
 
 namespace eng {
 
+namespace {
+bool Dead(const detail::ContainerBinding& binding) {
+    return binding.SceneLife && !binding.SceneLife->Alive;
+}
+}  // namespace
+
 std::string Container::Demangle(const char* name) {
     int status = 0;
     char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
@@ -43,7 +49,10 @@ void Container::SetInitializer(std::size_t index,
 const detail::ContainerEntry* Container::FindBinding(std::type_index type) const {
     for (const Container* c = this; c; c = c->_parent) {
         auto it = c->_entries.find(type);
-        if (it != c->_entries.end()) return &it->second;
+        if (it == c->_entries.end()) continue;
+        const auto& life = c->_bindings[it->second.Index]->SceneLife;
+        if (life && !life->Alive) continue;  // a destroyed scene object: as if never bound here
+        return &it->second;
     }
     return nullptr;
 }
@@ -78,12 +87,13 @@ void Container::Build() {
     if (_built) return;
     _built = true;
     for (std::size_t i = 0; i < _bindings.size(); ++i)
-        if (_bindings[i]->Eager) InstanceOf(i);
+        if (_bindings[i]->Eager && !Dead(*_bindings[i])) InstanceOf(i);
     // Every initializable exists before the first Initialize runs, so one may reach another.
     std::vector<IInitializable*> targets;
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         detail::ContainerBinding& b = *_bindings[i];
-        if (b.Initializable && b.AsInitializable) targets.push_back(b.AsInitializable(InstanceOf(i)));
+        if (b.Initializable && b.AsInitializable && !Dead(b))
+            targets.push_back(b.AsInitializable(InstanceOf(i)));
     }
     for (IInitializable* target : targets) target->Initialize();
 }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/di/BindingException.h"
 #include "engine/di/IInitializable.h"
 
@@ -110,10 +111,13 @@ public:
     BindingBuilder<T> BindInstance(std::shared_ptr<T> instance) {
         return Bind<T>().FromInstance(std::move(instance));
     }
-    /// Binds T to an object owned elsewhere (e.g. a scene object); the container never deletes it.
+    /// Binds T to an object owned elsewhere (e.g. a scene object); the container never deletes it. When the
+    /// instance is a scene object, the binding reads as missing once that object is destroyed.
     template <typename T>
     BindingBuilder<T> BindInstance(T* instance) {
-        return Bind<T>().FromInstance(std::shared_ptr<T>(instance, [](T*) {}));
+        BindingBuilder<T> builder = Bind<T>().FromInstance(std::shared_ptr<T>(instance, [](T*) {}));
+        _bindings.back()->SceneLife = LifeOf(instance);
+        return builder;
     }
 
     /// The instance bound to T here or in a parent; throws BindingException when none is.
@@ -164,6 +168,18 @@ public:
 
 private:
     template <typename T>
+    static std::shared_ptr<ObjectLife> LifeOf(T* instance) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return instance ? static_cast<const Object*>(instance)->Life() : nullptr;
+        } else if constexpr (std::is_polymorphic_v<T>) {
+            // An interface of a scene object (bound once, so one cast).
+            const auto* object = dynamic_cast<const Object*>(instance);
+            return object ? object->Life() : nullptr;
+        } else {
+            return nullptr;
+        }
+    }
+    template <typename T>
     std::function<std::shared_ptr<void>(Container&)> DefaultFactory() {
         return [](Container& c) -> std::shared_ptr<void> { return c.Instantiate<T>(); };
     }
@@ -198,6 +214,8 @@ struct ContainerBinding {
     std::string Name;
     std::function<std::shared_ptr<void>(Container&)> Factory;
     std::shared_ptr<void> Instance;
+    // Set for a scene object bound by pointer: the binding is gone once the object is destroyed.
+    std::shared_ptr<ObjectLife> SceneLife;
     bool Eager = false;
     bool Initializable = false;
     bool WithInterfaces = false;

@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/core/Application.h"
+
 namespace eng {
 
 namespace {
@@ -29,8 +31,7 @@ struct InputState {
 };
 
 InputState& S() {
-    static InputState state;
-    return state;
+    return Application::System<InputState>();
 }
 
 constexpr float AXIS_SPEED = 3.0f;

@@ -155,7 +155,7 @@ void InputModule::Install(Application& app) {
     // SDL's own touch-to-mouse copies would press everything twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     const bool headless = app.Options().Headless;
-    app.AddPhaseHook(FramePhase::PlatformEvents, [script, headless] {
+    app.AddPhaseHook(FramePhase::PlatformEvents, PhaseOrder::Input, [script, headless] {
         Input::BeginFrame(Time::UnscaledDeltaTime());
         if (!headless && SDL_WasInit(SDL_INIT_VIDEO)) PumpSdlEvents();
         if (script) script->Advance(Time::UnscaledTime());

@@ -10,14 +10,22 @@
 namespace eng {
 
 WebClient& WebClient::Instance() {
-    // Never destroyed: requests held in statics may outlive any exit order.
-    static WebClient* client = new WebClient();
-    return *client;
+    return Application::System<WebClient>();
 }
 
 WebClient::WebClient() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
+    // Once per process, and never undone: requests held in statics may outlive any client.
+    static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (curlReady) _multi = curl_multi_init();
+}
+
+WebClient::~WebClient() {
+    for (auto& [easy, request] : _active) {
+        curl_multi_remove_handle(static_cast<CURLM*>(_multi), easy);
+        request->_client = nullptr;
+    }
+    _active.clear();
+    if (_multi) curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
 void WebClient::EnsurePolled() {
@@ -25,7 +33,7 @@ void WebClient::EnsurePolled() {
     // same frame. The hook dies with its application; the quit hook lets the next one hook again.
     if (_hooked || !Application::Exists()) return;
     Application& app = Application::Current();
-    app.AddPhaseHook(FramePhase::PlatformEvents, [this] { Poll(); });
+    app.AddPhaseHook(FramePhase::PlatformEvents, PhaseOrder::WebRequests, [this] { Poll(); });
     app.AddQuitHook([this] { _hooked = false; });
     _hooked = true;
 }
@@ -37,6 +45,7 @@ bool WebClient::Start(WebRequest& request) {
         return false;
     }
     _active[request._easy] = &request;
+    request._client = this;
     return true;
 }
 
@@ -45,6 +54,7 @@ void WebClient::Remove(WebRequest& request) {
     if (it == _active.end()) return;
     curl_multi_remove_handle(static_cast<CURLM*>(_multi), it->first);
     _active.erase(it);
+    request._client = nullptr;
 }
 
 void WebClient::Poll() {
@@ -61,6 +71,7 @@ void WebClient::Poll() {
         int result = message->data.result;  // read before the message is invalidated
         curl_multi_remove_handle(multi, it->first);
         _active.erase(it);
+        request->_client = nullptr;
         request->Finish(result);
     }
 }

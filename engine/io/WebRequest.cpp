@@ -59,7 +59,7 @@ std::shared_ptr<WebRequest> WebRequest::Head(std::string url) {
 }
 
 WebRequest::~WebRequest() {
-    if (_easy) WebClient::Instance().Remove(*this);
+    if (_client) _client->Remove(*this);
     if (_easy) curl_easy_cleanup(static_cast<CURL*>(_easy));
     if (_headerList) curl_slist_free_all(static_cast<curl_slist*>(_headerList));
 }
@@ -134,7 +134,7 @@ void WebRequest::Send() {
 
 void WebRequest::Abort() {
     if (IsDone() || !_easy) return;
-    WebClient::Instance().Remove(*this);
+    if (_client) _client->Remove(*this);
     _result = WebRequestResult::ConnectionError;
     _error = "Request aborted";
 }

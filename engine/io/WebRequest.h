@@ -9,6 +9,8 @@
 
 namespace eng {
 
+class WebClient;
+
 /// Outcome of a web request.
 enum class WebRequestResult {
     InProgress,       ///< not sent yet, or still running
@@ -80,6 +82,7 @@ private:
     std::optional<std::string> _caFile;
     bool _sent = false;
     void* _easy = nullptr;
+    WebClient* _client = nullptr;  // the client running it, while it runs
     void* _headerList = nullptr;
     char _errorBuffer[256] = {};
     WebRequestResult _result = WebRequestResult::InProgress;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace eng {
@@ -21,9 +22,15 @@ constexpr int MAX_SIZE = 300;
 
 }  // namespace
 
+namespace {
+// The application's fonts, drawn into its sprite atlas.
+struct Fonts {
+    FontLibrary Library{SpriteLibrary::Instance().Atlas()};
+};
+}  // namespace
+
 FontLibrary& FontLibrary::Instance() {
-    static FontLibrary library(SpriteLibrary::Instance().Atlas());
-    return library;
+    return Application::System<Fonts>().Library;
 }
 
 FontLibrary::FontLibrary(TextureAtlas& atlas) : _atlas(atlas) {}

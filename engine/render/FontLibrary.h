@@ -36,7 +36,7 @@ struct FontMetrics {
 /// DejaVu fonts through SDL2_ttf, rasterised glyph by glyph into a texture atlas on first use.
 class FontLibrary {
 public:
-    /// The library the UI uses, drawing into the shared sprite atlas.
+    /// The current application's library, drawing into its sprite atlas.
     static FontLibrary& Instance();
 
     /// Makes a library that packs glyphs into `atlas`.

@@ -1,5 +1,6 @@
 #include "engine/render/QualityRenderSettings.h"
 
+#include "engine/core/Application.h"
 #include "engine/render/Material.h"
 
 namespace eng {
@@ -19,8 +20,7 @@ struct RenderState {
 };
 
 RenderState& State() {
-    static RenderState state;
-    return state;
+    return Application::System<RenderState>();
 }
 
 template <typename T>

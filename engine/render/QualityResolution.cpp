@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 
@@ -22,8 +23,7 @@ struct ResolutionState {
 };
 
 ResolutionState& State() {
-    static ResolutionState state;
-    return state;
+    return Application::System<ResolutionState>();
 }
 
 }  // namespace

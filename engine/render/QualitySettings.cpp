@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Application.h"
+
 namespace eng {
 
 namespace {
@@ -22,8 +24,7 @@ struct QualityState {
 };
 
 QualityState& State() {
-    static QualityState state;
-    return state;
+    return Application::System<QualityState>();
 }
 
 }  // namespace

@@ -26,9 +26,13 @@ namespace eng {
 
 namespace {
 
+// The application's renderer, when one was installed.
+struct InstalledRenderer {
+    std::unique_ptr<RenderSystem> System;
+};
+
 std::unique_ptr<RenderSystem>& Installed() {
-    static std::unique_ptr<RenderSystem> system;
-    return system;
+    return Application::System<InstalledRenderer>().System;
 }
 
 constexpr int DEFAULT_WINDOW_WIDTH = 540;
@@ -113,7 +117,7 @@ RenderSystem& RenderSystem::Install(Application& app) {
     system.QuitAfterScreenshots = !options.Screenshots.empty() && !options.Frames && !options.Seconds;
     // Headless runs draw nothing; tests that check the UI pass call Render themselves.
     if (!options.Headless) {
-        system._hook = app.AddPhaseHook(FramePhase::Render, [] {
+        system._hook = app.AddPhaseHook(FramePhase::Render, PhaseOrder::Render, [] {
             if (RenderSystem* s = Instance()) s->Render();
         });
     } else if (!options.Screenshots.empty()) {

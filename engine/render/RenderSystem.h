@@ -25,7 +25,7 @@ public:
     /// headless (or when no window can be had: logged, and the run goes on without drawing).
     /// Sets the screen model from the window or --screen; registers the render hook.
     static RenderSystem& Install(Application& app);
-    /// The installed system, or null.
+    /// The system installed on the current application, or null.
     static RenderSystem* Instance();
     /// Removes the installed system (its window closes).
     static void Uninstall();

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/core/Application.h"
+
 namespace eng {
 
 namespace {
@@ -15,8 +17,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state;
-    return state;
+    return Application::System<ScreenState>();
 }
 
 }  // namespace

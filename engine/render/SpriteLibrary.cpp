@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Application.h"
+
 namespace eng {
 
 namespace {
@@ -45,8 +47,7 @@ float RoundedDistance(float x, float y, int size) {
 }  // namespace
 
 SpriteLibrary& SpriteLibrary::Instance() {
-    static SpriteLibrary library;
-    return library;
+    return Application::System<SpriteLibrary>();
 }
 
 SpriteLibrary::SpriteLibrary(int atlasSize) : _atlas(atlasSize) {}

@@ -16,7 +16,7 @@ namespace eng {
 /// since the game ships no picture files.
 class SpriteLibrary {
 public:
-    /// The library every UI image uses.
+    /// The library every UI image of the current application uses.
     static SpriteLibrary& Instance();
 
     /// Makes a library with its own atlas of `atlasSize` pixels.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -17,8 +18,7 @@
 namespace eng {
 
 DebugOverlay& DebugOverlay::Instance() {
-    static DebugOverlay overlay;
-    return overlay;
+    return Application::System<DebugOverlay>();
 }
 
 DebugOverlay::DebugOverlay() {

@@ -23,9 +23,11 @@ public:
     static constexpr const char* SERVICE = "DebugOverlay";
     static constexpr std::size_t MAX_CONSOLE_LINES = 200;
 
-    /// The one overlay of the run (its ImGui context is made on first use).
+    /// The current application's overlay, made on first use (with its ImGui context).
     static DebugOverlay& Instance();
     ~DebugOverlay();
+    DebugOverlay(const DebugOverlay&) = delete;
+    DebugOverlay& operator=(const DebugOverlay&) = delete;
 
     /// Shows the panel; with `requireEntryCode` and an entry code set, the code prompt comes first.
     void ShowDebugPanel(bool requireEntryCode = true);
@@ -75,8 +77,10 @@ public:
     /// Number of frames built while something was shown.
     std::int64_t BuiltFrames() const { return _builtFrames; }
 
-private:
+    /// Made by the application (see Instance).
     DebugOverlay();
+
+private:
     void DrawPrompt();
     void DrawPanel();
 

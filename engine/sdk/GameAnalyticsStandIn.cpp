@@ -1,29 +1,37 @@
 #include "engine/sdk/GameAnalyticsStandIn.h"
 
+#include "engine/core/Application.h"
 #include "engine/sdk/CallRecorder.h"
 
 namespace eng {
 
 namespace {
 constexpr const char* SERVICE = "gameanalytics";
-bool initialized = false;
+// The stand-in's state: the current application's (a new run starts fresh).
+struct AnalyticsState {
+    bool Initialized = false;
+};
+
+AnalyticsState& St() {
+    return Application::System<AnalyticsState>();
+}
 }  // namespace
 
 void GameAnalyticsStandIn::Initialize() {
     CallRecorder::Record(SERVICE, "Initialize");
-    initialized = true;
+    St().Initialized = true;
 }
 
 bool GameAnalyticsStandIn::IsInitialized() {
-    return initialized;
+    return St().Initialized;
 }
 
 void GameAnalyticsStandIn::NewDesignEvent(const std::string& eventId) {
-    CallRecorder::Record(SERVICE, initialized ? "NewDesignEvent" : "NewDesignEventDropped", {eventId});
+    CallRecorder::Record(SERVICE, St().Initialized ? "NewDesignEvent" : "NewDesignEventDropped", {eventId});
 }
 
 void GameAnalyticsStandIn::Reset() {
-    initialized = false;
+    St().Initialized = false;
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/Application.h"
 #include "engine/sdk/CallRecorder.h"
 
 namespace eng {
@@ -16,8 +17,7 @@ struct HapticsState {
 };
 
 HapticsState& State() {
-    static HapticsState state;
-    return state;
+    return Application::System<HapticsState>();
 }
 
 struct Pulse {

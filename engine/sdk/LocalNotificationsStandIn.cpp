@@ -10,10 +10,17 @@ namespace eng {
 
 namespace {
 constexpr const char* SERVICE = "notifications";
-std::vector<LocalNotification> scheduled;
-std::vector<LocalNotification> delivered;
-std::optional<LocalNotification> lastIntent;
-std::function<void(const LocalNotification&)> received;
+// The stand-in's state: the current application's (a new run starts fresh).
+struct NotificationsState {
+    std::vector<LocalNotification> Scheduled;
+    std::vector<LocalNotification> Delivered;
+    std::optional<LocalNotification> LastIntent;
+    std::function<void(const LocalNotification&)> Received;
+};
+
+NotificationsState& St() {
+    return Application::System<NotificationsState>();
+}
 
 void Erase(std::vector<LocalNotification>& list, int id) {
     list.erase(
@@ -31,75 +38,75 @@ void LocalNotificationsStandIn::SendNotification(const LocalNotification& notifi
     CallRecorder::Record(SERVICE, "SendNotification",
                          {notification.Id, notification.ChannelId, notification.Title, notification.Text,
                           notification.FireTime});
-    Erase(scheduled, notification.Id);
-    scheduled.push_back(notification);
+    Erase(St().Scheduled, notification.Id);
+    St().Scheduled.push_back(notification);
 }
 
 void LocalNotificationsStandIn::CancelAllScheduledNotifications() {
     CallRecorder::Record(SERVICE, "CancelAllScheduledNotifications");
-    scheduled.clear();
+    St().Scheduled.clear();
 }
 
 std::optional<LocalNotification> LocalNotificationsStandIn::GetLastNotificationIntent() {
-    return lastIntent;
+    return St().LastIntent;
 }
 
 void LocalNotificationsStandIn::SetLastNotificationIntent(std::optional<LocalNotification> intent) {
-    lastIntent = std::move(intent);
-    if (lastIntent) delivered.push_back(*lastIntent);
+    St().LastIntent = std::move(intent);
+    if (St().LastIntent) St().Delivered.push_back(*St().LastIntent);
 }
 
 NotificationStatus LocalNotificationsStandIn::CheckScheduledNotificationStatus(int id) {
     auto has = [id](const std::vector<LocalNotification>& list) {
         return std::any_of(list.begin(), list.end(), [id](const LocalNotification& n) { return n.Id == id; });
     };
-    if (has(delivered)) return NotificationStatus::Delivered;
-    if (has(scheduled)) return NotificationStatus::Scheduled;
+    if (has(St().Delivered)) return NotificationStatus::Delivered;
+    if (has(St().Scheduled)) return NotificationStatus::Scheduled;
     return NotificationStatus::Unknown;
 }
 
 void LocalNotificationsStandIn::CancelNotification(int id) {
     CallRecorder::Record(SERVICE, "CancelNotification", {id});
-    Erase(scheduled, id);
-    Erase(delivered, id);
+    Erase(St().Scheduled, id);
+    Erase(St().Delivered, id);
 }
 
 void LocalNotificationsStandIn::SetNotificationReceived(
     std::function<void(const LocalNotification&)> handler) {
-    received = std::move(handler);
+    St().Received = std::move(handler);
     // Deliver due notifications on the running application's frames. A hook per call, since an
     // application made later may sit at a finished one's address; polling twice delivers nothing twice.
     if (Application::Exists()) {
-        Application::Current().AddPhaseHook(FramePhase::PlatformEvents,
+        Application::Current().AddPhaseHook(FramePhase::PlatformEvents, PhaseOrder::Notifications,
                                             [] { Poll(static_cast<std::int64_t>(std::time(nullptr))); });
     }
 }
 
 void LocalNotificationsStandIn::Poll(std::int64_t now) {
     std::vector<LocalNotification> due;
-    for (const auto& n : scheduled) {
+    for (const auto& n : St().Scheduled) {
         if (n.FireTime <= now) due.push_back(n);
     }
     for (const auto& n : due) {
-        Erase(scheduled, n.Id);
-        delivered.push_back(n);
+        Erase(St().Scheduled, n.Id);
+        St().Delivered.push_back(n);
         CallRecorder::Record(SERVICE, "Delivered", {n.Id});
-        if (received) received(n);
+        if (St().Received) St().Received(n);
     }
 }
 
 const std::vector<LocalNotification>& LocalNotificationsStandIn::Scheduled() {
-    return scheduled;
+    return St().Scheduled;
 }
 const std::vector<LocalNotification>& LocalNotificationsStandIn::Delivered() {
-    return delivered;
+    return St().Delivered;
 }
 
 void LocalNotificationsStandIn::Reset() {
-    scheduled.clear();
-    delivered.clear();
-    lastIntent.reset();
-    received = nullptr;
+    St().Scheduled.clear();
+    St().Delivered.clear();
+    St().LastIntent.reset();
+    St().Received = nullptr;
 }
 
 }  // namespace eng

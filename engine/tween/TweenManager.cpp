@@ -10,8 +10,7 @@
 namespace eng {
 
 TweenManager& TweenManager::Instance() {
-    static TweenManager manager;
-    return manager;
+    return Application::System<TweenManager>();
 }
 
 void TweenManager::EnsureFrameHook() {
@@ -19,7 +18,7 @@ void TweenManager::EnsureFrameHook() {
     Application& app = Application::Current();
     auto token = std::make_shared<int>(0);
     _hookToken = token;
-    app.AddPhaseHook(FramePhase::Tweens,
+    app.AddPhaseHook(FramePhase::Tweens, PhaseOrder::Tweens,
                      [this, token] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
     app.AddQuitHook([this, token] { KillAll(); });
 }

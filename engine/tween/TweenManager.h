@@ -14,7 +14,7 @@ namespace eng {
 /// are first advanced at the next update.
 class TweenManager {
 public:
-    /// The one manager the frame loop updates.
+    /// The current application's manager, which its frame loop updates.
     static TweenManager& Instance();
 
     /// Takes `tween` into the running set (done by the creation helpers of Tweens).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -83,8 +84,7 @@ void Execute(GameObject* target, F&& call) {
 }  // namespace
 
 EventSystem& EventSystem::Instance() {
-    static EventSystem system;
-    return system;
+    return Application::System<EventSystem>();
 }
 
 void EventSystem::Reset() {

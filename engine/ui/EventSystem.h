@@ -17,7 +17,7 @@ class Graphic;
 /// the event. A hit on a graphic without any handler still stops the pointer there.
 class EventSystem {
 public:
-    /// The one event system.
+    /// The current application's event system.
     static EventSystem& Instance();
 
     /// Pixels a pointer must move before a drag begins.

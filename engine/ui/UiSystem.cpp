@@ -55,8 +55,9 @@ void UiSystem::PopulateCanvases(UiBatch& batch) {
 
 void UiSystem::Install(Application& app) {
     EventSystem::Instance().Reset();
-    app.AddPhaseHook(FramePhase::PlatformEvents, [] { EventSystem::Instance().Process(); });
-    app.AddPhaseHook(FramePhase::LateUpdate, [] { Canvas::ForceUpdateCanvases(); });
+    app.AddPhaseHook(FramePhase::PlatformEvents, PhaseOrder::UiEvents,
+                     [] { EventSystem::Instance().Process(); });
+    app.AddPhaseHook(FramePhase::LateUpdate, PhaseOrder::CanvasLayout, [] { Canvas::ForceUpdateCanvases(); });
     if (RenderSystem* render = RenderSystem::Instance()) {
         render->AddOverlay(0, [](UiBatch& batch) { PopulateCanvases(batch); });
     }

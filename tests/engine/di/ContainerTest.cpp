@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
 
@@ -133,4 +135,33 @@ TEST(Container, MisuseThrows) {
     };
     container.Bind<Loop>();
     EXPECT_THROW(container.Resolve<Loop>(), BindingException);
+}
+
+namespace {
+struct IDoor {
+    virtual ~IDoor() = default;
+};
+struct SceneDoor : Component, IDoor {};
+}  // namespace
+
+TEST(Container, ABoundSceneObjectReadsAsMissingOnceDestroyed) {
+    Application app;
+    auto* door = GameObject::Create("door")->AddComponent<SceneDoor>();
+    auto* backDoor = GameObject::Create("back door")->AddComponent<SceneDoor>();
+    Container parent;
+    parent.BindInstance<IDoor>(backDoor);
+    Container scene(&parent);
+    scene.BindInstance(door);
+    scene.BindInstance<IDoor>(door);  // by an interface too
+    ASSERT_EQ(scene.Resolve<SceneDoor>().get(), door);
+    ASSERT_EQ(scene.Resolve<IDoor>().get(), static_cast<IDoor*>(door));
+
+    Destroy(&door->GetGameObject());
+    EXPECT_TRUE(scene.HasBinding<SceneDoor>());  // destroys are deferred to the end of the frame
+    app.RunFrame();
+    EXPECT_FALSE(scene.HasBinding<SceneDoor>());
+    EXPECT_EQ(scene.TryResolve<SceneDoor>(), nullptr);
+    EXPECT_THROW(scene.Resolve<SceneDoor>(), BindingException);
+    // Missing here, the parent's binding shows through.
+    EXPECT_EQ(scene.Resolve<IDoor>().get(), static_cast<IDoor*>(backDoor));
 }
