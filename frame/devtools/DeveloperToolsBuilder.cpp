@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,7 +22,6 @@
 #include "frame/devtools/FPSCounter.h"
 #include "frame/devtools/PerfomanceTester.h"
 #include "frame/devtools/QAConsole.h"
-#include "frame/pools/PrefabRecipe.h"
 #include "frame/progress/GameProgressController.h"
 #include "frame/progress/GameResourcesController.h"
 #include "frame/uikit/SettingsUI.h"
@@ -173,13 +173,13 @@ DeveloperToolsBuilder::Tools DeveloperToolsBuilder::Build(eng::Transform& parent
         rect->GetGameObject().AddComponent<PerfomanceTesterSlider>();
         return &rect->GetGameObject();
     };
-    static eng::Container templatesNeedNoInjection;
-    eng::GameObject* buttonTemplate = buildButton(templatesNeedNoInjection, templates);
-    buttonTemplate->AddComponent<Pooling::PrefabRecipe>(buildButton);
-    tester.perfomanceTesterButtonPrefab = buttonTemplate->GetComponent<PerfomanceTesterButton>();
-    eng::GameObject* sliderTemplate = buildSlider(templatesNeedNoInjection, templates);
-    sliderTemplate->AddComponent<Pooling::PrefabRecipe>(buildSlider);
-    tester.perfomanceTesterSliderPrefab = sliderTemplate->GetComponent<PerfomanceTesterSlider>();
+    eng::Prefabs::Register(PerfomanceTester::BUTTON_TEMPLATE, buildButton);
+    eng::Prefabs::Register(PerfomanceTester::SLIDER_TEMPLATE, buildSlider);
+    eng::Container templatesNeedNoInjection;
+    tester.perfomanceTesterButtonPrefab = eng::Prefabs::Template<PerfomanceTesterButton>(
+        PerfomanceTester::BUTTON_TEMPLATE, templatesNeedNoInjection, templates);
+    tester.perfomanceTesterSliderPrefab = eng::Prefabs::Template<PerfomanceTesterSlider>(
+        PerfomanceTester::SLIDER_TEMPLATE, templatesNeedNoInjection, templates);
     perf->GetGameObject().SetActive(false);
 
     // The debug overlay's tool has no window of its own.

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
 #include "engine/di/Container.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualityPostProcessVolume.h"
 #include "engine/render/QualityRenderSettings.h"
 #include "engine/render/QualityResolution.h"
 #include "engine/render/QualitySettings.h"
-#include "frame/pools/PrefabRecipe.h"
 
 namespace Nordvik::DeveloperUtilities {
 
@@ -18,10 +18,9 @@ namespace {
 template <typename T>
 T* CopyOf(T* prefab, eng::Transform* parent) {
     if (!prefab) return nullptr;
-    auto* recipe = prefab->GetGameObject().template GetComponent<Pooling::PrefabRecipe>();
-    if (!recipe || !recipe->Build) return nullptr;
-    static eng::Container switchesNeedNoInjection;
-    eng::GameObject* copy = recipe->Build(switchesNeedNoInjection, parent);
+    eng::Container switchesNeedNoInjection;
+    eng::GameObject* copy =
+        eng::Prefabs::InstantiateLike(prefab->GetGameObject(), switchesNeedNoInjection, parent);
     return copy ? copy->template GetComponent<T>() : nullptr;
 }
 

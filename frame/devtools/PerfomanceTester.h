@@ -21,7 +21,10 @@ namespace Nordvik::DeveloperUtilities {
 class PerfomanceTester : public BaseDeveloperTool {
 public:
     eng::Ref<eng::Transform> holder;
-    // Templates; each carries a Pooling::PrefabRecipe that builds its copies.
+    // Names of the registered templates of the switches and sliders.
+    static constexpr const char* BUTTON_TEMPLATE = "PerfomanceTesterButton";
+    static constexpr const char* SLIDER_TEMPLATE = "PerfomanceTesterSlider";
+    // The template objects (built from the registered templates).
     eng::Ref<PerfomanceTesterButton> perfomanceTesterButtonPrefab;
     eng::Ref<PerfomanceTesterSlider> perfomanceTesterSliderPrefab;
     glm::ivec2 initialScreenResolution{0, 0};

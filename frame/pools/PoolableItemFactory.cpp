@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefabs.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "frame/pools/PoolConfiguration.h"
@@ -34,12 +35,16 @@ eng::Component* PoolableItemFactory::Create(eng::Transform* parent) {
         eng::Log::Error("[###] PoolableItemFactory: the pool's template is missing");
         return nullptr;
     }
-    auto* recipe = prefab->GetGameObject().GetComponent<PrefabRecipe>();
-    if (!recipe || !recipe->Build) {
+    eng::GameObject* copy = nullptr;
+    if (prefab->GetGameObject().GetComponent<eng::Prefab>()) {
+        // Built from a registered template: the registry makes the copy.
+        copy = eng::Prefabs::InstantiateLike(prefab->GetGameObject(), *_instantiator, nullptr);
+    } else if (auto* recipe = prefab->GetGameObject().GetComponent<PrefabRecipe>(); recipe && recipe->Build) {
+        copy = recipe->Build(*_instantiator, nullptr);
+    } else {
         eng::Log::Error("[###] PoolableItemFactory: template '" + prefab->GetName() + "' cannot be copied");
         return nullptr;
     }
-    eng::GameObject* copy = recipe->Build(*_instantiator, nullptr);
     if (!copy) return nullptr;
     eng::Component* item = nullptr;
     const std::type_info& prefabType = typeid(*prefab);

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
 #include "engine/di/Container.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/pools/PrefabRecipe.h"
@@ -53,10 +54,14 @@ void LevelsProgressUI::Refresh(int /*sceneId*/) {
 }
 
 LevelInProgressBarUI* LevelsProgressUI::Copy(LevelInProgressBarUI& prefab) {
-    auto* recipe = prefab.GetGameObject().GetComponent<Pooling::PrefabRecipe>();
-    if (!recipe || !recipe->Build) return nullptr;
-    static eng::Container markersNeedNoInjection;
-    eng::GameObject* copy = recipe->Build(markersNeedNoInjection, &GetTransform());
+    eng::Container markersNeedNoInjection;
+    eng::GameObject* copy = nullptr;
+    if (prefab.GetGameObject().GetComponent<eng::Prefab>()) {
+        copy = eng::Prefabs::InstantiateLike(prefab.GetGameObject(), markersNeedNoInjection, &GetTransform());
+    } else if (auto* recipe = prefab.GetGameObject().GetComponent<Pooling::PrefabRecipe>();
+               recipe && recipe->Build) {
+        copy = recipe->Build(markersNeedNoInjection, &GetTransform());
+    }
     return copy ? copy->GetComponent<LevelInProgressBarUI>() : nullptr;
 }
 

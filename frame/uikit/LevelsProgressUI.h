@@ -12,7 +12,7 @@ class SceneLoader;
 // A row of level markers, evenly spaced and centred on the widget.
 class LevelsProgressUI : public eng::Component {
 public:
-    // Templates; each carries a Pooling::PrefabRecipe that builds its copies.
+    // Templates: objects built from registered templates (or carrying a Pooling::PrefabRecipe).
     eng::Ref<LevelInProgressBarUI> commonLevelPrefab;
     eng::Ref<LevelInProgressBarUI> lastLevelPrefab;
     int levelsCount = 7;

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Prefabs.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "frame/pools/IPoolable.h"
@@ -185,4 +186,25 @@ TEST(TypeSerializer, NamesAndFindsTheFactoryClass) {
     EXPECT_EQ(TypeSerializer::Deserialize("No.Such, Type"), nullptr);
     auto factories = TypeSerializer::TypesImplementing(typeid(IPoolableItemFactory));
     EXPECT_EQ(factories, std::vector<std::string>{name});
+}
+
+TEST_F(PoolFixture, APoolCopiesATemplateOfTheRegistryInjectedFromItsContainer) {
+    struct Quiver {
+        int Arrows = 3;
+    };
+    container.BindInstance(std::make_shared<Quiver>());
+    eng::Prefabs::Register("FireArrow", [](eng::Container& c, eng::Transform* parent) {
+        eng::GameObject* object = eng::GameObject::Create("FireArrow", parent);
+        object->AddComponent<Arrow>()->Spawns =
+            -c.Resolve<Quiver>()->Arrows;  // template data from the container
+        return object;
+    });
+    Arrow* fire = eng::Prefabs::Template<Arrow>("FireArrow", container);
+    ASSERT_NE(fire, nullptr);
+    Arrow* item = service->Spawn(fire);
+    ASSERT_NE(item, nullptr);
+    EXPECT_NE(item, fire);
+    EXPECT_EQ(item->Spawns, -3 + 1);  // built with the container's data, then spawned once
+    EXPECT_EQ(service->GetPool(fire)->_totalItems.size(), 1u);
+    EXPECT_EQ(item->GetGameObject().GetComponent<eng::Prefab>()->TemplateName, "FireArrow");
 }
