@@ -94,7 +94,7 @@ eng::Task<> BootLoader::LoadAnalytics_CustomProvider() {
 }
 
 eng::Task<> BootLoader::LoadAnalytics_Lunvio() {
-    while (!LunvioSpace::LunvioManager::initialized) {
+    while (!LunvioSpace::LunvioManager::Sdk().initialized) {
         eng::Task<> frame = eng::Yield();
         co_await frame;
     }

@@ -150,7 +150,7 @@ void CustomAnalyticsProvider::TriggerRateUsShownAnalytics() {
 
 void CustomAnalyticsProvider::TestCheckRemoteConfig() {
     CustomLogger::LogAnalytics("GAME-VERSION-KEY: " +
-                               LunvioSpace::LunvioManager::remoteConfig.GameVersionKey);
+                               LunvioSpace::LunvioManager::Sdk().remoteConfig.GameVersionKey);
 }
 
 void CustomAnalyticsProvider::LaunchEvent_GameStarted() {

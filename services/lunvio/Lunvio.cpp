@@ -6,13 +6,13 @@
 using LunvioSpace::LunvioManager;
 
 bool Lunvio::initialized() {
-    return LunvioManager::initialized;
+    return LunvioManager::Sdk().initialized;
 }
 const std::string& Lunvio::appVersion() {
-    return LunvioManager::appVersion;
+    return LunvioManager::Sdk().appVersion;
 }
 RemoteGameConfig& Lunvio::remoteConfig() {
-    return LunvioManager::remoteConfig;
+    return LunvioManager::Sdk().remoteConfig;
 }
 bool Lunvio::debug() {
     return LunvioSpace::LunvioRemoteConfig::debug;

@@ -74,7 +74,7 @@ void LunvioConfig::LoadBuildSettings() {
     } else {
         eng::Log::Warning("Build settings not found: " + path.string());
     }
-    LunvioSpace::LunvioManager::appToken = ReadToken();
+    LunvioSpace::LunvioManager::Sdk().appToken = ReadToken();
 }
 
 void LunvioConfig::init() {

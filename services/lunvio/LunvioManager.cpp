@@ -24,37 +24,15 @@
 
 namespace LunvioSpace {
 
-std::string LunvioManager::lunvioVersion = "11-01-2023";
-LunvioManager* LunvioManager::instance = nullptr;
-std::shared_ptr<LunvioSavedSettings> LunvioManager::lunvioSavedSettings;
-bool LunvioManager::initialized = false;
-bool LunvioManager::initStarted = false;
-std::string LunvioManager::trackingPopupStatus = "";
-std::string LunvioManager::FCMTokenFromIos = "";
-LunvioManager::Stopwatch LunvioManager::stopwatch;
-RemoteGameConfig LunvioManager::remoteConfig;
-int LunvioManager::framesCountFPS = 0;
-int LunvioManager::timePause = 0;
-std::string LunvioManager::appVersion;
-std::string LunvioManager::device;
-std::string LunvioManager::deviceId;
-std::string LunvioManager::deviceIDFA;
-std::string LunvioManager::deviceOS;
-std::string LunvioManager::lunvioSavePath;
-bool LunvioManager::_level_started = false;
-std::string LunvioManager::source = "";
-std::string LunvioManager::campaign = "";
-std::string LunvioManager::creative = "";
-std::string LunvioManager::tracker = "";
-std::string LunvioManager::externalDeviceId = "";
-std::string LunvioManager::sourceAppId = "";
-float LunvioManager::offlineWaitForSeconds = 10.0f;
-std::string LunvioManager::appToken;
-int LunvioManager::gameStartCount = 0;
-bool LunvioManager::isLoadTimeAlreadySent = false;
 const std::string LunvioManager::LUNVIO_GAME_START_COUNT = "lunvio_game_start_count";
-std::uint64_t LunvioManager::_logSubscription = 0;
-std::function<double()> LunvioManager::utcNowSource;
+
+LunvioManager::SdkState::~SdkState() {
+    if (_logSubscription != 0) eng::Log::Unsubscribe(_logSubscription);
+}
+
+LunvioManager::SdkState& LunvioManager::Sdk() {
+    return eng::Application::System<SdkState>();
+}
 
 void LunvioManager::Stopwatch::Start() {
     startedAt = std::chrono::steady_clock::now();
@@ -75,51 +53,51 @@ long long LunvioManager::Stopwatch::ElapsedMilliseconds() const {
 // ---- start-up ----
 
 void LunvioManager::Init() {
-    if (initStarted) return;
-    stopwatch.Start();
+    if (Sdk().initStarted) return;
+    Sdk().stopwatch.Start();
     IncreaseGameStartSessionCount();
-    initStarted = true;
-    lunvioSavePath = eng::Application::PersistentDataPath().string() + "/LunvioSettings.json";
+    Sdk().initStarted = true;
+    Sdk().lunvioSavePath = eng::Application::PersistentDataPath().string() + "/LunvioSettings.json";
 
     eng::GameObject* object = eng::GameObject::Create("[Lunvio]");
     eng::SceneManager::DontDestroyOnLoad(object);
-    instance = object->AddComponent<LunvioManager>();
+    Sdk().instance = object->AddComponent<LunvioManager>();
 
-    lunvioSavedSettings = std::make_shared<LunvioSavedSettings>();
+    Sdk().lunvioSavedSettings = std::make_shared<LunvioSavedSettings>();
     LoadSettings();
-    source = lunvioSavedSettings->source;
-    campaign = lunvioSavedSettings->campaign;
-    creative = lunvioSavedSettings->creative;
-    tracker = lunvioSavedSettings->tracker;
-    externalDeviceId = lunvioSavedSettings->externalDeviceId;
-    sourceAppId = lunvioSavedSettings->sourceAppId;
+    Sdk().source = Sdk().lunvioSavedSettings->source;
+    Sdk().campaign = Sdk().lunvioSavedSettings->campaign;
+    Sdk().creative = Sdk().lunvioSavedSettings->creative;
+    Sdk().tracker = Sdk().lunvioSavedSettings->tracker;
+    Sdk().externalDeviceId = Sdk().lunvioSavedSettings->externalDeviceId;
+    Sdk().sourceAppId = Sdk().lunvioSavedSettings->sourceAppId;
 
-    appVersion = eng::Application::Version();
-    device = eng::DeviceInfo::DeviceModel();
-    if (lunvioSavedSettings->deviceId.empty()) {
-        lunvioSavedSettings->deviceId = eng::DeviceInfo::DeviceUniqueIdentifier();
+    Sdk().appVersion = eng::Application::Version();
+    Sdk().device = eng::DeviceInfo::DeviceModel();
+    if (Sdk().lunvioSavedSettings->deviceId.empty()) {
+        Sdk().lunvioSavedSettings->deviceId = eng::DeviceInfo::DeviceUniqueIdentifier();
         SaveSettings();
     }
-    deviceId = lunvioSavedSettings->deviceId;
-    deviceOS = eng::DeviceInfo::OperatingSystem();
+    Sdk().deviceId = Sdk().lunvioSavedSettings->deviceId;
+    Sdk().deviceOS = eng::DeviceInfo::OperatingSystem();
 
-    instance->StartRoutine(InitRoutine());
+    Sdk().instance->StartRoutine(InitRoutine());
 }
 
 eng::Routine LunvioManager::InitRoutine() {
     eng::Routine idfa = CheckIdfa();
     co_yield idfa;
-    instance->StartRoutine(LunvioRemoteConfig::RemoteConfigRoutine());
+    Sdk().instance->StartRoutine(LunvioRemoteConfig::RemoteConfigRoutine());
     while (!LunvioRemoteConfig::initialized) co_yield eng::WaitForSeconds{0.1f};
-    if (!LunvioRemoteConfig::version.empty()) appVersion = LunvioRemoteConfig::version;
-    LunvioPlatformManager::Init(appToken, LunvioConfig::gameId);
-    initialized = true;
-    stopwatch.Stop();
-    SendEvent("app_start",
-              lunvioVersion + "; Load time: " + std::to_string(stopwatch.ElapsedMilliseconds()) + "ms");
+    if (!LunvioRemoteConfig::version.empty()) Sdk().appVersion = LunvioRemoteConfig::version;
+    LunvioPlatformManager::Init(Sdk().appToken, LunvioConfig::gameId);
+    Sdk().initialized = true;
+    Sdk().stopwatch.Stop();
+    SendEvent("app_start", Sdk().lunvioVersion + "; Load time: " +
+                               std::to_string(Sdk().stopwatch.ElapsedMilliseconds()) + "ms");
     LunvioAdsCallBacks::Init();
     LunvioAdsCallBacksSecondary::Init();
-    instance->StartRoutine(PingRoutine());
+    Sdk().instance->StartRoutine(PingRoutine());
     if (LunvioRemoteConfig::gameInternalSettings.offline_time_enabled) OfflineTimePingRoutine();
 }
 
@@ -149,14 +127,14 @@ eng::Routine LunvioManager::CheckIdfa() {
         co_yield nullptr;
     }
     if (timedOut) {
-        deviceIDFA = ZERO_IDFA;
+        Sdk().deviceIDFA = ZERO_IDFA;
         eng::Log::Info("Advertising identifier lookup gave no answer; using the zero identifier");
         co_return;
     }
     try {
-        deviceIDFA = LunvioPlatformManager::LunvioJava.GetStatic<std::string>("IDFA");
+        Sdk().deviceIDFA = LunvioPlatformManager::LunvioJava.GetStatic<std::string>("IDFA");
     } catch (const std::exception& e) {
-        deviceIDFA = ZERO_IDFA;
+        Sdk().deviceIDFA = ZERO_IDFA;
         eng::Log::Info(e.what());
     }
 }
@@ -165,13 +143,13 @@ eng::Routine LunvioManager::CheckIdfa() {
 
 void LunvioManager::LoadSettings() {
     try {
-        if (!eng::File::Exists(lunvioSavePath)) return;
-        std::string text = eng::File::ReadAllText(lunvioSavePath);
+        if (!eng::File::Exists(Sdk().lunvioSavePath)) return;
+        std::string text = eng::File::ReadAllText(Sdk().lunvioSavePath);
         // An empty file reads as no record at all, which leaves the defaults.
         if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
         auto loaded = eng::JsonSerializer::FromJson<LunvioSavedSettings>(text);
-        if (!lunvioSavedSettings) lunvioSavedSettings = std::make_shared<LunvioSavedSettings>();
-        *lunvioSavedSettings = loaded;  // in place, so every holder keeps seeing the one record
+        if (!Sdk().lunvioSavedSettings) Sdk().lunvioSavedSettings = std::make_shared<LunvioSavedSettings>();
+        *Sdk().lunvioSavedSettings = loaded;  // in place, so every holder keeps seeing the one record
     } catch (const std::exception&) {
         eng::Log::Error("Lunvio save file was invalid!");
     }
@@ -179,27 +157,27 @@ void LunvioManager::LoadSettings() {
 
 void LunvioManager::SaveSettings() {
     try {
-        if (!lunvioSavedSettings) return;
-        eng::File::WriteAtomic(lunvioSavePath, eng::JsonSerializer::ToJson(*lunvioSavedSettings));
+        if (!Sdk().lunvioSavedSettings) return;
+        eng::File::WriteAtomic(Sdk().lunvioSavePath, eng::JsonSerializer::ToJson(*Sdk().lunvioSavedSettings));
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Setting save exception: ") + e.what());
     }
 }
 
 void LunvioManager::IncreaseGameStartSessionCount() {
-    gameStartCount = eng::Preferences::GetInt(LUNVIO_GAME_START_COUNT, 0) + 1;
-    eng::Preferences::SetInt(LUNVIO_GAME_START_COUNT, gameStartCount);
+    Sdk().gameStartCount = eng::Preferences::GetInt(LUNVIO_GAME_START_COUNT, 0) + 1;
+    eng::Preferences::SetInt(LUNVIO_GAME_START_COUNT, Sdk().gameStartCount);
     eng::Preferences::Save();
 }
 
 // ---- plain queries ----
 
 void LunvioManager::TrackingPopupCallback(const std::string& status) {
-    trackingPopupStatus = status;
+    Sdk().trackingPopupStatus = status;
 }
 
 bool LunvioManager::CheckSource() {
-    return !lunvioSavedSettings || lunvioSavedSettings->source.empty();
+    return !Sdk().lunvioSavedSettings || Sdk().lunvioSavedSettings->source.empty();
 }
 
 bool LunvioManager::IsDebuggable() {
@@ -228,8 +206,8 @@ int LunvioManager::CurrentTimestampInSeconds() {
 
 int LunvioManager::NowSeconds() {
     double now =
-        utcNowSource
-            ? utcNowSource()
+        Sdk().utcNowSource
+            ? Sdk().utcNowSource()
             : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     return static_cast<int>(std::llround(now));
 }
@@ -239,10 +217,10 @@ int LunvioManager::NowSeconds() {
 namespace {
 
 int SavedLevel() {
-    return LunvioManager::lunvioSavedSettings ? LunvioManager::lunvioSavedSettings->level : 0;
+    return LunvioManager::Sdk().lunvioSavedSettings ? LunvioManager::Sdk().lunvioSavedSettings->level : 0;
 }
 int SavedStage() {
-    return LunvioManager::lunvioSavedSettings ? LunvioManager::lunvioSavedSettings->stage : 0;
+    return LunvioManager::Sdk().lunvioSavedSettings ? LunvioManager::Sdk().lunvioSavedSettings->stage : 0;
 }
 
 void Plain(const std::string& eventName, int level, int stage, const std::string& context) {
@@ -262,27 +240,27 @@ void LunvioManager::SendEvent(const std::string& eventName, int level, int stage
 
 void LunvioManager::LevelStart(int level, const std::string& context) {
     Plain("level_start", level, 0, context);
-    if (lunvioSavedSettings) {
-        lunvioSavedSettings->level = level;
+    if (Sdk().lunvioSavedSettings) {
+        Sdk().lunvioSavedSettings->level = level;
         SaveSettings();
     }
-    _level_started = true;
+    Sdk()._level_started = true;
 }
 
 void LunvioManager::LevelComplete(int level, const std::string& context) {
     Plain("level_complete", level, 0, context);
-    _level_started = false;
+    Sdk()._level_started = false;
 }
 
 void LunvioManager::LevelFail(int level, const std::string& context) {
     Plain("level_fail", level, 0, context);
-    _level_started = false;
+    Sdk()._level_started = false;
 }
 
 void LunvioManager::StageStart(int level, int stage, const std::string& context) {
     Plain("stage_start", level, stage, context);
-    if (lunvioSavedSettings) {
-        lunvioSavedSettings->stage = stage;
+    if (Sdk().lunvioSavedSettings) {
+        Sdk().lunvioSavedSettings->stage = stage;
         SaveSettings();
     }
 }
@@ -349,30 +327,30 @@ std::string LunvioManager::GameLoadTimeContext(double seconds, int sessionNumber
 }
 
 void LunvioManager::LogGameLoadTime() {
-    if (isLoadTimeAlreadySent) return;
-    isLoadTimeAlreadySent = true;
-    SendEvent("game_start", GameLoadTimeContext(eng::Time::RealtimeSinceStartup(), gameStartCount));
+    if (Sdk().isLoadTimeAlreadySent) return;
+    Sdk().isLoadTimeAlreadySent = true;
+    SendEvent("game_start", GameLoadTimeContext(eng::Time::RealtimeSinceStartup(), Sdk().gameStartCount));
 }
 
 void LunvioManager::GetFcmTokenFromIos(const std::string& fcm_token) {
-    FCMTokenFromIos = fcm_token;
+    Sdk().FCMTokenFromIos = fcm_token;
     SendEvent("fcm_token", fcm_token);
 }
 
 eng::Routine LunvioManager::ConversionDataRoutine(std::map<std::string, std::string> dictionary,
                                                   std::string text) {
-    while (!initialized) co_yield nullptr;
+    while (!Sdk().initialized) co_yield nullptr;
     try {
         SendEvent("conversion_data", text);
         if (dictionary.count("media_source")) {
-            source = dictionary["media_source"];
+            Sdk().source = dictionary["media_source"];
         } else if (dictionary.count("af_status")) {
-            source = dictionary["af_status"];
+            Sdk().source = dictionary["af_status"];
         }
-        if (dictionary.count("campaign")) campaign = dictionary["campaign"];
-        if (lunvioSavedSettings) {
-            lunvioSavedSettings->source = source;
-            lunvioSavedSettings->campaign = campaign;
+        if (dictionary.count("campaign")) Sdk().campaign = dictionary["campaign"];
+        if (Sdk().lunvioSavedSettings) {
+            Sdk().lunvioSavedSettings->source = Sdk().source;
+            Sdk().lunvioSavedSettings->campaign = Sdk().campaign;
         }
         SaveSettings();
     } catch (...) {
@@ -381,27 +359,27 @@ eng::Routine LunvioManager::ConversionDataRoutine(std::map<std::string, std::str
 
 void LunvioManager::SendConversionData(const std::map<std::string, std::string>& conversionDataDictionary,
                                        const std::string& conversionData) {
-    if (!instance) return;
-    instance->StartRoutine(ConversionDataRoutine(conversionDataDictionary, conversionData));
+    if (!Sdk().instance) return;
+    Sdk().instance->StartRoutine(ConversionDataRoutine(conversionDataDictionary, conversionData));
 }
 
 eng::Routine LunvioManager::AttributionRoutine(std::string src, std::string camp, std::string crea,
                                                std::string track, std::string external, std::string group) {
-    while (!initialized) co_yield nullptr;
+    while (!Sdk().initialized) co_yield nullptr;
     try {
-        source = src;
-        campaign = camp;
-        creative = crea;
-        tracker = track;
-        externalDeviceId = external;
-        sourceAppId = group;
-        if (lunvioSavedSettings) {
-            lunvioSavedSettings->source = source;
-            lunvioSavedSettings->campaign = campaign;
-            lunvioSavedSettings->creative = creative;
-            lunvioSavedSettings->tracker = tracker;
-            lunvioSavedSettings->externalDeviceId = externalDeviceId;
-            lunvioSavedSettings->sourceAppId = sourceAppId;
+        Sdk().source = src;
+        Sdk().campaign = camp;
+        Sdk().creative = crea;
+        Sdk().tracker = track;
+        Sdk().externalDeviceId = external;
+        Sdk().sourceAppId = group;
+        if (Sdk().lunvioSavedSettings) {
+            Sdk().lunvioSavedSettings->source = Sdk().source;
+            Sdk().lunvioSavedSettings->campaign = Sdk().campaign;
+            Sdk().lunvioSavedSettings->creative = Sdk().creative;
+            Sdk().lunvioSavedSettings->tracker = Sdk().tracker;
+            Sdk().lunvioSavedSettings->externalDeviceId = Sdk().externalDeviceId;
+            Sdk().lunvioSavedSettings->sourceAppId = Sdk().sourceAppId;
         }
         SaveSettings();
     } catch (...) {
@@ -414,10 +392,10 @@ void LunvioManager::SendAttribution(const std::string& arttributtionSource,
                                     const std::string& attributionTrackerToken,
                                     const std::string& attributionExternalDeviceId,
                                     const std::string& addGroup) {
-    if (!instance) return;
-    instance->StartRoutine(AttributionRoutine(arttributtionSource, attributionCampaign, attributionCreative,
-                                              attributionTrackerToken, attributionExternalDeviceId,
-                                              addGroup));
+    if (!Sdk().instance) return;
+    Sdk().instance->StartRoutine(AttributionRoutine(arttributtionSource, attributionCampaign,
+                                                    attributionCreative, attributionTrackerToken,
+                                                    attributionExternalDeviceId, addGroup));
 }
 
 // ---- background activities ----
@@ -425,18 +403,18 @@ void LunvioManager::SendAttribution(const std::string& arttributtionSource,
 eng::Routine LunvioManager::PingRoutine() {
     float timeFPS = static_cast<float>(eng::Time::UnscaledTime());
     float timeSendFPS = 0;
-    bool prevLevelState = _level_started;
+    bool prevLevelState = Sdk()._level_started;
     std::vector<int> fpsList;
-    framesCountFPS = 0;
+    Sdk().framesCountFPS = 0;
     co_yield eng::WaitForSecondsRealtime{1.0f};
     while (true) {
         timeSendFPS += 1;
         float now = static_cast<float>(eng::Time::UnscaledTime());
         float elapsed = now - timeFPS;
-        int sample = PingSample(framesCountFPS, elapsed);
+        int sample = PingSample(Sdk().framesCountFPS, elapsed);
         timeFPS = now;
-        framesCountFPS = 0;
-        bool changed = prevLevelState != _level_started;
+        Sdk().framesCountFPS = 0;
+        bool changed = prevLevelState != Sdk()._level_started;
         if (changed || timeSendFPS >= 20) {
             std::string text = "[";
             for (std::size_t i = 0; i < fpsList.size(); ++i) {
@@ -451,7 +429,7 @@ eng::Routine LunvioManager::PingRoutine() {
             timeSendFPS = 0;
         }
         if (!changed) fpsList.push_back(sample);
-        prevLevelState = _level_started;
+        prevLevelState = Sdk()._level_started;
         co_yield eng::WaitForSecondsRealtime{1.0f};
     }
 }
@@ -461,70 +439,47 @@ int LunvioManager::PingSample(int frames, float seconds) {
 }
 
 void LunvioManager::OfflineTimePingRoutine() {
-    LunvioOfflineManager::SavedSettings = lunvioSavedSettings;
-    LunvioOfflineManager::SavePath = lunvioSavePath;
-    LunvioOfflineManager::WaitForSecounds = offlineWaitForSeconds;
+    LunvioOfflineManager::SavedSettings = Sdk().lunvioSavedSettings;
+    LunvioOfflineManager::SavePath = Sdk().lunvioSavePath;
+    LunvioOfflineManager::WaitForSecounds = Sdk().offlineWaitForSeconds;
     LunvioOfflineManager::StartTracking();
 }
 
 // ---- engine calls ----
 
 void LunvioManager::Update() {
-    framesCountFPS += 1;
+    Sdk().framesCountFPS += 1;
 }
 
 void LunvioManager::OnEnable() {
-    if (_logSubscription != 0) eng::Log::Unsubscribe(_logSubscription);
-    _logSubscription = eng::Log::Subscribe(
+    if (Sdk()._logSubscription != 0) eng::Log::Unsubscribe(Sdk()._logSubscription);
+    Sdk()._logSubscription = eng::Log::Subscribe(
         [](eng::LogType type, const std::string& message) { LunvioDebug::LogCallback(message, "", type); });
 }
 
 void LunvioManager::OnDisable() {
-    if (_logSubscription != 0) eng::Log::Unsubscribe(_logSubscription);
-    _logSubscription = 0;
+    if (Sdk()._logSubscription != 0) eng::Log::Unsubscribe(Sdk()._logSubscription);
+    Sdk()._logSubscription = 0;
     LunvioOfflineManager::CancelOfflineTask();
 }
 
 void LunvioManager::OnApplicationFocus(bool focused) {
     if (!focused) {
-        timePause = NowSeconds();
+        Sdk().timePause = NowSeconds();
         return;
     }
-    if (timePause > 0 && NowSeconds() - timePause >= 120) {
-        LunvioPlatformManager::Init(appToken, LunvioConfig::gameId);
+    if (Sdk().timePause > 0 && NowSeconds() - Sdk().timePause >= 120) {
+        LunvioPlatformManager::Init(Sdk().appToken, LunvioConfig::gameId);
         SendEvent("app_start", "");
     }
 }
 
 void LunvioManager::OnApplicationPause(bool paused) {
-    if (paused) timePause = NowSeconds();
+    if (paused) Sdk().timePause = NowSeconds();
 }
 
 void LunvioManager::ResetForTests() {
-    if (_logSubscription != 0) eng::Log::Unsubscribe(_logSubscription);
-    _logSubscription = 0;
-    instance = nullptr;
-    lunvioSavedSettings.reset();
-    initialized = false;
-    initStarted = false;
-    trackingPopupStatus = "";
-    FCMTokenFromIos = "";
-    stopwatch = Stopwatch{};
-    remoteConfig = RemoteGameConfig{};
-    framesCountFPS = 0;
-    timePause = 0;
-    appVersion.clear();
-    device.clear();
-    deviceId.clear();
-    deviceIDFA.clear();
-    deviceOS.clear();
-    lunvioSavePath.clear();
-    _level_started = false;
-    source = campaign = creative = tracker = externalDeviceId = sourceAppId = "";
-    offlineWaitForSeconds = 10.0f;
-    gameStartCount = 0;
-    isLoadTimeAlreadySent = false;
-    utcNowSource = nullptr;
+    eng::Application::CurrentSystems().Renew<SdkState>();
 }
 
 }  // namespace LunvioSpace

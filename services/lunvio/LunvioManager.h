@@ -17,8 +17,9 @@
 
 namespace LunvioSpace {
 
-/// The studio analytics SDK's core: state in class-wide statics, one component on the persistent
-/// object "[Lunvio]" that runs its routines and receives frame, focus and pause calls.
+/// The studio analytics SDK's core: its state belongs to the running application (Sdk()), and one
+/// component on the persistent object "[Lunvio]" runs its routines and receives frame, focus and pause
+/// calls.
 class LunvioManager : public eng::Component {
 public:
     /// A monotonic stopwatch for the start-up time.
@@ -31,42 +32,55 @@ public:
         long long ElapsedMilliseconds() const;
     };
 
-    static std::string lunvioVersion;
-    static LunvioManager* instance;
-    static std::shared_ptr<LunvioSavedSettings> lunvioSavedSettings;
-    static bool initialized;
-    static bool initStarted;
-    static std::string trackingPopupStatus;
-    static std::string FCMTokenFromIos;
-    static Stopwatch stopwatch;
-    static RemoteGameConfig remoteConfig;
-    static int framesCountFPS;
-    static int timePause;
-    static std::string appVersion;
-    static std::string device;
-    static std::string deviceId;
-    static std::string deviceIDFA;
-    static std::string deviceOS;
-    static std::string lunvioSavePath;
-    static bool _level_started;
-    static std::string source;
-    static std::string campaign;
-    static std::string creative;
-    static std::string tracker;
-    static std::string externalDeviceId;
-    static std::string sourceAppId;
-    static float offlineWaitForSeconds;
-    static std::string appToken;
-    static int gameStartCount;
-    static bool isLoadTimeAlreadySent;
+    /// The SDK's state for one run: a system of the current application, so a new application starts
+    /// from the state before Init.
+    struct SdkState {
+        SdkState() = default;
+        SdkState(const SdkState&) = delete;
+        SdkState& operator=(const SdkState&) = delete;
+        ~SdkState();
+
+        std::string lunvioVersion = "11-01-2023";
+        LunvioManager* instance = nullptr;
+        std::shared_ptr<LunvioSavedSettings> lunvioSavedSettings;
+        bool initialized = false;
+        bool initStarted = false;
+        std::string trackingPopupStatus;
+        std::string FCMTokenFromIos;
+        Stopwatch stopwatch;
+        RemoteGameConfig remoteConfig;
+        int framesCountFPS = 0;
+        int timePause = 0;
+        std::string appVersion;
+        std::string device;
+        std::string deviceId;
+        std::string deviceIDFA;
+        std::string deviceOS;
+        std::string lunvioSavePath;
+        bool _level_started = false;
+        std::string source;
+        std::string campaign;
+        std::string creative;
+        std::string tracker;
+        std::string externalDeviceId;
+        std::string sourceAppId;
+        float offlineWaitForSeconds = 10.0f;
+        std::string appToken;
+        int gameStartCount = 0;
+        bool isLoadTimeAlreadySent = false;
+        // Seconds since 1970-01-01 UTC, now; replaceable by tests.
+        std::function<double()> utcNowSource;
+        std::uint64_t _logSubscription = 0;
+    };
+    /// The current application's SDK state.
+    static SdkState& Sdk();
+
     static const std::string LUNVIO_GAME_START_COUNT;
 
     /// Real seconds the advertising-identifier lookup may take before the zero identifier is used.
     static constexpr float IDFA_WAIT_SECONDS = 3.0f;
     /// The all-zero identifier used when the lookup fails.
     static constexpr const char* ZERO_IDFA = "00000000-0000-0000-0000-000000000000";
-    /// Seconds since 1970-01-01 UTC, now; replaceable by tests.
-    static std::function<double()> utcNowSource;
 
     /// The start-up sequence; any later call returns at once.
     static void Init();
@@ -143,7 +157,8 @@ public:
     /// The context of a currency event.
     static std::string CurrencyContext(int amount, int total, const std::string& place);
 
-    /// Back to the state before Init (for tests; the "[Lunvio]" object is left to its scene).
+    /// Back to the state before Init (for tests; the "[Lunvio]" object is left to its scene). A new
+    /// application starts there anyway.
     static void ResetForTests();
 
     void Update() override;
@@ -160,7 +175,6 @@ private:
     static eng::Routine AttributionRoutine(std::string src, std::string camp, std::string crea,
                                            std::string track, std::string external, std::string group);
     static int NowSeconds();
-    static std::uint64_t _logSubscription;
 };
 
 }  // namespace LunvioSpace

@@ -22,7 +22,7 @@ void LunvioPlatformManager::SendEvent(const std::string& eventName, int level, i
                                       const std::string& context, const std::string& fps,
                                       const std::string& placement, const std::string& adNetwork,
                                       const std::string& networkPlacementID, double revenue, bool batchMode) {
-    if (!LunvioManager::initialized || eventName.empty()) return;
+    if (!LunvioManager::Sdk().initialized || eventName.empty()) return;
     LunvioSendEventJson record;
     record.level = level;
     record.stage = stage;
@@ -32,17 +32,17 @@ void LunvioPlatformManager::SendEvent(const std::string& eventName, int level, i
     record.network_placement_id = networkPlacementID;
     if (revenue > -1) record.revenue = revenue;
     record.batch_mode = batchMode;
-    record.app_ver = LunvioManager::appVersion;
-    record.device = LunvioManager::device;
-    record.device_id = LunvioManager::deviceId;
-    record.device_idfa = LunvioManager::deviceIDFA;
-    record.device_os = LunvioManager::deviceOS;
-    record.source = LunvioManager::source;
-    record.campaign = LunvioManager::campaign;
-    record.creative = LunvioManager::creative;
-    record.tracker = LunvioManager::tracker;
-    record.external_device_id = LunvioManager::externalDeviceId;
-    record.source_app_id = LunvioManager::sourceAppId;
+    record.app_ver = LunvioManager::Sdk().appVersion;
+    record.device = LunvioManager::Sdk().device;
+    record.device_id = LunvioManager::Sdk().deviceId;
+    record.device_idfa = LunvioManager::Sdk().deviceIDFA;
+    record.device_os = LunvioManager::Sdk().deviceOS;
+    record.source = LunvioManager::Sdk().source;
+    record.campaign = LunvioManager::Sdk().campaign;
+    record.creative = LunvioManager::Sdk().creative;
+    record.tracker = LunvioManager::Sdk().tracker;
+    record.external_device_id = LunvioManager::Sdk().externalDeviceId;
+    record.source_app_id = LunvioManager::Sdk().sourceAppId;
     SendEventAndroid(eventName, eng::JsonSerializer::ToJson(record), fps);
 }
 

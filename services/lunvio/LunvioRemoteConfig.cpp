@@ -48,7 +48,7 @@ bool ParseBoolean(const std::string& text) {
 std::shared_ptr<eng::WebRequest> MakeRequest(const std::string& url, bool useAuth, std::string& error) {
     try {
         auto request = eng::WebRequest::Get(url);
-        if (useAuth) request->SetRequestHeader("Authorization", "Bearer " + LunvioManager::appToken);
+        if (useAuth) request->SetRequestHeader("Authorization", "Bearer " + LunvioManager::Sdk().appToken);
         request->SetTimeout(LunvioRemoteConfig::requestTimeoutSeconds);
         request->Send();
         return request;
@@ -67,7 +67,7 @@ std::string LunvioRemoteConfig::LocalConfigName(const std::string& gameId) {
 void LunvioRemoteConfig::Apply(const LunvioRemoteJSONConfig& config) {
     remoteJsonConfig = config;
     LunvioLocalization::Setup(config.localization);
-    LunvioManager::remoteConfig = config.game_config;
+    LunvioManager::Sdk().remoteConfig = config.game_config;
     gameSettings = config.game_settings;
     gameInternalSettings = config.internals;
     adsConfig = config.ad_config;
@@ -184,8 +184,8 @@ std::string LunvioRemoteConfig::BuildRemoteConfigUrl() {
     return LunvioConfig::backendBaseUrl + "/configs/version/" + WebUrl::Escape(LunvioConfig::gameId) + "/" +
            WebUrl::Escape(eng::Application::Version()) +
            "?request_id=" + std::to_string(eng::Random::Range(100000000, 900000000)) +
-           "&device_idfa=" + WebUrl::Escape(LunvioManager::deviceIDFA) +
-           "&device_id=" + WebUrl::Escape(LunvioManager::deviceId);
+           "&device_idfa=" + WebUrl::Escape(LunvioManager::Sdk().deviceIDFA) +
+           "&device_id=" + WebUrl::Escape(LunvioManager::Sdk().deviceId);
 }
 
 std::string LunvioRemoteConfig::GetRemoteConfigUrl() {

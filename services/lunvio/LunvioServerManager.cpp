@@ -11,7 +11,7 @@ namespace LunvioSpace {
 eng::Task<int> LunvioServerManager::GetServerTime() {
     int answer = -1;
     auto request = eng::WebRequest::Get(LunvioConfig::backendBaseUrl + "/info");
-    request->SetRequestHeader("Authorization", "Bearer " + LunvioManager::appToken);
+    request->SetRequestHeader("Authorization", "Bearer " + LunvioManager::Sdk().appToken);
     request->SetTimeout(SERVER_TIME_TIMEOUT_SECONDS);
     request->Send();
     // Named, not temporaries of the co_await expression (which this compiler may destroy twice).

@@ -83,7 +83,7 @@ TEST(BootLoader, AFailingStepIsLoggedAndTheMainMenuStillOpens) {
     container.Build();
     auto bootLoader = container.Instantiate<BootLoader>();
     // The studio SDK is not started here; it counts as ready.
-    LunvioSpace::LunvioManager::initialized = true;
+    LunvioSpace::LunvioManager::Sdk().initialized = true;
 
     eng::Application::SetTargetFrameRate(30);
     eng::LogCapture capture;
@@ -118,5 +118,5 @@ TEST(BootLoader, AFailingStepIsLoggedAndTheMainMenuStillOpens) {
     EXPECT_EQ(eng::SceneManager::GetActiveScene().GetBuildIndex(), 1);
     auto machine = container.Resolve<ApplicationStateMachine>();
     EXPECT_NE(dynamic_cast<const GameApplicationState*>(machine->CurrentState()), nullptr);
-    LunvioSpace::LunvioManager::initialized = false;
+    LunvioSpace::LunvioManager::Sdk().initialized = false;
 }

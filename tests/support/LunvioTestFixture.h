@@ -119,7 +119,7 @@ protected:
     }
 
     bool RunUntilReady() {
-        return RunUntil([] { return LunvioSpace::LunvioManager::initialized; });
+        return RunUntil([] { return LunvioSpace::LunvioManager::Sdk().initialized; });
     }
 
     /// The events handed to the plugin under `name`, as parsed records.

@@ -20,30 +20,30 @@ class LunvioManagerTest : public LunvioTest {};
 
 TEST_F(LunvioManagerTest, FirstLaunchCountsFillsTheDeviceIdAndWritesTheFile) {
     StartApp(ClosedBase());
-    EXPECT_TRUE(LunvioManager::initStarted);
+    EXPECT_TRUE(LunvioManager::Sdk().initStarted);
     EXPECT_EQ(eng::Preferences::GetInt("lunvio_game_start_count"), 1);
-    EXPECT_EQ(LunvioManager::gameStartCount, 1);
-    EXPECT_EQ(LunvioManager::deviceId, DEVICE_ID);
+    EXPECT_EQ(LunvioManager::Sdk().gameStartCount, 1);
+    EXPECT_EQ(LunvioManager::Sdk().deviceId, DEVICE_ID);
     EXPECT_EQ(
         Read(DataFile("LunvioSettings.json")),
         std::string(R"({"deviceId":")") + DEVICE_ID +
             R"(","source":"","campaign":"","creative":"","tracker":"","externalDeviceId":"","sourceAppId":"",)"
             R"("offlineTime":0.0,"level":0,"stage":0,"trackingPopupShown":false,"registeredSKAD":false})");
-    ASSERT_NE(LunvioManager::instance, nullptr);
-    EXPECT_EQ(LunvioManager::instance->GetName(), "[Lunvio]");
+    ASSERT_NE(LunvioManager::Sdk().instance, nullptr);
+    EXPECT_EQ(LunvioManager::Sdk().instance->GetName(), "[Lunvio]");
 
     // A second Init in the same process changes nothing.
-    auto* first = LunvioManager::instance;
+    auto* first = LunvioManager::Sdk().instance;
     LunvioManager::Init();
-    EXPECT_EQ(LunvioManager::instance, first);
+    EXPECT_EQ(LunvioManager::Sdk().instance, first);
     EXPECT_EQ(eng::Preferences::GetInt("lunvio_game_start_count"), 1);
     EXPECT_EQ(plugin->LookupCount(), 1);
 
     // Next launch: counted again, the stored identifier is kept.
     eng::DeviceInfo::OverrideDeviceUniqueIdentifier("another-id");
     StartApp(ClosedBase());
-    EXPECT_EQ(LunvioManager::gameStartCount, 2);
-    EXPECT_EQ(LunvioManager::deviceId, DEVICE_ID);
+    EXPECT_EQ(LunvioManager::Sdk().gameStartCount, 2);
+    EXPECT_EQ(LunvioManager::Sdk().deviceId, DEVICE_ID);
 }
 
 TEST_F(LunvioManagerTest, InvalidSettingsFileLogsAndIsRewritten) {
@@ -61,9 +61,9 @@ TEST_F(LunvioManagerTest, SettingsAttributionIsCopiedAndAKnownDeviceIdIsKept) {
     std::ofstream(DataFile("LunvioSettings.json"))
         << R"({"deviceId":"kept","source":"ads","campaign":"winter","level":4,"extra":1})";
     StartApp(ClosedBase());
-    EXPECT_EQ(LunvioManager::deviceId, "kept");
-    EXPECT_EQ(LunvioManager::source, "ads");
-    EXPECT_EQ(LunvioManager::campaign, "winter");
+    EXPECT_EQ(LunvioManager::Sdk().deviceId, "kept");
+    EXPECT_EQ(LunvioManager::Sdk().source, "ads");
+    EXPECT_EQ(LunvioManager::Sdk().campaign, "winter");
     EXPECT_FALSE(LunvioManager::CheckSource());
     ASSERT_TRUE(RunUntilReady());
     auto event = EventsNamed("app_start").at(0);
@@ -85,7 +85,7 @@ TEST_F(LunvioManagerTest, AdvertisingIdIsReadOncePerFrameThenTheFetchStarts) {
     ASSERT_TRUE(RunUntilReady());
     EXPECT_EQ(plugin->CheckIdfaReadFrames(), (std::vector<std::int64_t>{1, 2, 3, 4}));
     EXPECT_EQ(plugin->IdfaReadFrames(), (std::vector<std::int64_t>{4}));
-    EXPECT_EQ(LunvioManager::deviceIDFA, eng::LunvioJavaStandIn::DEFAULT_ADVERTISING_ID);
+    EXPECT_EQ(LunvioManager::Sdk().deviceIDFA, eng::LunvioJavaStandIn::DEFAULT_ADVERTISING_ID);
     auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Params.at("device_idfa"), eng::LunvioJavaStandIn::DEFAULT_ADVERTISING_ID);
@@ -95,14 +95,14 @@ TEST_F(LunvioManagerTest, AHungOrAbsentLookupGivesTheZeroIdentifier) {
     plugin->SetNeverAnswers(true);
     StartApp(ClosedBase());
     ASSERT_TRUE(RunUntilReady());
-    EXPECT_EQ(LunvioManager::deviceIDFA, "00000000-0000-0000-0000-000000000000");
+    EXPECT_EQ(LunvioManager::Sdk().deviceIDFA, "00000000-0000-0000-0000-000000000000");
     EXPECT_GE(eng::Time::RealtimeSinceStartup(), LunvioManager::IDFA_WAIT_SECONDS);
     EXPECT_LT(eng::Time::RealtimeSinceStartup(), LunvioManager::IDFA_WAIT_SECONDS + 1);
 
     eng::AndroidJavaClass::Unregister(eng::LunvioJavaStandIn::CLASS_NAME);
     StartApp(ClosedBase());
     ASSERT_TRUE(RunUntilReady());
-    EXPECT_EQ(LunvioManager::deviceIDFA, "00000000-0000-0000-0000-000000000000");
+    EXPECT_EQ(LunvioManager::Sdk().deviceIDFA, "00000000-0000-0000-0000-000000000000");
 }
 
 TEST_F(LunvioManagerTest, AppStartContextAndTheEventRecord) {
@@ -119,8 +119,9 @@ TEST_F(LunvioManagerTest, AppStartContextAndTheEventRecord) {
     EXPECT_EQ(
         record.dump(),
         std::string(R"({"level":0,"stage":0,"context":"","app_ver":"1.0","device":")") +
-            LunvioManager::device + R"(","device_id":")" + DEVICE_ID + R"(","device_idfa":")" +
-            eng::LunvioJavaStandIn::DEFAULT_ADVERTISING_ID + R"(","device_os":")" + LunvioManager::deviceOS +
+            LunvioManager::Sdk().device + R"(","device_id":")" + DEVICE_ID + R"(","device_idfa":")" +
+            eng::LunvioJavaStandIn::DEFAULT_ADVERTISING_ID + R"(","device_os":")" +
+            LunvioManager::Sdk().deviceOS +
             R"(","source":"","campaign":"","creative":"","tracker":"","external_device_id":"",)"
             R"("source_app_id":"","placement":"","ad_network":"","network_placement_id":"","revenue":0.0,)"
             R"("batch_mode":true})");
@@ -148,8 +149,8 @@ TEST_F(LunvioManagerTest, FocusRegainedAfter120SecondsInitialisesAgain) {
     StartApp(ClosedBase());
     ASSERT_TRUE(RunUntilReady());
     double now = 1'700'000'000;
-    LunvioManager::utcNowSource = [&now] { return now; };
-    auto* manager = LunvioManager::instance;
+    LunvioManager::Sdk().utcNowSource = [&now] { return now; };
+    auto* manager = LunvioManager::Sdk().instance;
     manager->OnApplicationFocus(true);  // never lost: nothing
     EXPECT_EQ(plugin->InitCount(), 1);
     struct Case {
@@ -179,7 +180,7 @@ TEST_F(LunvioManagerTest, LevelStartIsRememberedAcrossRestarts) {
     ASSERT_TRUE(RunUntilReady());
     LunvioManager::StageStart(1, 3, "s");
     LunvioManager::LevelStart(15, "ctx");
-    EXPECT_TRUE(LunvioManager::_level_started);
+    EXPECT_TRUE(LunvioManager::Sdk()._level_started);
     LunvioManager::SendEvent("plain", "c");
     auto plain = EventsNamed("plain").at(0);
     EXPECT_EQ(plain["level"], 15);
@@ -188,7 +189,7 @@ TEST_F(LunvioManagerTest, LevelStartIsRememberedAcrossRestarts) {
     EXPECT_EQ(start["level"], 15);
     EXPECT_EQ(start["stage"], 0);
     LunvioManager::LevelFail(15, "f");
-    EXPECT_FALSE(LunvioManager::_level_started);
+    EXPECT_FALSE(LunvioManager::Sdk()._level_started);
 
     StartApp(ClosedBase());
     ASSERT_TRUE(RunUntilReady());
@@ -305,15 +306,15 @@ TEST_F(LunvioManagerTest, ConversionDataAndAttributionWaitForReadiness) {
     LunvioManager::SendConversionData({{"af_status", "Organic"}, {"campaign", "spring"}},
                                       "{\"af_status\":\"Organic\"}");
     LunvioManager::SendAttribution("net", "camp", "crea", "trk", "ext", "group");
-    EXPECT_EQ(LunvioManager::source, "");  // nothing before the SDK is ready
+    EXPECT_EQ(LunvioManager::Sdk().source, "");  // nothing before the SDK is ready
     ASSERT_TRUE(RunUntilReady());
     app->RunFrame();
     auto conversion = EventsNamed("conversion_data");
     ASSERT_EQ(conversion.size(), 1u);
     EXPECT_EQ(conversion[0]["context"], "{\"af_status\":\"Organic\"}");
     // Both routines ran in the frame the SDK became ready, conversion first, then attribution.
-    EXPECT_EQ(LunvioManager::source, "net");
-    EXPECT_EQ(LunvioManager::sourceAppId, "group");
+    EXPECT_EQ(LunvioManager::Sdk().source, "net");
+    EXPECT_EQ(LunvioManager::Sdk().sourceAppId, "group");
     auto saved = eng::JsonSerializer::FromJson<LunvioSpace::LunvioSavedSettings>(
         Read(DataFile("LunvioSettings.json")));
     EXPECT_EQ(saved.source, "net");
@@ -323,4 +324,17 @@ TEST_F(LunvioManagerTest, ConversionDataAndAttributionWaitForReadiness) {
     EXPECT_EQ(EventsNamed("after").at(0)["tracker"], "trk");
     EXPECT_TRUE(Lunvio::initialized());
     EXPECT_EQ(Lunvio::appVersion(), "1.0");
+}
+
+TEST_F(LunvioManagerTest, AnotherApplicationStartsTheSdkFromScratchWithNoResetCalled) {
+    StartApp(ClosedBase());
+    ASSERT_TRUE(LunvioManager::Sdk().initStarted);
+    LunvioManager::Sdk().source = "ads";
+    app.reset();
+    eng::Application next;  // no ResetForTests in between
+    EXPECT_FALSE(LunvioManager::Sdk().initStarted);
+    EXPECT_FALSE(LunvioManager::Sdk().initialized);
+    EXPECT_EQ(LunvioManager::Sdk().instance, nullptr);
+    EXPECT_TRUE(LunvioManager::Sdk().source.empty());
+    EXPECT_FLOAT_EQ(LunvioManager::Sdk().offlineWaitForSeconds, 10.0f);
 }

@@ -89,7 +89,7 @@ TEST_F(LunvioOfflineManagerTest, ReachableTimeBetweenShortOutagesIsNotCounted) {
 
 TEST_F(LunvioOfflineManagerTest, DisablingTheSdkObjectCancelsTheLoop) {
     Start();
-    LunvioManager::instance->SetEnabled(false);
+    LunvioManager::Sdk().instance->SetEnabled(false);
     EXPECT_FALSE(LunvioOfflineManager::_offlineTokenSource.has_value());
     std::size_t before = server.Requests().size();
     Reachable(true);

@@ -62,8 +62,8 @@ TEST_F(LunvioRemoteConfigTest, CompleteFetchOverHttpsAppliesCachesAndReportsRead
     EXPECT_TRUE(LunvioRemoteConfig::debug);  // from the index answer, not the configuration
     EXPECT_TRUE(LunvioRemoteConfig::gdpr);
     EXPECT_TRUE(LunvioRemoteConfig::gameInternalSettings.gdpr_enabled);
-    EXPECT_EQ(LunvioManager::remoteConfig.GameVersionKey, "Version-7");
-    EXPECT_EQ(LunvioManager::appVersion, "2.5");
+    EXPECT_EQ(LunvioManager::Sdk().remoteConfig.GameVersionKey, "Version-7");
+    EXPECT_EQ(LunvioManager::Sdk().appVersion, "2.5");
     EXPECT_EQ(plugin->InitCount(), 1);
     EXPECT_EQ(plugin->LastAppToken(), TOKEN);
     EXPECT_EQ(plugin->LastGameId(), GAME_ID);
@@ -84,12 +84,12 @@ TEST_F(LunvioRemoteConfigTest, NextLaunchStartsFromTheCacheWithItsOwnFlags) {
     StartApp(silent.BaseUrl());
     ASSERT_TRUE(RunUntil([] { return eng::WebClient::Instance().ActiveCount() == 1; }));
     // In force before the request has ended.
-    EXPECT_EQ(LunvioManager::remoteConfig.GameVersionKey, "Version-7");
+    EXPECT_EQ(LunvioManager::Sdk().remoteConfig.GameVersionKey, "Version-7");
     EXPECT_TRUE(LunvioRemoteConfig::gameInternalSettings.gdpr_enabled);
     EXPECT_FALSE(LunvioRemoteConfig::debug);  // the configuration's own flags this time
     EXPECT_FALSE(LunvioRemoteConfig::gdpr);
     EXPECT_EQ(LunvioRemoteConfig::version, "");
-    EXPECT_FALSE(LunvioManager::initialized);
+    EXPECT_FALSE(LunvioManager::Sdk().initialized);
 }
 
 TEST_F(LunvioRemoteConfigTest, EveryBadAnswerTakesTheOfflinePath) {
@@ -118,7 +118,7 @@ TEST_F(LunvioRemoteConfigTest, EveryBadAnswerTakesTheOfflinePath) {
         ASSERT_TRUE(RunUntilReady());
         EXPECT_TRUE(log.Contains(eng::LogType::Error, c.line));
         EXPECT_FALSE(std::filesystem::exists(DataFile(CacheName())));
-        EXPECT_EQ(LunvioManager::appVersion, "1.0");
+        EXPECT_EQ(LunvioManager::Sdk().appVersion, "1.0");
         EXPECT_EQ(EventsNamed("app_start").size(), 1u);
         EXPECT_EQ(server.Requests().size(), 1u);  // the plain-http address is never requested
     }
@@ -185,7 +185,7 @@ TEST_F(LunvioRemoteConfigTest, ConfigurationRequestFailureIsTheSecondProblem) {
 
 TEST_F(LunvioRemoteConfigTest, IndexAddressShapeAndRequestIds) {
     StartApp("https://backend.test");
-    LunvioManager::deviceIDFA = "a b&c";
+    LunvioManager::Sdk().deviceIDFA = "a b&c";
     std::string first = LunvioRemoteConfig::BuildRemoteConfigUrl();
     std::string second = LunvioRemoteConfig::GetRemoteConfigUrl();
     std::regex shape(std::string("https://backend\\.test/configs/version/") + GAME_ID +
@@ -211,7 +211,7 @@ TEST_F(LunvioRemoteConfigTest, ShippedAndCachedConfigurationAndTheirGdprText) {
         eng::LogCapture log;
         StartApp("");
         ASSERT_TRUE(RunUntilReady());
-        EXPECT_EQ(LunvioManager::remoteConfig.GameVersionKey, "Shipped");
+        EXPECT_EQ(LunvioManager::Sdk().remoteConfig.GameVersionKey, "Shipped");
         EXPECT_TRUE(LunvioRemoteConfig::debug);
         EXPECT_EQ(LunvioRemoteConfig::gdpr, c.expected);
         EXPECT_TRUE(log.Contains(eng::LogType::Info, "Local GameConfig for version 1.0 not found"));
@@ -227,7 +227,7 @@ TEST_F(LunvioRemoteConfigTest, FirstLaunchWithoutNetworkOrResourceAppliesNothing
     eng::LogCapture log;
     StartApp("http://127.0.0.1:" + std::to_string(testsupport::ClosedPort()));
     ASSERT_TRUE(RunUntilReady());
-    EXPECT_EQ(LunvioManager::remoteConfig.GameVersionKey, "Version-0");
+    EXPECT_EQ(LunvioManager::Sdk().remoteConfig.GameVersionKey, "Version-0");
     EXPECT_EQ(LunvioRemoteConfig::version, "");
     EXPECT_TRUE(log.Contains(eng::LogType::Info, "Local GameConfig for version 1.0 not found"));
     EXPECT_EQ(EventsNamed("app_start")[0]["app_ver"], "1.0");
