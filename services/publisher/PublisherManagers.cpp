@@ -19,26 +19,26 @@ std::string CheckPlacement(const std::string& placementName, const char* prefix,
 }  // namespace
 
 void PrivacyManager::ShowPrivacyForm(std::function<void()> onDismissed) {
-    VorlandInternal::Privacy->ShowPrivacyForm(std::move(onDismissed));
+    VorlandInternal::Current().Privacy->ShowPrivacyForm(std::move(onDismissed));
 }
 
 bool PrivacyManager::CountryHasPolicy() {
-    const bool countryHasPrivacy = VorlandInternal::Privacy->CountryHasPrivacy();
-    return countryHasPrivacy && !VorlandInternal::Privacy->IsMinor();
+    const bool countryHasPrivacy = VorlandInternal::Current().Privacy->CountryHasPrivacy();
+    return countryHasPrivacy && !VorlandInternal::Current().Privacy->IsMinor();
 }
 
 void CrossPromoManager::ShowInterstitial(std::function<void()> onInterstitialClosed) {
-    VorlandInternal::CrossPromo->ShowInterstitial(std::move(onInterstitialClosed));
+    VorlandInternal::Current().CrossPromo->ShowInterstitial(std::move(onInterstitialClosed));
 }
 
 void AdvertisementManager::ShowBanner(std::function<void()> onDone) {
     _bannerWanted = true;
     StartRoutine([](AdvertisementManager* self, std::function<void()> onDone) -> eng::Routine {
-        while (!VorlandInternal::Advertisement->IsInitialized()) {
+        while (!VorlandInternal::Current().Advertisement->IsInitialized()) {
             co_yield eng::WaitForNextFrame{};
         }
         if (self->_bannerWanted) {
-            VorlandInternal::Advertisement->ShowBanner([onDone] {
+            VorlandInternal::Current().Advertisement->ShowBanner([onDone] {
                 if (onDone) onDone();
             });
         }
@@ -47,51 +47,51 @@ void AdvertisementManager::ShowBanner(std::function<void()> onDone) {
 
 void AdvertisementManager::HideBanner() {
     _bannerWanted = false;
-    VorlandInternal::Advertisement->HideBanner();
+    VorlandInternal::Current().Advertisement->HideBanner();
 }
 
 bool AdvertisementManager::IsInterstitialAvailable() {
-    if (!VorlandInternal::Advertisement->IsInitialized()) return false;
-    return VorlandInternal::Advertisement->IsInterstitialAvailable();
+    if (!VorlandInternal::Current().Advertisement->IsInitialized()) return false;
+    return VorlandInternal::Current().Advertisement->IsInterstitialAvailable();
 }
 
 void AdvertisementManager::ShowInterstitial(const std::string& placementName,
                                             std::function<void(bool)> onDone) {
-    VorlandInternal::Advertisement->ShowInterstitial(
+    VorlandInternal::Current().Advertisement->ShowInterstitial(
         CheckPlacement(placementName, "ShowInterstitial", "default_interstitial"), std::move(onDone));
 }
 
 bool AdvertisementManager::IsRewardedVideoAvailable() {
-    if (!VorlandInternal::Advertisement->IsInitialized()) return false;
-    return VorlandInternal::Advertisement->IsRewardedVideoAvailable();
+    if (!VorlandInternal::Current().Advertisement->IsInitialized()) return false;
+    return VorlandInternal::Current().Advertisement->IsRewardedVideoAvailable();
 }
 
 void AdvertisementManager::ShowRewardedVideo(const std::string& placementName,
                                              std::function<void(bool)> rewardedFinished) {
-    VorlandInternal::Advertisement->ShowRewardedVideo(
+    VorlandInternal::Current().Advertisement->ShowRewardedVideo(
         CheckPlacement(placementName, "ShowRewardedVideo", "default_rewarded_video"),
         std::move(rewardedFinished));
 }
 
 void AdvertisementManager::ShowTestSuite() {
-    VorlandInternal::Advertisement->ShowTestSuite();
+    VorlandInternal::Current().Advertisement->ShowTestSuite();
 }
 
 void AdvertisementManager::SetInterstitialDelay(int delay) {
-    VorlandInternal::ConfigurationConstants->InterstitialDelay = delay;
+    VorlandInternal::Current().ConfigurationConstants->InterstitialDelay = delay;
 }
 
 void AnalyticsManager::CustomEvent(const std::string& eventName) {
-    VorlandInternal::Analytics->CustomEvent(eventName);
+    VorlandInternal::Current().Analytics->CustomEvent(eventName);
 }
 
 void AnalyticsManager::CustomEvent(const std::string& eventName, const Analytics::Data& eventValues) {
-    VorlandInternal::Analytics->CustomEvent(eventName, eventValues.Dictionary);
+    VorlandInternal::Current().Analytics->CustomEvent(eventName, eventValues.Dictionary);
 }
 
 ILevel& AnalyticsManager::GetLevel(int levelNumber) {
     const std::string number = std::to_string(levelNumber);
-    auto& levels = VorlandInternal::Analytics->AnalyticsLevels;
+    auto& levels = VorlandInternal::Current().Analytics->AnalyticsLevels;
     eng::publisher::CoreLevel* core = nullptr;
     for (const auto& level : levels) {
         if (level->LevelNumber == number) {
@@ -100,8 +100,8 @@ ILevel& AnalyticsManager::GetLevel(int levelNumber) {
         }
     }
     if (core == nullptr) {
-        levels.push_back(
-            std::make_unique<eng::publisher::CoreLevel>(number, "", VorlandInternal::Analytics.get()));
+        levels.push_back(std::make_unique<eng::publisher::CoreLevel>(
+            number, "", VorlandInternal::Current().Analytics.get()));
         core = levels.back().get();
     }
     auto& wrapper = _levels[core];

@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(RunUntilReady());
         eng::publisher::VorlandInternal::Reset();
         // A test may register its own advertisement service; the rest are the stand-ins.
-        eng::publisher::VorlandInternal::Advertisement = MakeAds();
+        eng::publisher::VorlandInternal::Current().Advertisement = MakeAds();
         Vorland::SabelSDK::VorlandSDK::CreateMainObject();
         eng::GameObject::Create("VorlandAdController")->AddComponent<VorlandAdController>();
         eng::CallRecorder::Clear();

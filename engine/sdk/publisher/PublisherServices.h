@@ -104,11 +104,16 @@ struct VorlandCustomConstants {
 /// The publisher core's registry of its services, filled while the SDK initialises.
 class VorlandInternal {
 public:
-    static inline std::shared_ptr<IPrivacyManager> Privacy;
-    static inline std::shared_ptr<ICrossPromoManager> CrossPromo;
-    static inline std::shared_ptr<IAdvertisementBase> Advertisement;
-    static inline std::shared_ptr<AnalyticsService> Analytics;
-    static inline std::shared_ptr<VorlandCustomConstants> ConfigurationConstants;
+    /// The registered services: the current application's, so a new application starts with none.
+    struct Services {
+        std::shared_ptr<IPrivacyManager> Privacy;
+        std::shared_ptr<ICrossPromoManager> CrossPromo;
+        std::shared_ptr<IAdvertisementBase> Advertisement;
+        std::shared_ptr<AnalyticsService> Analytics;
+        std::shared_ptr<VorlandCustomConstants> ConfigurationConstants;
+    };
+    /// The current application's services.
+    static Services& Current();
     /// Registers the desktop stand-ins of every service not registered yet (see PublisherStandIns.h).
     static void RegisterStandIns();
     /// Drops every service (tests).

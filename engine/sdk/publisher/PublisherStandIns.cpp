@@ -119,23 +119,24 @@ void AnalyticsService::LevelProgression(const CoreLevel& level, const std::strin
     CallRecorder::Record("publisher.Analytics", "LevelProgression", {level.LevelNumber, step});
 }
 
+VorlandInternal::Services& VorlandInternal::Current() {
+    return Application::System<Services>();
+}
+
 void VorlandInternal::RegisterStandIns() {
+    Services& s = Current();
     // Services a test registered beforehand stay.
-    if (!Privacy) Privacy = std::make_shared<PrivacyStandIn>();
-    if (!CrossPromo) CrossPromo = std::make_shared<CrossPromoStandIn>();
-    if (!Advertisement)
-        Advertisement = std::make_shared<AdvertisementStandIn>(AdStandInSettings::FromBuildSettings());
-    if (!Analytics) Analytics = std::make_shared<AnalyticsService>();
-    if (!ConfigurationConstants) ConfigurationConstants = std::make_shared<VorlandCustomConstants>();
+    if (!s.Privacy) s.Privacy = std::make_shared<PrivacyStandIn>();
+    if (!s.CrossPromo) s.CrossPromo = std::make_shared<CrossPromoStandIn>();
+    if (!s.Advertisement)
+        s.Advertisement = std::make_shared<AdvertisementStandIn>(AdStandInSettings::FromBuildSettings());
+    if (!s.Analytics) s.Analytics = std::make_shared<AnalyticsService>();
+    if (!s.ConfigurationConstants) s.ConfigurationConstants = std::make_shared<VorlandCustomConstants>();
     CallRecorder::Record("publisher", "Initialize");
 }
 
 void VorlandInternal::Reset() {
-    Privacy.reset();
-    CrossPromo.reset();
-    Advertisement.reset();
-    Analytics.reset();
-    ConfigurationConstants.reset();
+    Current() = Services{};
 }
 
 void PrivacyStandIn::ShowPrivacyForm(std::function<void()> onDismissed) {

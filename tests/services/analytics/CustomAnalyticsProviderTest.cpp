@@ -236,7 +236,7 @@ TEST_F(CustomAnalyticsProviderTest, LevelCounterFollowsStartCompleteAndFail) {
                                                          {"2", "start"}}));
     EXPECT_EQ(p.GetCurrentLevelIndex(), 2);
     // One level record per number.
-    EXPECT_EQ(eng::publisher::VorlandInternal::Analytics->AnalyticsLevels.size(), 2u);
+    EXPECT_EQ(eng::publisher::VorlandInternal::Current().Analytics->AnalyticsLevels.size(), 2u);
 }
 
 TEST_F(CustomAnalyticsProviderTest, NumberedLevelsOfWaves) {

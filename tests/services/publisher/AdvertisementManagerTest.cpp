@@ -98,7 +98,7 @@ TEST_F(AdvertisementManagerTest, TheWrapperAsksForOneBannerAndHidesOnlyAShownOne
 
 TEST_F(AdvertisementManagerTest, CountryPolicyAsksAboutMinorsOnlyUnderAPrivacyRegime) {
     auto privacy = std::make_shared<eng::publisher::PrivacyStandIn>();
-    eng::publisher::VorlandInternal::Privacy = privacy;
+    eng::publisher::VorlandInternal::Current().Privacy = privacy;
     struct Case {
         bool regime, minor, expected;
         std::size_t calls;
@@ -128,14 +128,14 @@ TEST_F(AdvertisementManagerTest, DataStoresTypedKeysInOrderAndOneRecordPerLevel)
     EXPECT_EQ(data.Dictionary[3].first, "u9big");
     EXPECT_THROW(data.AddValue("area", 4), std::invalid_argument);
 
-    auto& levels = eng::publisher::VorlandInternal::Analytics->AnalyticsLevels;
+    auto& levels = eng::publisher::VorlandInternal::Current().Analytics->AnalyticsLevels;
     const auto before = levels.size();
     auto& first = VorlandSDK::Analytics()->GetLevel(1);
     EXPECT_EQ(&VorlandSDK::Analytics()->GetLevel(1), &first);
     EXPECT_EQ(levels.size(), before + 1);
 
     VorlandSDK::Advertisement()->SetInterstitialDelay(45);
-    EXPECT_EQ(eng::publisher::VorlandInternal::ConfigurationConstants->GetInterstitialDelay(), 45);
+    EXPECT_EQ(eng::publisher::VorlandInternal::Current().ConfigurationConstants->GetInterstitialDelay(), 45);
 }
 
 }  // namespace
