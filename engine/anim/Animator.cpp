@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/BlendTree.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -42,7 +43,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         for (const auto& s : layer.States) {
             hashes.push_back(StringToHash(s.Name));
             fullHashes.push_back(StringToHash(layer.Name + "." + s.Name));
-            _hasMotion |= s.Motion != nullptr;
+            _hasMotion |= s.Motion != nullptr || s.Tree != nullptr;
         }
     }
 }
@@ -431,22 +432,40 @@ void Animator::Advance(float deltaTime) {
     DispatchEvents();
 }
 
+void Animator::MotionOf(const AnimatorState& state, double time,
+                        std::vector<AnimatorPose::WeightedClip>& out) {
+    out.clear();
+    if (state.Motion) {
+        out.push_back({state.Motion.get(), static_cast<float>(time), 1.0f});
+        return;
+    }
+    if (!state.Tree) return;
+    const BlendTree& tree = *state.Tree;
+    const float* x = FindParameter(StringToHash(tree.ParameterX), AnimatorParameterType::Float);
+    const float* y = FindParameter(StringToHash(tree.ParameterY), AnimatorParameterType::Float);
+    tree.Weights(x ? *x : 0.0f, y ? *y : 0.0f, _treeWeights);
+    // The tree's clips keep in step: each at the state's fraction of its own length.
+    const double phase = state.Length > 0.0f ? time / state.Length : 0.0;
+    for (std::size_t i = 0; i < tree.Children.size(); ++i) {
+        const AnimationClip* clip = tree.Children[i].Clip.get();
+        if (clip) out.push_back({clip, static_cast<float>(phase * clip->Length), _treeWeights[i]});
+    }
+}
+
 void Animator::ApplyPose() {
     _pose.Begin(GetTransform());
     for (int l = 0; l < LayerCount(); ++l) {
         if (_controller->Layers[static_cast<std::size_t>(l)].States.empty()) continue;
         const LayerState& current = _layers[static_cast<std::size_t>(l)];
-        const AnimatorState& state = StateAt(l, current.State);
-        const AnimationClip* from = nullptr;
-        float fromTime = 0.0f;
+        MotionOf(StateAt(l, current.State), current.Time, _toClips);
+        _fromClips.clear();
         float fade = 1.0f;
         if (current.Previous >= 0) {
-            from = StateAt(l, current.Previous).Motion.get();
-            fromTime = static_cast<float>(current.PreviousTime);
+            MotionOf(StateAt(l, current.Previous), current.PreviousTime, _fromClips);
             fade = static_cast<float>(std::clamp(current.FadeElapsed / current.FadeDuration, 0.0, 1.0));
         }
         const float weight = l == 0 ? 1.0f : std::clamp(current.Weight, 0.0f, 1.0f);
-        _pose.AddLayer(from, fromTime, state.Motion.get(), static_cast<float>(current.Time), fade, weight);
+        _pose.AddLayer(_fromClips, _toClips, fade, weight);
     }
     _pose.Apply();
 }

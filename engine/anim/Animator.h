@@ -15,12 +15,13 @@ namespace eng {
 
 /// Plays an AnimatorController: per layer one current state whose time advances every frame (after
 /// LateUpdate, scaled time times `Speed`), transitions taken when their conditions hold, cross-fades
-/// that blend the state faded out into the state faded in, and the poses of the states' clips written
-/// to the bones under its object. Clip events passed in a frame are handed, after the frame's poses,
-/// to OnAnimationEvent and to every enabled AnimationEventReceiver on its object; an event time is
-/// passed in the frame whose advance reaches it (a state entered at an event's time passes it in its
-/// first advance). States and parameters are named or addressed by StringToHash of their name (states
-/// also by "Layer.State"). Unknown parameter or state names are logged as warnings and ignored.
+/// that blend the state faded out into the state faded in, and the poses of the states' clips (or
+/// blend trees, weighed by their float parameters) written to the bones under its object. Clip events passed
+/// in a frame are handed, after the frame's poses, to OnAnimationEvent and to every enabled
+/// AnimationEventReceiver on its object; an event time is passed in the frame whose advance reaches it (a
+/// state entered at an event's time passes it in its first advance). States and parameters are named or
+/// addressed by StringToHash of their name (states also by "Layer.State"). Unknown parameter or state names
+/// are logged as warnings and ignored.
 class Animator : public Component {
 public:
     /// The hash by which states and parameters are addressed (32-bit FNV-1a, as an int).
@@ -155,6 +156,7 @@ private:
     void CrossFadeResolved(int layer, int state, float seconds, double offsetSeconds);
     void TakeTransitions(int layer);
     void CollectEvents(const AnimatorState& state, double from, double to, bool fresh);
+    void MotionOf(const AnimatorState& state, double time, std::vector<AnimatorPose::WeightedClip>& out);
     void ApplyPose();
     void DispatchEvents();
 
@@ -167,6 +169,9 @@ private:
     std::vector<std::string> _unanswered;        // event names already warned about
     bool _hasMotion = false;
     AnimatorPose _pose;
+    std::vector<AnimatorPose::WeightedClip> _fromClips;  // reused every frame
+    std::vector<AnimatorPose::WeightedClip> _toClips;
+    std::vector<float> _treeWeights;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/BlendTree.h"
 
 namespace eng {
 
@@ -15,6 +16,17 @@ AnimatorState AnimatorState::FromClip(std::string name, std::shared_ptr<const An
         state.Events = clip->Events;
     }
     state.Motion = std::move(clip);
+    return state;
+}
+
+AnimatorState AnimatorState::FromBlendTree(std::string name, std::shared_ptr<const BlendTree> tree,
+                                           float speed) {
+    AnimatorState state;
+    state.Name = std::move(name);
+    state.Speed = speed;
+    if (tree && !tree->Children.empty() && tree->Children.front().Clip)
+        state.Length = tree->Children.front().Clip->Length;
+    state.Tree = std::move(tree);
     return state;
 }
 

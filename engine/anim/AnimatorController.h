@@ -7,6 +7,7 @@
 namespace eng {
 
 class AnimationClip;
+class BlendTree;
 
 /// Kind of an animator parameter.
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
@@ -54,7 +55,7 @@ struct AnimatorTransition {
 };
 
 /// A state of a layer: a timeline of `Length` seconds played at `Speed`, looping or held at its end,
-/// with its events; with a `Motion` it also poses the model's bones.
+/// with its events; with a `Motion` clip, or a `Tree` of clips, it also poses the model's bones.
 struct AnimatorState {
     std::string Name;
     float Length = 1.0f;
@@ -62,10 +63,14 @@ struct AnimatorState {
     bool Loop = true;
     std::vector<AnimationEvent> Events{};
     std::shared_ptr<const AnimationClip> Motion{};
+    std::shared_ptr<const BlendTree> Tree{};
 
     /// A state named `name` that plays `clip` (its length, looping and events) at `speed`.
     static AnimatorState FromClip(std::string name, std::shared_ptr<const AnimationClip> clip,
                                   float speed = 1.0f);
+    /// A looping state named `name` that plays `tree`, as long as its first clip.
+    static AnimatorState FromBlendTree(std::string name, std::shared_ptr<const BlendTree> tree,
+                                       float speed = 1.0f);
 };
 
 /// A layer: its states (the first is the default), its transitions and its weight. A layer poses

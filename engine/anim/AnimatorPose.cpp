@@ -70,7 +70,7 @@ const std::vector<int>& AnimatorPose::BindingsOf(const AnimationClip& clip) {
     return _byClip.emplace(&clip, std::move(indices)).first->second;
 }
 
-void AnimatorPose::Sample(const AnimationClip& clip, float time, bool target) {
+void AnimatorPose::Sample(const AnimationClip& clip, float time, float share, bool target) {
     const std::vector<int>& indices = BindingsOf(clip);
     const float t = ClipTime(clip, time);
     for (std::size_t i = 0; i < clip.Tracks.size(); ++i) {
@@ -91,22 +91,51 @@ void AnimatorPose::Sample(const AnimationClip& clip, float time, bool target) {
         }
         const BoneTrack& track = clip.Tracks[i];
         const int p = PropertyIndex(track.Property);
+        const auto bit = static_cast<std::uint8_t>(1 << p);
+        std::uint8_t& mask = target ? b.TargetMask : b.SourceMask;
         Value& value = target ? b.Target[p] : b.Source[p];
-        if (track.Property == TransformProperty::LocalRotation) {
-            value.Rotation = track.EvaluateRotation(t);
-        } else {
-            value.Vector = track.Evaluate(t);
+        float& sum = target ? b.TargetShare[p] : b.SourceShare[p];
+        if (!(mask & bit)) {
+            value = Value{glm::vec3(0.0f), glm::quat(0.0f, 0.0f, 0.0f, 0.0f)};
+            sum = 0.0f;
+            mask |= bit;
         }
-        (target ? b.TargetMask : b.SourceMask) |= static_cast<std::uint8_t>(1 << p);
+        // Clips of one side add up by their shares (a blend tree's weights).
+        if (track.Property == TransformProperty::LocalRotation) {
+            glm::quat q = track.EvaluateRotation(t);
+            if (sum > 0.0f && glm::dot(value.Rotation, q) < 0.0f) q = -q;
+            value.Rotation += q * share;
+        } else {
+            value.Vector += track.Evaluate(t) * share;
+        }
+        sum += share;
     }
 }
 
-void AnimatorPose::AddLayer(const AnimationClip* from, float fromTime, const AnimationClip* to, float toTime,
+void AnimatorPose::Resolve(Value& value, float share, const Value& base, bool rotation) {
+    // Shares short of 1 (a clip of the mix lacks the track) are made up by the pose below.
+    const float rest = std::max(0.0f, 1.0f - share);
+    if (rotation) {
+        glm::quat b = base.Rotation;
+        if (share > 0.0f && glm::dot(value.Rotation, b) < 0.0f) b = -b;
+        value.Rotation = glm::normalize(value.Rotation + b * rest);
+    } else {
+        value.Vector += base.Vector * rest;
+    }
+}
+
+void AnimatorPose::AddLayer(const std::vector<WeightedClip>& from, const std::vector<WeightedClip>& to,
                             float fade, float weight) {
     if (!_root || weight <= 0.0f) return;
     _layerBones.clear();
-    if (from && fade < 1.0f) Sample(*from, fromTime, false);
-    if (to && fade > 0.0f) Sample(*to, toTime, true);
+    if (fade < 1.0f) {
+        for (const WeightedClip& clip : from)
+            if (clip.Clip && clip.Weight > 0.0f) Sample(*clip.Clip, clip.Time, clip.Weight, false);
+    }
+    if (fade > 0.0f) {
+        for (const WeightedClip& clip : to)
+            if (clip.Clip && clip.Weight > 0.0f) Sample(*clip.Clip, clip.Time, clip.Weight, true);
+    }
     for (int index : _layerBones) {
         Binding& b = _bindings[static_cast<std::size_t>(index)];
         b.InLayer = false;
@@ -115,7 +144,9 @@ void AnimatorPose::AddLayer(const AnimationClip* from, float fromTime, const Ani
             const bool target = b.TargetMask & (1 << p);
             if (!source && !target) continue;
             Value& current = b.Current[p];
-            // A property only one of the two clips animates blends with the pose below this layer.
+            if (source) Resolve(b.Source[p], b.SourceShare[p], current, p == 1);
+            if (target) Resolve(b.Target[p], b.TargetShare[p], current, p == 1);
+            // A property only one of the two states animates blends with the pose below this layer.
             const Value& s = source ? b.Source[p] : current;
             const Value& d = target ? b.Target[p] : current;
             if (p == 1) {

@@ -26,10 +26,17 @@ public:
     void Clear();
     /// Starts a frame's pose over the bones below `root`.
     void Begin(Transform& root);
-    /// Blends one layer over the pose so far: `to` at `toTime` seconds faded in by `fade` (0..1) over
-    /// `from` at `fromTime` (either may be null), the result laid over the pose by `weight` (0..1).
-    void AddLayer(const AnimationClip* from, float fromTime, const AnimationClip* to, float toTime,
-                  float fade, float weight);
+    /// A clip at a time (seconds) with its share of a state's pose.
+    struct WeightedClip {
+        const AnimationClip* Clip = nullptr;
+        float Time = 0.0f;
+        float Weight = 1.0f;
+    };
+    /// Blends one layer over the pose so far: the clips of the state fading in (`to`, their shares
+    /// summing to 1) faded in by `fade` (0..1) over those of the state fading out (`from`; either list
+    /// may be empty), the result laid over the pose by `weight` (0..1).
+    void AddLayer(const std::vector<WeightedClip>& from, const std::vector<WeightedClip>& to, float fade,
+                  float weight);
     /// Writes the blended values to the bones.
     void Apply();
 
@@ -45,6 +52,8 @@ private:
         Value Current[PROPERTIES];
         Value Source[PROPERTIES];
         Value Target[PROPERTIES];
+        float SourceShare[PROPERTIES] = {};
+        float TargetShare[PROPERTIES] = {};
         std::uint8_t SourceMask = 0;
         std::uint8_t TargetMask = 0;
         std::uint8_t Written = 0;
@@ -53,7 +62,8 @@ private:
     };
 
     const std::vector<int>& BindingsOf(const AnimationClip& clip);
-    void Sample(const AnimationClip& clip, float time, bool target);
+    void Sample(const AnimationClip& clip, float time, float share, bool target);
+    static void Resolve(Value& value, float share, const Value& base, bool rotation);
 
     Transform* _root = nullptr;
     std::vector<Binding> _bindings;
