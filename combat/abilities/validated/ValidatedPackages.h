@@ -6,6 +6,7 @@
 #include "combat/abilities/config/BuffData_HeadShot.h"
 #include "combat/abilities/config/BuffData_Poison.h"
 #include "combat/abilities/config/VisualsAbilityConfig_ElectricShot.h"
+#include "combat/abilities/validated/ValidatedBuffPackage.h"
 #include "combat/abilities/validated/ValidatedData_Barricade.h"
 #include "combat/abilities/validated/ValidatedData_CircelBlade.h"
 #include "combat/abilities/validated/ValidatedData_CoinsIncome.h"
