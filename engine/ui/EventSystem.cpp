@@ -53,7 +53,7 @@ T* FindHandler(GameObject* start) {
     for (GameObject* o = start; o; o = o->Parent()) {
         for (const auto& c : o->Components()) {
             if (c->IsDestroyRequested() || !c->IsActiveAndEnabled()) continue;
-            if (auto* handler = dynamic_cast<T*>(c.get())) return handler;
+            if (auto* handler = ComponentTypes::As<T>(c.get(), c->TypeId())) return handler;
         }
     }
     return nullptr;
@@ -70,7 +70,7 @@ void Execute(GameObject* target, F&& call) {
     if (!target) return;
     for (const auto& c : target->Components()) {
         if (c->IsDestroyRequested() || !c->IsActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<T*>(c.get())) {
+        if (auto* handler = ComponentTypes::As<T>(c.get(), c->TypeId())) {
             try {
                 call(*handler);
             } catch (const std::exception& e) {
