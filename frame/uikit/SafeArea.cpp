@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/render/Screen.h"
 
 void SafeArea::Refresh() {
@@ -13,32 +14,36 @@ void SafeArea::Refresh() {
     Refresh(area, {width, height}, orientation);
 }
 
+SafeArea::Values& SafeArea::State() {
+    return eng::Application::System<Values>();
+}
+
 void SafeArea::Refresh(const Rect& safeArea, glm::ivec2 screenSize, int orientation) {
-    if (safeArea == LastSafeArea && screenSize == LastScreenSize && orientation == LastOrientation) return;
-    LastScreenSize = screenSize;
-    LastOrientation = orientation;
+    Values& v = State();
+    if (safeArea == v.LastSafeArea && screenSize == v.LastScreenSize && orientation == v.LastOrientation)
+        return;
+    v.LastScreenSize = screenSize;
+    v.LastOrientation = orientation;
     CalculateSafeArea(safeArea);
 }
 
 void SafeArea::CalculateSafeArea(const Rect& r) {
-    LastSafeArea = r;
-    if (LastScreenSize.x < 1 || LastScreenSize.y < 1) return;
+    Values& values = State();
+    values.LastSafeArea = r;
+    const glm::ivec2 screen = values.LastScreenSize;
+    if (screen.x < 1 || screen.y < 1) return;
     const float b = CalculateBannerHeight();
-    const float w = static_cast<float>(LastScreenSize.x);
-    const float h = static_cast<float>(LastScreenSize.y);
+    const float w = static_cast<float>(screen.x);
+    const float h = static_cast<float>(screen.y);
     const glm::vec2 min{r.X / w, (r.Y + b) / h};
     const glm::vec2 max{(r.X + r.Width) / w, (r.Y + r.Height) / h};
     for (float v : {min.x, min.y, max.x, max.y}) {
         if (v < 0.0f || std::isnan(v)) return;
     }
-    _anchorMin = min;
-    _anchorMax = max;
+    values.AnchorMin = min;
+    values.AnchorMax = max;
 }
 
 void SafeArea::Reset() {
-    LastSafeArea = {};
-    LastScreenSize = {0, 0};
-    LastOrientation = 1;
-    _anchorMin = {0, 0};
-    _anchorMax = {0, 0};
+    State() = Values{};
 }

@@ -6,7 +6,7 @@
 #include "engine/render/Screen.h"
 
 // The screen's safe area as anchor fractions, computed once before the first scene loads and on demand
-// by the visualizer.
+// by the visualizer. The values belong to the running application.
 class SafeArea {
 public:
     SafeArea() = delete;
@@ -14,12 +14,13 @@ public:
     // x, y, width, height in pixels from the bottom-left corner.
     using Rect = eng::ScreenRect;
 
-    static inline Rect LastSafeArea{};
-    static inline glm::ivec2 LastScreenSize{0, 0};
-    static inline int LastOrientation = 1;  // portrait
+    // The last safe area, screen size and orientation seen (portrait 1, landscape 3).
+    static const Rect& LastSafeArea() { return State().LastSafeArea; }
+    static glm::ivec2 LastScreenSize() { return State().LastScreenSize; }
+    static int LastOrientation() { return State().LastOrientation; }
 
-    static glm::vec2 AnchorMin() { return _anchorMin; }
-    static glm::vec2 AnchorMax() { return _anchorMax; }
+    static glm::vec2 AnchorMin() { return State().AnchorMin; }
+    static glm::vec2 AnchorMax() { return State().AnchorMax; }
 
     // Recomputes the anchors from the screen when its safe area, size or orientation changed.
     static void Refresh();
@@ -32,9 +33,16 @@ public:
     // Back to the start values (tests).
     static void Reset();
 
-private:
-    static void CalculateSafeArea(const Rect& r);
+    // What the anchors were computed from, for the running application (a new one starts over).
+    struct Values {
+        Rect LastSafeArea{};
+        glm::ivec2 LastScreenSize{0, 0};
+        int LastOrientation = 1;
+        glm::vec2 AnchorMin{0, 0};
+        glm::vec2 AnchorMax{0, 0};
+    };
 
-    static inline glm::vec2 _anchorMin{0, 0};
-    static inline glm::vec2 _anchorMax{0, 0};
+private:
+    static Values& State();
+    static void CalculateSafeArea(const Rect& r);
 };

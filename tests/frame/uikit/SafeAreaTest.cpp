@@ -31,7 +31,7 @@ TEST_F(SafeAreaFixture, TallPhoneWithBottomBarGivesAnchors) {
     EXPECT_FLOAT_EQ(SafeArea::AnchorMin().y, 1.0f / 2400.0f);
     EXPECT_FLOAT_EQ(SafeArea::AnchorMax().x, 1.0f);
     EXPECT_FLOAT_EQ(SafeArea::AnchorMax().y, 2300.0f / 2400.0f);
-    EXPECT_EQ(SafeArea::LastScreenSize, glm::ivec2(1080, 2400));
+    EXPECT_EQ(SafeArea::LastScreenSize(), glm::ivec2(1080, 2400));
 }
 
 TEST_F(SafeAreaFixture, SameValuesAreNotComputedAgainAndBadOnesKeepAnchors) {
@@ -41,8 +41,8 @@ TEST_F(SafeAreaFixture, SameValuesAreNotComputedAgainAndBadOnesKeepAnchors) {
     EXPECT_EQ(SafeArea::AnchorMax(), max);
     SafeArea::Refresh({-10, 0, 1080, 2300}, {1080, 2400}, 1);  // negative anchor: kept
     EXPECT_EQ(SafeArea::AnchorMax(), max);
-    EXPECT_FLOAT_EQ(SafeArea::LastSafeArea.X, -10.0f);  // still remembered
-    SafeArea::Refresh({0, 0, 0, 0}, {0, 0}, 1);         // no screen: kept
+    EXPECT_FLOAT_EQ(SafeArea::LastSafeArea().X, -10.0f);  // still remembered
+    SafeArea::Refresh({0, 0, 0, 0}, {0, 0}, 1);           // no screen: kept
     EXPECT_EQ(SafeArea::AnchorMax(), max);
 }
 
