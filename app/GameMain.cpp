@@ -1,6 +1,8 @@
 #include "app/GameMain.h"
 
+#include <cstdlib>
 #include <exception>
+#include <memory>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -25,7 +27,11 @@
 #include "frame/toolkits/uichain/UIChainProvider.h"
 #include "frame/uikit/TemplateObjectsBuilder.h"
 #include "frame/widgets/CoinsAnimator.h"
+#include "combat/heroes/HeroDataConfigCollection.h"
+#include "frame/scenes/CustomSceneController.h"
 #include "level/GameSceneInstaller.h"
+#include "level/hero/WallHeroBuilder.h"
+#include "level/hero/WallTopBuilder.h"
 #include "menu/MainMenuSceneInstaller.h"
 #include "services/ServicesStartup.h"
 #include "services/lunvio/LunvioConfig.h"
@@ -47,6 +53,38 @@ void StartupCritical(const char* what, Build&& build) {
             eng::Application::Current().FailStartup(std::string(what) + ": " + error.what());
         throw;
     }
+}
+
+// The selected hero's movement tuning; a default one when no hero is configured.
+std::shared_ptr<MovementData> HeroMovementData() {
+    if (ProjectContext::Exists()) {
+        if (auto heroes = ProjectContext::Current().TryResolve<HeroDataConfigCollection>()) {
+            for (const auto& hero : heroes->AvailableHeroes)
+                if (hero && hero->MovementData) return hero->MovementData;
+        }
+    }
+    return std::make_shared<MovementData>();
+}
+
+// Developer start-up setting: WW_START_SCENE=2 opens the game scene as soon as the main menu has opened
+// (tests and headless runs of the level without going through the lobby).
+bool StartInGameScene() {
+    const char* scene = std::getenv("WW_START_SCENE");
+    return scene && std::string(scene) == "2";
+}
+
+void OpenGameSceneOnceTheMenuIsUp() {
+    static eng::Application::HookId hook = 0;
+    static int framesInMenu = 0;
+    framesInMenu = 0;
+    eng::Application& app = eng::Application::Current();
+    hook = app.AddPhaseHook(eng::FramePhase::Update, [] {
+        // A few frames in the menu let its load finish before the next one is asked for.
+        if (eng::SceneManager::GetActiveScene().GetBuildIndex() != 1 || ++framesInMenu < 5) return;
+        eng::Application::Current().RemovePhaseHook(hook);
+        if (auto controller = ProjectContext::Current().TryResolve<CustomSceneController>())
+            controller->OpenScene(SceneType::GameScene);
+    });
 }
 
 SceneContext* CreateSceneContext() {
@@ -136,11 +174,14 @@ void GameMain::BuildMainMenuScene(eng::Scene& /*scene*/) {
         MainMenuSceneInstaller installer;
         CreateSceneContext()->Install(installer);
     });
+    if (!g_mainMenuBuilt && StartInGameScene()) OpenGameSceneOnceTheMenuIsUp();
     g_mainMenuBuilt = true;
 }
 
 void GameMain::BuildGameScene(eng::Scene& /*scene*/) {
     SceneBackground::BuildGameScene();
+    WallTopBuilder::Build();
+    WallHeroBuilder::Build(HeroMovementData());
     GameSceneInstaller installer;
     CreateSceneContext()->Install(installer);
 }

@@ -1,5 +1,6 @@
 #include "frame/scenes/SceneBackground.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -45,7 +46,7 @@ void Sun(glm::vec3 euler) {
 }
 
 // The wall along x at z = 0: a long block with battlements on the field side, and towers.
-void Wall() {
+void Wall(std::initializer_list<float> towers) {
     eng::Transform* wall = &eng::GameObject::Create("Wall")->GetTransform();
     Piece("Ground", nullptr, eng::PrimitiveType::Plane, {0, 0, 20}, {8, 1, 6}, GRASS);
     Piece("Body", wall, eng::PrimitiveType::Box, {0, 2, 0}, {40, 4, 3}, STONE);
@@ -54,7 +55,7 @@ void Wall() {
         Piece("Merlon", wall, eng::PrimitiveType::Box, {static_cast<float>(i), 4.5f, 1.2f}, {1, 1, 0.6f},
               STONE);
     }
-    for (float x : {-14.0f, 0.0f, 14.0f}) {
+    for (float x : towers) {
         Piece("Tower", wall, eng::PrimitiveType::Cylinder, {x, 3.5f, 0}, {4, 3.5f, 4}, DARK_STONE);
         Piece("TowerTop", wall, eng::PrimitiveType::Cylinder, {x, 7.2f, 0}, {4.6f, 0.3f, 4.6f}, STONE);
     }
@@ -65,7 +66,7 @@ void Wall() {
 void SceneBackground::BuildMainMenu() {
     MainCamera({6, 3, 22}, {0, 4, 0}, {0.36f, 0.46f, 0.66f, 1.0f}, 55.0f);
     Sun({50, 150, 0});
-    Wall();
+    Wall({-14.0f, 0.0f, 14.0f});
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("MenuBackground", -10);
     eng::Image* shade =
         eng::UiFactory::CreateImage("Shade", &canvas->GetTransform(), "Gradient", {0, 0, 0, 0.35f});
@@ -80,5 +81,6 @@ void SceneBackground::BuildMainMenu() {
 void SceneBackground::BuildGameScene() {
     MainCamera({0, 12, -9}, {0, 0, 12}, {0.5f, 0.66f, 0.85f, 1.0f}, 60.0f);
     Sun({45, 30, 0});
-    Wall();
+    // The hero patrols the walkway between the two end towers.
+    Wall({-14.0f, 14.0f});
 }
