@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <exception>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "app/BootInstaller.h"
 #include "app/ConfigurationAssetsLoader.h"
 #include "app/StartupErrorScreen.h"
+#include "combat/heroes/HeroDataConfigCollection.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +19,7 @@
 #include "frame/audio/AudioManager.h"
 #include "frame/input/InputSystem.h"
 #include "frame/input/SwipeSystem.h"
+#include "frame/scenes/CustomSceneController.h"
 #include "frame/scenes/SceneBackground.h"
 #include "frame/scenes/SceneFaderController.h"
 #include "frame/scenes/cover/CoverBuilder.h"
@@ -27,8 +29,6 @@
 #include "frame/toolkits/uichain/UIChainProvider.h"
 #include "frame/uikit/TemplateObjectsBuilder.h"
 #include "frame/widgets/CoinsAnimator.h"
-#include "combat/heroes/HeroDataConfigCollection.h"
-#include "frame/scenes/CustomSceneController.h"
 #include "level/GameSceneInstaller.h"
 #include "level/hero/WallHeroBuilder.h"
 #include "level/hero/WallTopBuilder.h"

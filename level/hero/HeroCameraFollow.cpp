@@ -15,7 +15,7 @@ void HeroCameraFollow::LateUpdate() {
     eng::Transform* target = Target.Get();
     if (!target) return;
     const glm::vec3 place = target->GetPosition() + Offset;
-    GetTransform().SetPosition(
-        eng::SmoothDamp::Step(GetTransform().GetPosition(), place, _velocity, SmoothTime, eng::Time::DeltaTime()));
+    GetTransform().SetPosition(eng::SmoothDamp::Step(GetTransform().GetPosition(), place, _velocity,
+                                                     SmoothTime, eng::Time::DeltaTime()));
     GetTransform().LookAt(GetTransform().GetPosition() - Offset + LookOffset);
 }

@@ -10,8 +10,8 @@
 class HeroCameraFollow : public eng::Component {
 public:
     eng::Ref<eng::Transform> Target;
-    glm::vec3 Offset{0.0f, 9.0f, -9.0f};
-    glm::vec3 LookOffset{0.0f, 0.0f, 6.0f};
+    glm::vec3 Offset{0.0f, 11.0f, -7.5f};
+    glm::vec3 LookOffset{0.0f, 0.0f, 7.0f};
     float SmoothTime = 0.2f;
 
     // Puts the camera at its place at once (a level start).

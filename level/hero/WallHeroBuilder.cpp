@@ -27,8 +27,9 @@ const glm::vec4 HOOD{0.16f, 0.3f, 0.18f, 1.0f};
 const glm::vec4 WOOD{0.5f, 0.3f, 0.14f, 1.0f};
 const glm::vec4 STRING{0.92f, 0.9f, 0.82f, 1.0f};
 
-eng::GameObject* Part(const std::string& name, eng::Transform* parent, eng::PrimitiveType type, glm::vec3 position,
-                      glm::vec3 scale, glm::vec4 color, glm::vec3 euler = glm::vec3(0.0f)) {
+eng::GameObject* Part(const std::string& name, eng::Transform* parent, eng::PrimitiveType type,
+                      glm::vec3 position, glm::vec3 scale, glm::vec4 color,
+                      glm::vec3 euler = glm::vec3(0.0f)) {
     eng::GameObject* object = eng::GameObject::Create(name, parent);
     object->GetTransform().SetLocalPosition(position);
     object->GetTransform().SetLocalEulerAngles(euler);
@@ -46,8 +47,10 @@ eng::Transform* BuildBody(eng::Transform* root) {
     eng::Transform* bow = &eng::GameObject::Create("Bow", body)->GetTransform();
     bow->SetLocalPosition({-0.45f, 1.1f, 0.35f});
     Part("Grip", bow, eng::PrimitiveType::Box, {0, 0, 0.08f}, {0.08f, 0.3f, 0.08f}, WOOD);
-    Part("UpperLimb", bow, eng::PrimitiveType::Box, {0, 0.38f, 0.02f}, {0.06f, 0.5f, 0.06f}, WOOD, {-20, 0, 0});
-    Part("LowerLimb", bow, eng::PrimitiveType::Box, {0, -0.38f, 0.02f}, {0.06f, 0.5f, 0.06f}, WOOD, {20, 0, 0});
+    Part("UpperLimb", bow, eng::PrimitiveType::Box, {0, 0.38f, 0.02f}, {0.06f, 0.5f, 0.06f}, WOOD,
+         {-20, 0, 0});
+    Part("LowerLimb", bow, eng::PrimitiveType::Box, {0, -0.38f, 0.02f}, {0.06f, 0.5f, 0.06f}, WOOD,
+         {20, 0, 0});
     Part("String", bow, eng::PrimitiveType::Box, {0, 0, -0.08f}, {0.015f, 1.1f, 0.015f}, STRING);
     return body;
 }
@@ -55,14 +58,16 @@ eng::Transform* BuildBody(eng::Transform* root) {
 // The stick in the lower part of the screen; its area takes the touches, its circle sits near the bottom.
 eng::Joystick* BuildJoystick() {
     eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Hud", 10);
-    eng::Image* area = eng::UiFactory::CreateImage("JoystickArea", &canvas->GetTransform(), "", glm::vec4(0.0f));
+    eng::Image* area =
+        eng::UiFactory::CreateImage("JoystickArea", &canvas->GetTransform(), "", glm::vec4(0.0f));
     eng::UiFactory::Place(area->GetRectTransform(), {0, 0}, {1, 0.45f}, {0.5f, 0}, {0, 0}, {0, 0});
-    eng::Image* background =
-        eng::UiFactory::CreateImage("Background", &area->GetTransform(), "Circle", {1, 1, 1, 0.25f}, {320, 320});
-    eng::UiFactory::Place(background->GetRectTransform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 360}, {320, 320});
+    eng::Image* background = eng::UiFactory::CreateImage("Background", &area->GetTransform(), "Circle",
+                                                         {1, 1, 1, 0.25f}, {320, 320});
+    eng::UiFactory::Place(background->GetRectTransform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 360},
+                          {320, 320});
     background->RaycastTarget = false;
-    eng::Image* handle =
-        eng::UiFactory::CreateImage("Handle", &background->GetTransform(), "Circle", {1, 1, 1, 0.6f}, {140, 140});
+    eng::Image* handle = eng::UiFactory::CreateImage("Handle", &background->GetTransform(), "Circle",
+                                                     {1, 1, 1, 0.6f}, {140, 140});
     handle->RaycastTarget = false;
     auto* joystick = area->GetGameObject().AddComponent<eng::Joystick>();
     joystick->Background = &background->GetRectTransform();

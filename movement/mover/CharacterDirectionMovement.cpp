@@ -28,9 +28,10 @@ glm::vec3 NormalizedOrZero(const glm::vec3& value) {
 }  // namespace
 
 void CharacterDirectionMovement::OnInitialized() {
-    _autoMovement.Initialize(this, [this](const glm::vec3& direction, float speed, float deltaTime, bool prevent) {
-        PerformMove(direction, speed, deltaTime, prevent);
-    });
+    _autoMovement.Initialize(this,
+                             [this](const glm::vec3& direction, float speed, float deltaTime, bool prevent) {
+                                 PerformMove(direction, speed, deltaTime, prevent);
+                             });
     _movementAcceleration = std::make_unique<MovementAcceleration>(_movementData, _sprintMovementData);
     eng::Transform* body = RotationMesh();
     const glm::quat bodyRotation = body ? body->GetRotation() : GetTransform().GetRotation();
@@ -113,8 +114,8 @@ void CharacterDirectionMovement::UpdateMove(float deltaTime) {
     const float back = _movementData->BackwardMoveSpeed();
     const float facing =
         std::clamp(MathExtensions::NormalizeDotProduct(glm::dot(direction, BodyForward())), 0.0f, 1.0f);
-    const float speed = _movementAcceleration->SpeedMultiplier() * _movementSpeedMultiplier.TotalMultiplier() *
-                        (back + facing * (front - back));
+    const float speed = _movementAcceleration->SpeedMultiplier() *
+                        _movementSpeedMultiplier.TotalMultiplier() * (back + facing * (front - back));
     SetTargetRotation(direction);
     PerformMove(direction * scale, speed, deltaTime, true);
 }
@@ -189,14 +190,16 @@ void CharacterDirectionMovement::RotateTowardsTarget(float deltaTime) {
         _frameAngleDifference = 0.0f;
         return;
     }
-    const float rate = MathExtensions::Remap(_lastFrameSpeed, 0.0f, _movementData->ForwardMoveSpeed(),
-                                             _movementData->RotateSpeedStanding(), _movementData->RotateSpeed()) *
-                       _rotationSpeedMultiplier.TotalMultiplier();
+    const float rate =
+        MathExtensions::Remap(_lastFrameSpeed, 0.0f, _movementData->ForwardMoveSpeed(),
+                              _movementData->RotateSpeedStanding(), _movementData->RotateSpeed()) *
+        _rotationSpeedMultiplier.TotalMultiplier();
     const glm::quat turned = glm::slerp(current, target, std::clamp(rate * deltaTime, 0.0f, 1.0f));
     body->SetRotation(turned);
     const glm::vec3 forward = turned * glm::vec3(0.0f, 0.0f, 1.0f);
     _frameAngleDifference = MathExtensions::AngleDifferenceXZ(current * glm::vec3(0.0f, 0.0f, 1.0f), forward);
-    _totalAngleDifference = MathExtensions::AngleDifferenceXZ(forward, _targetRotation * glm::vec3(0.0f, 0.0f, 1.0f));
+    _totalAngleDifference =
+        MathExtensions::AngleDifferenceXZ(forward, _targetRotation * glm::vec3(0.0f, 0.0f, 1.0f));
 }
 
 void CharacterDirectionMovement::UpdateAnimation() {

@@ -45,10 +45,13 @@ public:
     float LastFrameSpeed() const override { return _lastFrameSpeed; }
     void MoveTo(const glm::vec3& position, const glm::vec3& targetForwardRotation) override;
     void SetTargetRotation(const glm::vec3& targetForwardRotation) override;
-    bool IsStandingAtAndFacing(const glm::vec3& position, const glm::vec3& targetForwardRotation) const override {
+    bool IsStandingAtAndFacing(const glm::vec3& position,
+                               const glm::vec3& targetForwardRotation) const override {
         return _autoMovement.IsStandingAtAndFacing(position, targetForwardRotation);
     }
-    bool IsStandingAt(const glm::vec3& position) const override { return _autoMovement.IsStandingAt(position); }
+    bool IsStandingAt(const glm::vec3& position) const override {
+        return _autoMovement.IsStandingAt(position);
+    }
     bool IsReachedTarget() const override { return true; }
     void TeleportTo(const glm::vec3& position, const glm::vec3& facingForward) override;
 
@@ -70,6 +73,8 @@ public:
     void PerformMove(const glm::vec3& direction, float speed, float deltaTime, bool preventVerySmallMovement);
 
 protected:
+    // The frame's wanted direction: the stick, else the keyboard axes, turned by the camera's yaw.
+    virtual glm::vec3 ReadInput() const;
     void OnConstructed(Character*) override {}
     void OnInitialized() override;
     void OnMovementSpeedMultiplierChanged(float) override {}
@@ -78,7 +83,6 @@ protected:
     void OnLogicBecameEnabled() override {}
 
 private:
-    glm::vec3 ReadInput() const;
     void UpdateMove(float deltaTime);
     void RotateTowardsTarget(float deltaTime);
     void UpdateAnimation();

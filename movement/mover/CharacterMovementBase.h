@@ -47,7 +47,8 @@ public:
     virtual float LastFrameSpeed() const = 0;
     virtual void MoveTo(const glm::vec3& position, const glm::vec3& targetForwardRotation) = 0;
     virtual void SetTargetRotation(const glm::vec3& targetForwardRotation) = 0;
-    virtual bool IsStandingAtAndFacing(const glm::vec3& position, const glm::vec3& targetForwardRotation) const = 0;
+    virtual bool IsStandingAtAndFacing(const glm::vec3& position,
+                                       const glm::vec3& targetForwardRotation) const = 0;
     virtual bool IsStandingAt(const glm::vec3& position) const = 0;
     virtual bool IsReachedTarget() const = 0;
     virtual void TeleportTo(const glm::vec3& position, const glm::vec3& facingForward) = 0;

@@ -13,14 +13,16 @@ void DirectionAutoMovementBrain::Initialize(CharacterDirectionMovement* directio
     _performMoveActionInternal = std::move(performMove);
 }
 
-void DirectionAutoMovementBrain::SetTarget(const glm::vec3& targetPosition, const glm::vec3& targetForwardRotation) {
+void DirectionAutoMovementBrain::SetTarget(const glm::vec3& targetPosition,
+                                           const glm::vec3& targetForwardRotation) {
     _targetPosition = targetPosition;
     _targetPosition.y = _directionMovement->Position().y;
     _targetForwardRotation = targetForwardRotation;
 }
 
 float DirectionAutoMovementBrain::CalculateSpeedBasedOnDistacne(float distance) const {
-    const float factor = std::clamp(distance / _minDistanceToStartWalk, _directionMovement->MinMagnitude(), 1.0f);
+    const float factor =
+        std::clamp(distance / _minDistanceToStartWalk, _directionMovement->MinMagnitude(), 1.0f);
     return factor * _directionMovement->ForwardMoveSpeed() *
            _directionMovement->MovementSpeedMultiplier().TotalMultiplier();
 }

@@ -18,7 +18,8 @@ void MovementAcceleration::Start(float target, float duration) {
 
 bool MovementAcceleration::TryStartAcceleration() {
     if (_targetMultiplier == MaxMultiplier) return false;
-    Start(MaxMultiplier, std::fabs(MaxMultiplier - _speedMultiplier) * _normalMovementData->AccelerationTime());
+    Start(MaxMultiplier,
+          std::fabs(MaxMultiplier - _speedMultiplier) * _normalMovementData->AccelerationTime());
     return true;
 }
 

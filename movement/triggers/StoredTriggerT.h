@@ -31,7 +31,8 @@ public:
     void Initialize() override {
         if (_initialized) return;
         _initialized = true;
-        _enteredItemDisabledAction = eng::Delegate<eng::Object*>(this, &StoredTriggerT::OnEnteredItemDisabled);
+        _enteredItemDisabledAction =
+            eng::Delegate<eng::Object*>(this, &StoredTriggerT::OnEnteredItemDisabled);
     }
 
     void EnableLogic() override {

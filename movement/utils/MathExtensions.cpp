@@ -41,7 +41,8 @@ glm::vec3 MathExtensions::AngleRadToDirectionXZ(float angleInRad) {
     return {std::cos(angleInRad), 0.0f, std::sin(angleInRad)};
 }
 
-glm::quat MathExtensions::WorldRotationToLocal(const glm::quat& worldRotation, const glm::quat& parentRotation) {
+glm::quat MathExtensions::WorldRotationToLocal(const glm::quat& worldRotation,
+                                               const glm::quat& parentRotation) {
     return glm::inverse(parentRotation) * worldRotation;
 }
 
@@ -49,7 +50,8 @@ glm::quat MathExtensions::WorldRotationToLocal(const glm::quat& worldRotation, c
     return WorldRotationToLocal(worldRotation, parent.GetRotation());
 }
 
-glm::quat MathExtensions::LocalToWorldRotation(const glm::quat& localRotation, const glm::quat& parentRotation) {
+glm::quat MathExtensions::LocalToWorldRotation(const glm::quat& localRotation,
+                                               const glm::quat& parentRotation) {
     return parentRotation * localRotation;
 }
 
