@@ -27,13 +27,13 @@ struct ItemTrigger : StoredTriggerT<Item> {};
 const glm::vec3 OUTSIDE{0, 0, 50};
 
 struct TriggerScene {
+    std::vector<std::string> Log;  // "enter name" / "exit name count-seen-by-the-listener"; outlives the scene
     eng::Application App{[] {
         eng::LaunchOptions options = eng::Application::HeadlessOptions();
         options.FixedDt = 0.02;
         return options;
     }()};
     ItemTrigger* Trigger = nullptr;
-    std::vector<std::string> Log;  // "enter name" / "exit name count-seen-by-the-listener"
 
     TriggerScene() {
         eng::GameObject* area = eng::GameObject::Create("area");
