@@ -27,7 +27,8 @@ struct ItemTrigger : StoredTriggerT<Item> {};
 const glm::vec3 OUTSIDE{0, 0, 50};
 
 struct TriggerScene {
-    std::vector<std::string> Log;  // "enter name" / "exit name count-seen-by-the-listener"; outlives the scene
+    std::vector<std::string>
+        Log;  // "enter name" / "exit name count-seen-by-the-listener"; outlives the scene
     eng::Application App{[] {
         eng::LaunchOptions options = eng::Application::HeadlessOptions();
         options.FixedDt = 0.02;
