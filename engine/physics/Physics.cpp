@@ -13,16 +13,8 @@ namespace eng {
 
 namespace {
 
-struct Settings {
-    glm::vec3 Gravity{0.0f, -9.81f, 0.0f};
-    bool QueriesHitTriggers = true;
-    std::array<std::uint32_t, 32> CollidingLayers;  // bit b of entry a: layers a and b meet
-    Settings() { CollidingLayers.fill(0xFFFFFFFFu); }
-};
-
-Settings& S() {
-    static Settings settings;
-    return settings;
+PhysicsSettings& S() {
+    return PhysicsSystem::Settings();
 }
 
 bool ValidLayer(int layer) {
@@ -58,28 +50,23 @@ btTransform Pose(const glm::vec3& p, const glm::quat& r) {
 }  // namespace
 
 glm::vec3 Physics::GetGravity() {
-    PhysicsSystem::EnsureFrameHook();
     return S().Gravity;
 }
 
 void Physics::SetGravity(const glm::vec3& gravity) {
-    PhysicsSystem::EnsureFrameHook();
     S().Gravity = gravity;
     ApplyGravity();
 }
 
 bool Physics::QueriesHitTriggers() {
-    PhysicsSystem::EnsureFrameHook();
     return S().QueriesHitTriggers;
 }
 
 void Physics::SetQueriesHitTriggers(bool hit) {
-    PhysicsSystem::EnsureFrameHook();
     S().QueriesHitTriggers = hit;
 }
 
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-    PhysicsSystem::EnsureFrameHook();
     if (!ValidLayer(layerA) || !ValidLayer(layerB)) return;
     auto& rows = S().CollidingLayers;
     if (ignore) {
@@ -92,7 +79,6 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 }
 
 bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
-    PhysicsSystem::EnsureFrameHook();
     return !LayersCollide(layerA, layerB);
 }
 
@@ -102,7 +88,7 @@ bool Physics::LayersCollide(int layerA, int layerB) {
 }
 
 void Physics::ResetSettings() {
-    S() = Settings();
+    S() = PhysicsSettings();
     ApplyGravity();
 }
 

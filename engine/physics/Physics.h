@@ -37,7 +37,8 @@ public:
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
     /// True when colliders of the two layers meet (not ignored).
     static bool LayersCollide(int layerA, int layerB);
-    /// Back to the defaults (gravity, triggers in queries, every layer colliding); a new application does it.
+    /// Back to the defaults (gravity, triggers in queries, every layer colliding); every application starts
+    /// with them.
     static void ResetSettings();
 
     /// Closest collider hit by the ray from `origin` along `direction` within `maxDistance`.

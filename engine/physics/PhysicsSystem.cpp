@@ -15,23 +15,24 @@ namespace eng {
 
 namespace {
 
-struct SystemState {
+// The application-owned state behind the static interface.
+struct PhysicsState {
     std::vector<std::unique_ptr<PhysicsWorld>> Worlds;
-    std::weak_ptr<int> HookToken;
+    PhysicsSettings Settings;
+    bool Hooked = false;
     std::int64_t SyncedFrame = -1;
     FramePhase SyncedPhase = FramePhase::EndOfFrame;
     int Stepping = 0;
 };
 
-SystemState& State() {
-    static SystemState state;
-    return state;
+PhysicsState& State() {
+    return Application::System<PhysicsState>();
 }
 
 }  // namespace
 
 PhysicsWorld& PhysicsSystem::WorldOf(const Scene& scene) {
-    SystemState& state = State();
+    PhysicsState& state = State();
     for (auto& world : state.Worlds)
         if (world->GetScene() == &scene) return *world;
     state.Worlds.push_back(std::make_unique<PhysicsWorld>(&scene));
@@ -57,8 +58,17 @@ const std::vector<std::unique_ptr<PhysicsWorld>>& PhysicsSystem::Worlds() {
     return State().Worlds;
 }
 
+PhysicsSettings& PhysicsSystem::Settings() {
+    return State().Settings;
+}
+
 void PhysicsSystem::Step(float dt) {
-    SystemState& state = State();
+    Simulate(dt);
+    DispatchCallbacks();
+}
+
+void PhysicsSystem::Simulate(float dt) {
+    PhysicsState& state = State();
     if (state.Stepping > 0) return;  // a trigger callback asked for a step: not inside one
     ++state.Stepping;
     // Worlds whose scene has no colliders left go (never during callbacks, which may still point at them).
@@ -67,6 +77,14 @@ void PhysicsSystem::Step(float dt) {
         std::remove_if(worlds.begin(), worlds.end(), [](const auto& w) { return w->ColliderCount() == 0; }),
         worlds.end());
     for (std::size_t i = 0; i < worlds.size(); ++i) worlds[i]->Simulate(dt);
+    --state.Stepping;
+}
+
+void PhysicsSystem::DispatchCallbacks() {
+    PhysicsState& state = State();
+    if (state.Stepping > 0) return;
+    ++state.Stepping;
+    auto& worlds = state.Worlds;
     for (std::size_t i = 0; i < worlds.size(); ++i) worlds[i]->DispatchTriggerCallbacks();
     --state.Stepping;
 }
@@ -77,7 +95,7 @@ void PhysicsSystem::SyncTransforms() {
 }
 
 void PhysicsSystem::SyncForQuery() {
-    SystemState& state = State();
+    PhysicsState& state = State();
     const std::int64_t frame = Time::FrameCount();
     const FramePhase phase = Application::Exists() ? Application::CurrentPhase() : FramePhase::EndOfFrame;
     if (frame == state.SyncedFrame && phase == state.SyncedPhase && phase != FramePhase::EndOfFrame) return;
@@ -87,16 +105,15 @@ void PhysicsSystem::SyncForQuery() {
 }
 
 void PhysicsSystem::EnsureFrameHook() {
-    SystemState& state = State();
-    if (!state.HookToken.expired() || !Application::Exists()) return;
-    auto token = std::make_shared<int>(0);
-    state.HookToken = token;
-    state.SyncedFrame = -1;
-    // Settings belong to one run: a new application starts from the defaults.
-    Physics::ResetSettings();
-    // Phase 2 of the frame: the Application runs this once per fixed step, right after FixedUpdate.
-    Application::Current().AddPhaseHook(FramePhase::Physics,
-                                        [token] { PhysicsSystem::Step(Time::FixedDeltaTime()); });
+    PhysicsState& state = State();
+    if (state.Hooked || !Application::Exists()) return;
+    state.Hooked = true;
+    // Phase 2 of the frame, once per fixed step after FixedUpdate: the simulation, then its callbacks.
+    Application& app = Application::Current();
+    app.AddPhaseHook(FramePhase::Physics, PhaseOrder::PhysicsStep,
+                     [] { PhysicsSystem::Simulate(Time::FixedDeltaTime()); });
+    app.AddPhaseHook(FramePhase::Physics, PhaseOrder::PhysicsCallbacks,
+                     [] { PhysicsSystem::DispatchCallbacks(); });
 }
 
 void PhysicsSystem::Relocate(Collider& collider) {
