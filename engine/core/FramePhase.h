@@ -11,7 +11,7 @@ enum class FramePhase {
     /// 2. Physics: as many fixed 0.02 s steps of scaled time as the frame needs; each step runs every
     ///    FixedUpdate, then the Physics hooks (simulation, then trigger enter/stay/exit callbacks).
     Physics,
-    /// 3. Start for components enabled since the last frame, then Update; then hooks.
+    /// 3. Start for components enabled since the last frame, then Update; then hooks (navigation crowds).
     Update,
     /// 4. Task continuations and routine steps that are due, in the order they were scheduled; then hooks.
     Tasks,
@@ -38,6 +38,8 @@ enum class PhaseOrder : int {
     // Physics (once per fixed step, after FixedUpdate)
     PhysicsStep = 100,       ///< the simulation of every scene's world
     PhysicsCallbacks = 200,  ///< trigger and collision callbacks of the step
+    // Update (after every Update)
+    Navigation = 100,  ///< navigation crowds: moved agents re-placed, obstacles carved, every agent moved
     // Tweens
     Tweens = 100,  ///< every running tween and sequence
     // LateUpdate (after every LateUpdate)

@@ -11,35 +11,23 @@
 
 namespace eng {
 
-namespace {
-
-struct Registry {
-    std::vector<NavMeshSurface*> Surfaces;
-    std::vector<NavMeshAgent*> Waiting;
-    // Held by the hook given to the running application; expires when that application is gone.
-    std::weak_ptr<int> HookToken;
-};
-
-Registry& State() {
-    static Registry registry;
-    return registry;
+NavigationSystem& NavigationSystem::Current() {
+    return Application::System<NavigationSystem>();
 }
 
-}  // namespace
-
 void NavigationSystem::Register(NavMeshSurface* surface) {
-    auto& list = State().Surfaces;
-    std::erase(list, surface);
-    list.push_back(surface);
-    EnsureFrameHook();
+    NavigationSystem& system = Current();
+    std::erase(system._surfaces, surface);
+    system._surfaces.push_back(surface);
+    system.EnsureFrameHook();
 }
 
 void NavigationSystem::Unregister(NavMeshSurface* surface) {
-    std::erase(State().Surfaces, surface);
+    std::erase(Current()._surfaces, surface);
 }
 
 NavMeshSurface* NavigationSystem::ActiveSurface() {
-    const auto& list = State().Surfaces;
+    const auto& list = Current()._surfaces;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if ((*it)->HasData()) return *it;
     }
@@ -47,34 +35,34 @@ NavMeshSurface* NavigationSystem::ActiveSurface() {
 }
 
 void NavigationSystem::Wait(NavMeshAgent* agent) {
-    auto& list = State().Waiting;
+    auto& list = Current()._waiting;
     if (std::find(list.begin(), list.end(), agent) == list.end()) list.push_back(agent);
 }
 
 void NavigationSystem::StopWaiting(NavMeshAgent* agent) {
-    std::erase(State().Waiting, agent);
+    std::erase(Current()._waiting, agent);
 }
 
 void NavigationSystem::PlaceWaitingAgents() {
     // A copy: placed agents leave the list.
-    for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(State().Waiting)) agent->TryPlacing(false);
+    for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(Current()._waiting)) agent->TryPlacing(false);
 }
 
 void NavigationSystem::Update(float deltaTime) {
     if (deltaTime <= 0.0f) return;
-    if (!State().Waiting.empty()) {
-        for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(State().Waiting)) agent->TryPlacing(true);
+    NavigationSystem& system = Current();
+    if (!system._waiting.empty()) {
+        for (NavMeshAgent* agent : std::vector<NavMeshAgent*>(system._waiting)) agent->TryPlacing(true);
     }
     // Stepping a surface calls no game code, so the list cannot change under the loop.
-    for (NavMeshSurface* surface : State().Surfaces) surface->Step(deltaTime);
+    for (NavMeshSurface* surface : system._surfaces) surface->Step(deltaTime);
 }
 
 void NavigationSystem::EnsureFrameHook() {
-    Registry& state = State();
-    if (!state.HookToken.expired() || !Application::Exists()) return;
+    if (!_hookToken.expired() || !Application::Exists()) return;
     auto token = std::make_shared<int>(0);
-    state.HookToken = token;
-    Application::Current().AddPhaseHook(FramePhase::Update,
+    _hookToken = token;
+    Application::Current().AddPhaseHook(FramePhase::Update, PhaseOrder::Navigation,
                                         [token] { NavigationSystem::Update(Time::DeltaTime()); });
 }
 

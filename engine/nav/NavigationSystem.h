@@ -1,13 +1,17 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 namespace eng {
 
 class NavMeshAgent;
 class NavMeshSurface;
 
-/// Steps every enabled NavMeshSurface once a frame, after Update (frame phase 3), on scaled time; a
-/// frame whose delta time is zero (time scale 0) moves nothing. Surfaces register themselves while
-/// enabled; the first one to register while an application runs hooks the system into that
+/// Steps every enabled NavMeshSurface once a frame, after every Update (frame phase 3, place
+/// PhaseOrder::Navigation), on scaled time; a frame whose delta time is zero (time scale 0) moves
+/// nothing. One belongs to each application (its static entry points use the current one's).
+/// Surfaces register themselves while enabled; the first one to register hooks the system into the
 /// application's frame.
 class NavigationSystem {
 public:
@@ -29,7 +33,13 @@ public:
     static void PlaceWaitingAgents();
 
 private:
-    static void EnsureFrameHook();
+    static NavigationSystem& Current();
+    void EnsureFrameHook();
+
+    std::vector<NavMeshSurface*> _surfaces;
+    std::vector<NavMeshAgent*> _waiting;
+    // Held by the hook given to the application; expires when that application is gone.
+    std::weak_ptr<int> _hookToken;
 };
 
 }  // namespace eng
