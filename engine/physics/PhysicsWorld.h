@@ -11,7 +11,7 @@ class btCollisionObject;
 class btCollisionShape;
 class btConvexShape;
 class btDefaultCollisionConfiguration;
-class btDbvtBroadphase;
+struct btDbvtBroadphase;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btTransform;
