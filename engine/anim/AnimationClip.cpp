@@ -48,9 +48,14 @@ glm::vec3 BoneTrack::Evaluate(float time) const {
 glm::quat BoneTrack::EvaluateRotation(float time) const {
     if (Keys.empty()) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     const Span span = Find(*this, time);
-    const glm::quat from = Transform::EulerToQuat(span.From->Value);
+    const bool cached = Rotations.size() == Keys.size();
+    auto rotationOf = [&](const Vector3Key* key) {
+        return cached ? Rotations[static_cast<std::size_t>(key - Keys.data())]
+                      : Transform::EulerToQuat(key->Value);
+    };
+    const glm::quat from = rotationOf(span.From);
     if (span.T <= 0.0f) return from;
-    glm::quat to = Transform::EulerToQuat(span.To->Value);
+    glm::quat to = rotationOf(span.To);
     if (glm::dot(from, to) < 0.0f) to = -to;
     return glm::normalize(glm::slerp(from, to, span.T));
 }
@@ -69,7 +74,12 @@ AnimationClip& AnimationClip::Key(const std::string& path, TransformProperty pro
     if (at != keys.end() && at->Time == time) {
         at->Value = value;
     } else {
-        keys.insert(at, Vector3Key{time, value});
+        at = keys.insert(at, Vector3Key{time, value});
+    }
+    if (property == TransformProperty::LocalRotation) {
+        auto& rotations = track->Rotations;
+        rotations.clear();
+        for (const Vector3Key& key : keys) rotations.push_back(Transform::EulerToQuat(key.Value));
     }
     return *this;
 }

@@ -33,6 +33,9 @@ struct BoneTrack {
     TransformProperty Property = TransformProperty::LocalPosition;
     KeyInterpolation Interpolation = KeyInterpolation::Linear;
     std::vector<Vector3Key> Keys;  ///< sorted by time
+    /// Of a rotation track: each key's rotation as a quaternion, kept in step with Keys by
+    /// AnimationClip::Key (when the sizes differ the Euler values are converted on every evaluation).
+    std::vector<glm::quat> Rotations{};
 
     /// The position or scale (or Euler angles) at `time`: the first key before it, the last after it.
     glm::vec3 Evaluate(float time) const;

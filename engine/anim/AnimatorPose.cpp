@@ -23,6 +23,9 @@ float ClipTime(const AnimationClip& clip, float time) {
 }
 
 glm::quat Slerp(const glm::quat& a, glm::quat b, float t) {
+    // Most blends are all or nothing (no fade, a full layer): skip the trigonometry.
+    if (t <= 0.0f) return a;
+    if (t >= 1.0f) return b;
     if (glm::dot(a, b) < 0.0f) b = -b;
     return glm::normalize(glm::slerp(a, b, t));
 }
