@@ -6,9 +6,11 @@
 
 #include "PhysicsTestScene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
 
 namespace eng {
 namespace {
@@ -129,6 +131,24 @@ TEST_F(RigidbodyTest, KinematicBodiesFollowTheirTransformAndCarryOthers) {
         app.RunFrame();
     }
     EXPECT_NEAR(rider->GetTransform().GetPosition().y, 1.0f + 1.0f, 0.1f);
+}
+
+TEST_F(RigidbodyTest, AConvexMeshFromAPrimitiveFallsAndLandsOnItsHull) {
+    Ground();
+    GameObject* rock = GameObject::Create("rock");
+    rock->GetTransform().SetPosition({0, 2, 0});
+    auto* hull = rock->AddComponent<MeshCollider>();
+    hull->SetSharedMesh(Mesh::CreatePrimitive(PrimitiveType::Box));
+    hull->SetConvex(true);
+    Rigidbody* body = rock->AddComponent<Rigidbody>();
+    EXPECT_EQ(hull->GetAttachedRigidbody(), body);
+    app.RunFrames(150);
+    EXPECT_NEAR(rock->GetTransform().GetPosition().y, 0.5f, 0.05f);  // the unit box rests on a face
+    // A non-convex mesh cannot move by itself: the body keeps it where its transform puts it.
+    hull->SetConvex(false);
+    rock->GetTransform().SetPosition({0, 3, 0});
+    app.RunFrames(10);
+    EXPECT_FLOAT_EQ(rock->GetTransform().GetPosition().y, 3.0f);
 }
 
 TEST_F(RigidbodyTest, NoStepsRunWhileScaledTimeStands) {
