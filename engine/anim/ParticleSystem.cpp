@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <numbers>
 
 #include "engine/anim/AnimationSystem.h"
@@ -27,6 +28,7 @@ void ParticleSystem::Play(bool withChildren) {
         system._cycleTime = 0.0f;
         system._emitDebt = 0.0f;
         system._burstPending = true;
+        system._hasLastPosition = false;
     });
 }
 
@@ -52,8 +54,8 @@ void ParticleSystem::Emit(int count) {
         const glm::vec3 local(std::sin(tilt) * std::cos(turn), std::cos(tilt),
                               std::sin(tilt) * std::sin(turn));
         const glm::vec3 direction = transform.GetRotation() * local;
-        _particles.push_back(
-            Particle{origin, direction * StartSpeed, 0.0f, StartLifetime, StartSize, StartColor});
+        const float size = StartSizeMax > StartSize ? Random::Range(StartSize, StartSizeMax) : StartSize;
+        _particles.push_back(Particle{origin, direction * StartSpeed, 0.0f, StartLifetime, size, StartColor});
     }
 }
 
@@ -73,6 +75,11 @@ void ParticleSystem::Simulate(float deltaTime) {
     }
     const float emitting = std::min(deltaTime, std::max(0.0f, Duration - _cycleTime));
     _emitDebt += RateOverTime * (Looping ? deltaTime : emitting);
+    const glm::vec3 position = GetTransform().GetPosition();
+    if (_hasLastPosition && (Looping || emitting > 0.0f))
+        _emitDebt += RateOverDistance * glm::length(position - _lastPosition);
+    _lastPosition = position;
+    _hasLastPosition = true;
     const int count = static_cast<int>(_emitDebt);
     _emitDebt -= static_cast<float>(count);
     Emit(count);

@@ -32,12 +32,16 @@ public:
     float StartLifetime = 1.0f;
     /// Speed of a new particle.
     float StartSpeed = 1.0f;
-    /// Size of a new particle.
+    /// Size of a new particle (the lower end when StartSizeMax is larger).
     float StartSize = 0.1f;
+    /// With a value above StartSize, a new particle's size is uniform between the two.
+    float StartSizeMax = 0.0f;
     /// Colour of a new particle.
     glm::vec4 StartColor{1.0f};
     /// Particles emitted per second while emitting.
     float RateOverTime = 10.0f;
+    /// Particles emitted per unit of distance the emitter travels while emitting.
+    float RateOverDistance = 0.0f;
     /// Particles emitted at once at the start of each cycle.
     int Burst = 0;
     /// Half-angle of the emission cone in degrees (0: straight up, 180: every direction).
@@ -62,6 +66,12 @@ public:
     /// The live particles.
     const std::vector<Particle>& Particles() const { return _particles; }
 
+    /// Sets the start size to a uniform draw between `min` and `max` for every new particle.
+    void SetStartSizeRange(float min, float max) {
+        StartSize = min;
+        StartSizeMax = max;
+    }
+
     /// Advances by `deltaTime` seconds: ages, moves and removes particles, then emits.
     void Simulate(float deltaTime);
 
@@ -81,6 +91,8 @@ private:
     float _cycleTime = 0.0f;
     float _emitDebt = 0.0f;
     bool _burstPending = false;
+    bool _hasLastPosition = false;
+    glm::vec3 _lastPosition{0.0f};
 };
 
 }  // namespace eng

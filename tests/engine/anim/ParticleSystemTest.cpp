@@ -63,5 +63,32 @@ TEST_F(ParticleSystemTest, StopWithClearAndLooping) {
     EXPECT_FALSE(particles->IsAlive());
 }
 
+TEST_F(ParticleSystemTest, EmitsByDistanceTravelledWithSizesInTheirRange) {
+    particles->RateOverTime = 0.0f;
+    particles->Burst = 0;
+    particles->Looping = true;
+    particles->StartLifetime = 10.0f;
+    particles->RateOverDistance = 2.0f;
+    particles->SetStartSizeRange(0.2f, 0.65f);
+    particles->Play(false);
+    struct Step {
+        float MoveX;
+        int Total;
+    };
+    // The first step only notes where the emitter is; standing still emits nothing.
+    const Step steps[] = {{0.0f, 0}, {1.5f, 3}, {0.0f, 3}, {0.25f, 3}, {0.25f, 4}};
+    float x = 0.0f;
+    for (const Step& step : steps) {
+        x += step.MoveX;
+        particles->GetTransform().SetPosition({x, 0, 0});
+        particles->Simulate(0.1f);
+        EXPECT_EQ(particles->ParticleCount(), step.Total) << "at x = " << x;
+    }
+    for (const ParticleSystem::Particle& p : particles->Particles()) {
+        EXPECT_GE(p.Size, 0.2f);
+        EXPECT_LE(p.Size, 0.65f);
+    }
+}
+
 }  // namespace
 }  // namespace eng
