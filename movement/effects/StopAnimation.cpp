@@ -53,16 +53,21 @@ void StopAnimation::StartStopAnimation(CharacterMovementBase*) {
     if (_animationState == AnimationState::Stopping) return;
     CharacterDirectionMovement* movement = _characterDirectionMovement.Get();
     if (movement == nullptr) return;
-    // Configured divisors: a zero time or forward speed gives no lean from that factor instead of NaN.
-    const float moveShare =
-        _moveTimeToReachFullAnimation > 0.0f ? Clamp01(_moveTime / _moveTimeToReachFullAnimation) : 1.0f;
-    const float forwardSpeed = movement->ForwardMoveSpeed();
-    const float speedShare =
-        forwardSpeed > 0.0f ? Clamp01(glm::length(movement->PositionDelta()) / forwardSpeed) : 0.0f;
-    const float strength = _remapCurve.Evaluate(
-        moveShare * speedShare * glm::length(movement->MoveDirection()) * movement->AccelerationMultiplier());
+    const float strength =
+        LeanStrength(_moveTime, glm::length(movement->PositionDelta()), movement->ForwardMoveSpeed(),
+                     glm::length(movement->MoveDirection()), movement->AccelerationMultiplier());
     SetAnimationData(AnimationState::Stopping, _stopAnimationTime,
                      eng::Transform::EulerToQuat(_maxStopAnimationRotation * strength), _stopCurve);
+}
+
+float StopAnimation::LeanStrength(float moveTime, float positionDeltaLength, float forwardSpeed,
+                                  float stickLength, float accelerationMultiplier) const {
+    // Configured divisors: a zero time counts as already reached and a zero forward speed gives no lean,
+    // instead of a NaN rotation.
+    const float moveShare =
+        _moveTimeToReachFullAnimation > 0.0f ? Clamp01(moveTime / _moveTimeToReachFullAnimation) : 1.0f;
+    const float speedShare = forwardSpeed > 0.0f ? Clamp01(positionDeltaLength / forwardSpeed) : 0.0f;
+    return _remapCurve.Evaluate(moveShare * speedShare * stickLength * accelerationMultiplier);
 }
 
 void StopAnimation::StartNormalAnimation(CharacterMovementBase*) {

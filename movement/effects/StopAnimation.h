@@ -31,6 +31,10 @@ public:
     void SetAnimationData(AnimationState state, float animationTime, const glm::quat& targetRotation,
                           const eng::AnimationCurve& animationCurve);
 
+    // The lean's strength for a stop after `moveTime` seconds of movement at the given readings.
+    float LeanStrength(float moveTime, float positionDeltaLength, float forwardSpeed, float stickLength,
+                       float accelerationMultiplier) const;
+
     AnimationState State() const { return _animationState; }
     const glm::quat& TargetRotation() const { return _targetRotation; }
     const glm::quat& CurrentRotation() const { return _currentRotation; }
