@@ -189,13 +189,8 @@ void Application::RunPhysics() {
 
 void Application::RunFrame() {
     if (!_booted) Boot();
-    Time::State& t = Time::Mutable();
-    double dt = _platform->BeginFrame(_targetFrameRate);
-    t.FrameCount += 1;
-    t.UnscaledDeltaTime = static_cast<float>(dt);
-    t.DeltaTime = static_cast<float>(dt * t.TimeScale);
-    t.UnscaledTime += dt;
-    t.ScaledTime += dt * t.TimeScale;
+    const double dt = _platform->BeginFrame(_targetFrameRate);
+    Time::BeginFrame(dt);
 
     _phase = FramePhase::PlatformEvents;
     RunHooks(FramePhase::PlatformEvents);

@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include <cmath>
+
 #include "engine/core/Application.h"
 
 namespace eng {
@@ -19,6 +21,24 @@ float Time::DeltaTime() {
     const State& s = Mutable();
     return s.InFixedStep ? s.FixedDeltaTime : s.DeltaTime;
 }
+void Time::BeginFrame(double unscaledSeconds) {
+    State& t = Mutable();
+    t.FrameCount += 1;
+    t.UnscaledDeltaTime = static_cast<float>(unscaledSeconds);
+    t.DeltaTime = static_cast<float>(unscaledSeconds * t.TimeScale);
+    t.UnscaledTime += unscaledSeconds;
+    t.ScaledTime += unscaledSeconds * t.TimeScale;
+    // The first frame has nothing to average with; a non-finite frame time is not let in.
+    if (t.FrameCount == 1 || !std::isfinite(t.SmoothDeltaTime))
+        t.SmoothDeltaTime = t.DeltaTime;
+    else if (std::isfinite(t.DeltaTime))
+        t.SmoothDeltaTime += (t.DeltaTime - t.SmoothDeltaTime) * SMOOTHING;
+}
+
+float Time::SmoothDeltaTime() {
+    return Mutable().SmoothDeltaTime;
+}
+
 float Time::UnscaledDeltaTime() {
     return Mutable().UnscaledDeltaTime;
 }

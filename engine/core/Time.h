@@ -12,6 +12,9 @@ public:
     static float DeltaTime();
     /// Unscaled seconds of this frame.
     static float UnscaledDeltaTime();
+    /// Scaled seconds of a frame averaged over the recent frames, so that a single slow or fast
+    /// frame moves it only a little (read-outs such as a frame-rate counter use it).
+    static float SmoothDeltaTime();
     /// Multiplier from unscaled to scaled time (1 by default; 0 stops scaled time).
     static float TimeScale();
     /// Sets the time scale; negative values are clamped to 0.
@@ -33,6 +36,7 @@ public:
     struct State {
         float DeltaTime = 0;
         float UnscaledDeltaTime = 0;
+        float SmoothDeltaTime = 0;
         float TimeScale = 1;
         float FixedDeltaTime = 0.02f;
         std::int64_t FrameCount = 0;
@@ -44,6 +48,10 @@ public:
     };
     /// The mutable time state (for the frame loop and tests).
     static State& Mutable();
+    /// Frame-loop side: begins a frame of `unscaledSeconds`, advancing the counters and clocks.
+    static void BeginFrame(double unscaledSeconds);
+    /// Share of the gap to a new frame's time that the smoothed delta time closes each frame.
+    static constexpr float SMOOTHING = 0.2f;
     /// Back to the start-up values (keeps the clock). A new Application starts with fresh time anyway.
     static void Reset();
 };

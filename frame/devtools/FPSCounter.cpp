@@ -12,7 +12,7 @@ void FPSCounter::Awake() {
 }
 
 void FPSCounter::Update() {
-    const float dt = eng::Time::UnscaledDeltaTime();
+    const float dt = eng::Time::SmoothDeltaTime();
     timer = timer > 0.0f ? timer - dt : refresh;
     if (timer <= 0.0f && dt > 0.0f) _averageFramerate = static_cast<float>(static_cast<int>(1.0f / dt));
     if (fpsText) {

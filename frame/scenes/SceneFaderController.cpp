@@ -53,12 +53,13 @@ void SceneFaderController::Show(std::function<void()> callback) {
         SceneFaderController* controller = self.Get();
         if (!controller) return;
         const bool current = operation == controller->_operation;
-        // A restarted show completes every run it started; only the latest closes the cover.
+        // A restarted show completes every run it started, and the first to finish covers the
+        // screen; a run overtaken by an opening is stale.
         if (!current && controller->_state != CoverState::Closing &&
             controller->_state != CoverState::Covered)
             return;
         if (callback) callback();
-        if (current && controller->_operation == operation) controller->_state = CoverState::Covered;
+        if (controller->_state == CoverState::Closing) controller->_state = CoverState::Covered;
     });
     SetBlocking(true);
 }

@@ -15,6 +15,7 @@
 #include "frame/save/ISaveLoadSystem.h"
 #include "frame/scenes/SceneLoader.h"
 #include "frame/uikit/CoinsUI.h"
+#include "frame/uikit/GraphicAlphaFollower.h"
 #include "frame/uikit/LevelUI.h"
 #include "frame/uikit/LoseUI.h"
 #include "frame/uikit/SettingsUI.h"
@@ -112,10 +113,14 @@ UiKitBuilder::MenuScreens UiKitBuilder::BuildMenuScreens(eng::Transform& parent)
     settings.background->GetRectTransform().SetAnchors({0, 0}, {1, 1});
     settings.background->GetRectTransform().SetSizeDelta({0, 0});
     settings.background->RaycastTarget = false;
-    UiFactory::CreateLabel("SettingsTitle", &settings.background->GetTransform(), "Settings", 90,
-                           glm::vec4(1), {800, 160})
-        ->GetRectTransform()
-        .SetAnchoredPosition({0, 420});
+    // The screen's fade reaches only its own graphics: the title follows the backdrop's alpha so
+    // that a closed screen draws nothing.
+    eng::Label* title = UiFactory::CreateLabel("SettingsTitle", &settings.background->GetTransform(),
+                                               "Settings", 90, glm::vec4(1), {800, 160});
+    title->GetRectTransform().SetAnchoredPosition({0, 420});
+    auto* titleFade = title->GetGameObject().AddComponent<GraphicAlphaFollower>();
+    titleFade->source = settings.background.Get();
+    titleFade->Follow();
     auto makeSwitch = [&](const std::string& name, const std::string& text, float y,
                           eng::Ref<eng::Image>& icon) {
         eng::Button* button = MakeButton(name, settingsRoot, "", {560, 200}, {0.22f, 0.26f, 0.4f, 0.0f});

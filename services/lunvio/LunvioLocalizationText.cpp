@@ -1,9 +1,7 @@
 #include "services/lunvio/LunvioLocalizationText.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/Log.h"
+#include "engine/io/UnicodeText.h"
 #include "services/lunvio/LunvioLocalization.h"
 
 eng::Label* LunvioLocalizationText::TextComponent() {
@@ -15,12 +13,11 @@ void LunvioLocalizationText::UpdateText() {
     eng::Label* label = TextComponent();
     std::string text = LunvioSpace::LunvioLocalization::GetLocalizedText(key);
     if (LunvioSpace::LunvioLocalization::keyNotFound) text = label ? label->GetText() : "";
+    // Case follows the current culture's rules, for every script.
     if (textTransformation == TextTransformation::ToUpper) {
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        text = eng::UnicodeText::ToUpper(text);
     } else if (textTransformation == TextTransformation::ToLower) {
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        text = eng::UnicodeText::ToLower(text);
     }
     if (label) {
         label->SetText(text);

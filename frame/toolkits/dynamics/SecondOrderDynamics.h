@@ -73,9 +73,12 @@ protected:
         k1 = z / (PI * f);
         k2 = 1.0f / ((TWO_PI * f) * (TWO_PI * f));
         k3 = r * z / (TWO_PI * f);
-        // The safety share applies to the whole stability limit, which is positive for every
-        // damping: a heavily damped preset still moves.
-        tCrit = CritSafeParam * (std::sqrt(4.0f * k2 + k1 * k1) - k1);
+        // The safety share scales the root alone; from a damping of 4/3 up that leaves no
+        // positive step, so there the share scales the whole stability limit and a heavily
+        // damped preset still moves.
+        const float root = std::sqrt(4.0f * k2 + k1 * k1);
+        tCrit = CritSafeParam * root - k1;
+        if (!(tCrit > 0.0f)) tCrit = CritSafeParam * (root - k1);
     }
 
     T xp;

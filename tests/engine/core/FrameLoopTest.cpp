@@ -144,3 +144,26 @@ TEST(FrameLoop, FocusAndPauseReachLiveComponentsOnChange) {
     EXPECT_EQ(listener->Seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
     EXPECT_TRUE(Application::IsFocused());
 }
+
+TEST(FrameLoop, SmoothedDeltaTimeFollowsTheScaledFrameTimeByAFixedShare) {
+    Application app;
+    struct Frame {
+        double unscaled;
+        float timeScale;
+        float expectedSmooth;
+    };
+    // The first frame is taken as it is; each later one closes a fifth of the gap.
+    const Frame frames[] = {
+        {0.1, 1.0f, 0.1f},
+        {0.02, 1.0f, 0.1f + (0.02f - 0.1f) * 0.2f},
+        {0.02, 1.0f, 0.084f + (0.02f - 0.084f) * 0.2f},
+        {0.02, 0.5f, 0.0712f + (0.01f - 0.0712f) * 0.2f},
+        {0.02, 0.0f, 0.05896f * 0.8f},
+    };
+    for (const Frame& f : frames) {
+        Time::SetTimeScale(f.timeScale);
+        Time::BeginFrame(f.unscaled);
+        EXPECT_NEAR(Time::SmoothDeltaTime(), f.expectedSmooth, 1e-6f) << Time::FrameCount();
+        EXPECT_FLOAT_EQ(Time::DeltaTime(), static_cast<float>(f.unscaled) * f.timeScale);
+    }
+}

@@ -125,7 +125,7 @@ TEST_F(SceneFader, ASecondShowRestartsAndEveryRunCallsBack) {
     ASSERT_EQ(animation->Shows.size(), 2u);
     HeldAnimation::Finish(animation->Shows, 0);
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(controller->Shown());
+    EXPECT_TRUE(controller->Shown());  // the first run to finish covers the screen
     HeldAnimation::Finish(animation->Shows, 1);
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(controller->Shown());

@@ -105,6 +105,17 @@ TEST_F(LunvioLocalizationTest, TextComponentShowsTheTableTextOrKeepsItsOwn) {
         EXPECT_EQ(label->GetText(), shown) << key;
         EXPECT_EQ(text->TextComponent(), label);
     }
+    // Case mapping reaches every script, not only ASCII bytes.
+    for (auto [own, casing, shown] :
+         {Case{"Привет, Ünïcode", TextTransformation::ToUpper, "ПРИВЕТ, ÜNÏCODE"},
+          Case{"ÉCOLE ΣΟΦΟΣ Straße", TextTransformation::ToLower, "école σοφος straße"}}) {
+        eng::Label* label = eng::UiFactory::CreateLabel("Text", nullptr, own, 20);
+        auto* text = label->GetGameObject().AddComponent<LunvioLocalizationText>();
+        text->key = "missing";
+        text->textTransformation = casing;
+        app->RunFrame();
+        EXPECT_EQ(label->GetText(), shown) << own;
+    }
     eng::LogCapture log;
     auto* bare = eng::GameObject::Create("NoText")->AddComponent<LunvioLocalizationText>();
     bare->key = "greet";

@@ -209,3 +209,27 @@ TEST(CoverBlackScreen, RestartedShowCompletesBothRunsAndDotsTheText) {
     const std::string text = black->loadingText->GetText();
     EXPECT_EQ(text.rfind("Loading", 0), 0u) << text;
 }
+
+TEST(CoverRestartedShow, FadeKindsCompleteBothRunsAndTheFirstCoversTheScreen) {
+    for (CoverKind kind : {CoverKind::BlackScreen, CoverKind::Scrolling}) {
+        uitest::UiTestApp ui;
+        SceneFaderController* controller = CoverBuilder::Build(kind);
+        ui.App.RunFrame();
+        bool opened = false;
+        controller->Hide([&] { opened = true; });
+        ASSERT_GT(ui.RunUntil([&] { return opened; }), 0);
+        ui.RunSeconds(0.2);
+
+        std::vector<int> done;
+        controller->Show([&] { done.push_back(1); });
+        ui.RunSeconds(0.25);
+        controller->Show([&] { done.push_back(2); });
+        // The first 0.5 s fade ends 0.25 s after the restart, the second 0.5 s after it.
+        const int firstFrames = ui.RunUntil([&] { return !done.empty(); });
+        EXPECT_NEAR(firstFrames, 15, 1) << static_cast<int>(kind);
+        EXPECT_TRUE(controller->Shown()) << static_cast<int>(kind);
+        ui.RunSeconds(0.4);
+        EXPECT_EQ(done, (std::vector<int>{1, 2})) << static_cast<int>(kind);
+        EXPECT_TRUE(controller->Shown()) << static_cast<int>(kind);
+    }
+}

@@ -14,8 +14,8 @@ TEST(SecondOrderDynamics, DefaultPresetCoefficients) {
     EXPECT_NEAR(dynamics.K1(), 0.159155f, 1e-6f);
     EXPECT_NEAR(dynamics.K2(), 0.0253303f, 1e-7f);
     EXPECT_FLOAT_EQ(dynamics.K3(), 0.0f);
-    // 0.8 of the whole stability limit sqrt(4 k2 + k1^2) - k1.
-    EXPECT_NEAR(dynamics.TCrit(), 0.157381f, 1e-6f);
+    // 0.8 sqrt(4 k2 + k1^2) - k1: the share scales the root alone while that stays positive.
+    EXPECT_NEAR(dynamics.TCrit(), 0.12555f, 1e-5f);
 }
 
 TEST(SecondOrderDynamics, StepResponseTrajectories) {
@@ -34,8 +34,25 @@ TEST(SecondOrderDynamics, StepResponseTrajectories) {
 
 TEST(SecondOrderDynamics, LongStepIsSubSteppedWithinTheCriticalStep) {
     FloatSecondOrderDynamics dynamics(1.0f, 0.5f, 0.0f, 0.0f);
-    // ceil(0.3 / 0.157381) = 2 sub-steps of 0.15 s.
-    EXPECT_NEAR(dynamics.Update(0.3f, 1.0f, 0.0f), 0.888264f, 1e-5f);
+    // ceil(0.3 / 0.12555) = 3 sub-steps of 0.1 s; two sub-steps would give 0.888264.
+    EXPECT_NEAR(dynamics.Update(0.3f, 1.0f, 0.0f), 0.78045f, 1e-5f);
+}
+
+TEST(SecondOrderDynamics, CriticalStepFallsBackOnlyWhereTheRootFormulaGivesNone) {
+    struct Case {
+        float z;
+        float expectedTCrit;
+    };
+    // f 1 Hz: k1 = z / pi, k2 = 1 / (4 pi^2). Below z 4/3 the root formula holds; from it up
+    // 0.8 sqrt(4 k2 + k1^2) - k1 <= 0 and the share scales the whole limit instead.
+    for (const Case& c : {Case{0.2f, 0.8f * std::sqrt(0.1013212f + 0.0040528f) - 0.0636620f},
+                          Case{1.0f, 0.8f * std::sqrt(0.1013212f + 0.1013212f) - 0.3183099f},
+                          Case{1.5f, 0.8f * (std::sqrt(0.1013212f + 0.2279727f) - 0.4774648f)},
+                          Case{3.0f, 0.8f * (std::sqrt(0.1013212f + 0.9118907f) - 0.9549297f)}}) {
+        FloatSecondOrderDynamics dynamics(1.0f, c.z, 0.0f, 0.0f);
+        EXPECT_NEAR(dynamics.TCrit(), c.expectedTCrit, 1e-5f) << c.z;
+        EXPECT_GT(dynamics.TCrit(), 0.0f) << c.z;
+    }
 }
 
 TEST(SecondOrderDynamics, OverDampedPresetMoves) {

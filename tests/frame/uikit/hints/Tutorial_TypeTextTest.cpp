@@ -82,3 +82,35 @@ TEST_F(HintFixture, PlayFadesInAndStopFadesOutThenDeactivates) {
     app.RunFrames(40);
     EXPECT_FALSE(hint->content->GetGameObject().ActiveSelf());
 }
+
+TEST_F(HintFixture, TypesWholeCharactersAndTimesThemByCharacterCount) {
+    // Five characters in 11 bytes: two Cyrillic letters, an e with a combining accent, a, b.
+    const std::string word =
+        "дe\xCC\x81"
+        "ab"
+        "я";
+    struct Case {
+        Tutorial_TypeText::TimeType type;
+        float time;
+    };
+    for (const Case& c : {Case{Tutorial_TypeText::TimeType::FullTime, 0.5f},
+                          Case{Tutorial_TypeText::TimeType::TimeForEachChar, 0.1f}}) {
+        hint->text->SetText(word);
+        hint->time = c.time;
+        hint->timeType = c.type;
+        hint->Play();
+        // Either way one character every 0.1 s (6 frames); each shown prefix is whole.
+        const std::vector<std::string> prefixes = {"д", "дe\xCC\x81",
+                                                   "дe\xCC\x81"
+                                                   "a",
+                                                   "дe\xCC\x81"
+                                                   "ab",
+                                                   word};
+        for (std::size_t i = 0; i < prefixes.size(); ++i) {
+            app.RunFrames(6);
+            EXPECT_EQ(hint->text->GetText(), prefixes[i]) << static_cast<int>(c.type) << " " << i;
+        }
+        app.RunFrames(30);
+        EXPECT_EQ(hint->text->GetText(), word);
+    }
+}
