@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/ConsoleText.h"
+
 namespace eng {
 
 namespace {
@@ -12,6 +14,7 @@ namespace {
 struct LogState {
     std::recursive_mutex Mutex;
     bool StderrEnabled = true;
+    bool StderrColours = ConsoleText::StderrTakesColours();
     std::ofstream File;
     std::map<std::uint64_t, Log::Subscriber> Subscribers;
     std::uint64_t NextId = 1;
@@ -41,7 +44,10 @@ void Log::Write(LogType type, std::string_view message) {
     LogState& s = State();
     std::lock_guard lock(s.Mutex);
     if (s.StderrEnabled) {
-        std::fwrite(message.data(), 1, message.size(), stderr);
+        // The console shows the rich-text tags as colours or not at all; the file and the
+        // subscribers keep the game's own text.
+        const std::string shown = ConsoleText::Render(message, s.StderrColours);
+        std::fwrite(shown.data(), 1, shown.size(), stderr);
         std::fputc('\n', stderr);
     }
     if (s.File.is_open()) {

@@ -44,3 +44,19 @@ TEST(Log, TheLogFlagWritesEveryLineToTheFile) {
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "first line\nsecond line\n");
 }
+
+TEST(Log, ThePlainConsoleDropsRichTextTagsAndTheFileKeepsThem) {
+    TempFolder folder;
+    const auto path = folder.Path() / "log.txt";
+    ASSERT_TRUE(Log::SetFile(path.string()));
+    const std::string line = "<color=orange>[Validator]</color> wave <b>3</b> ok";
+    ::testing::internal::CaptureStderr();  // a pipe, not a terminal
+    Log::Info(line);
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    Log::SetFile("");
+    EXPECT_EQ(console, "[Validator] wave 3 ok\n");
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), line + "\n");
+}
