@@ -7,6 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/serial/json/ContentLoader.h"
 #include "frame/installers/GameplayInstaller.h"
+#include "level/popups/settings/GameSettingsPopUpTemplate.h"
 
 void GameSceneInstaller::InstallBindings(eng::Container& container) {
     Installers::GameplayInstaller().InstallBindings(container);
@@ -24,4 +25,6 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
         .BindInstance(eng::ContentLoader::Load<EnemyGangLogicConfig>(eng::Application::ContentPath() /
                                                                      "EnemyGangLogicConfig.json"))
         .AsSingle();
+    // The pop-up templates the level places.
+    GameSettingsPopUpTemplate::Register();
 }
