@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "frame/uikit/SafeAreaLayout.h"
 
 namespace {
 
@@ -72,8 +73,10 @@ void SceneBackground::BuildMainMenu() {
         eng::UiFactory::CreateImage("Shade", &canvas->GetTransform(), "Gradient", {0, 0, 0, 0.35f});
     eng::UiFactory::Place(shade->GetRectTransform(), {0, 0.7f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     shade->RaycastTarget = false;
-    eng::Label* title = eng::UiFactory::CreateLabel("Title", &canvas->GetTransform(), "<b>Wall Watch</b>",
-                                                    120.0f, {1.0f, 0.92f, 0.7f, 1.0f}, {1000, 200});
+    // The title keeps clear of notches and bars: it sits in the safe area.
+    eng::RectTransform* safe = SafeAreaLayout::CreatePanel("SafeArea", &canvas->GetTransform());
+    eng::Label* title = eng::UiFactory::CreateLabel("Title", safe, "<b>Wall Watch</b>", 120.0f,
+                                                    {1.0f, 0.92f, 0.7f, 1.0f}, {1000, 200});
     eng::UiFactory::Place(dynamic_cast<eng::RectTransform&>(title->GetTransform()), {0.5f, 1}, {0.5f, 1},
                           {0.5f, 1}, {0, -220}, {1000, 200});
 }

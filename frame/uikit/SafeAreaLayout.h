@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
@@ -10,4 +12,8 @@ public:
     eng::Ref<eng::RectTransform> safeContent;
 
     void Awake() override;
+
+    // A full-screen panel under `parent` that the layout fits inside the safe area; before the
+    // safe area is first computed (no screen yet) the panel stays full-screen.
+    static eng::RectTransform* CreatePanel(const std::string& name, eng::Transform* parent);
 };

@@ -18,6 +18,7 @@
 #include "frame/uikit/GraphicAlphaFollower.h"
 #include "frame/uikit/LevelUI.h"
 #include "frame/uikit/LoseUI.h"
+#include "frame/uikit/SafeAreaLayout.h"
 #include "frame/uikit/SettingsUI.h"
 #include "frame/uikit/WinUI.h"
 
@@ -69,7 +70,8 @@ TScreen* MakeEndScreen(eng::Transform* canvas, const std::string& name, const st
 UiKitBuilder::MenuScreens UiKitBuilder::BuildMenuScreens(eng::Transform& parent) {
     MenuScreens screens;
     eng::Canvas* canvas = UiFactory::CreateCanvas("MenuUICanvas", 400, &parent);
-    eng::Transform* root = &canvas->GetTransform();
+    // Every screen's panels sit inside the safe area.
+    eng::Transform* root = SafeAreaLayout::CreatePanel("SafeArea", &canvas->GetTransform());
 
     eng::Button* continueButton = nullptr;
     screens.Win = MakeEndScreen<WinUI>(root, "WinUI", "Level complete", "Continue", continueButton);
