@@ -1,0 +1,6 @@
+#pragma once
+
+#include "combat/weapons/BasicWeapon.h"
+
+// Differs from the other weapons only in its template data.
+class PlayerGunWeapon : public BasicWeapon {};
