@@ -77,7 +77,7 @@ void FrameScheduler::RunDue() {
             try {
                 callback();
             } catch (const std::exception& ex) {
-                Log::Error(std::string("Exception in a scheduled callback: ") + ex.what());
+                Log::Exception(std::string("Exception in a scheduled callback: ") + ex.what());
             }
         }
     }

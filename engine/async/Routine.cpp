@@ -24,8 +24,8 @@ struct ConditionPoll {
         try {
             ready = Predicate();
         } catch (const std::exception& ex) {
-            Log::Error("Exception in a routine's wait condition of '" + run->Host->GetName() +
-                       "': " + ex.what());
+            Log::Exception("Exception in a routine's wait condition of '" + run->Host->GetName() +
+                           "': " + ex.what());
             run->Stop();
             return;
         }
@@ -88,9 +88,9 @@ void RoutineRun::Step() {
             try {
                 std::rethrow_exception(e);
             } catch (const std::exception& ex) {
-                Log::Error("Exception in a routine of '" + Host->GetName() + "': " + ex.what());
+                Log::Exception("Exception in a routine of '" + Host->GetName() + "': " + ex.what());
             } catch (...) {
-                Log::Error("Unknown exception in a routine of '" + Host->GetName() + "'");
+                Log::Exception("Unknown exception in a routine of '" + Host->GetName() + "'");
             }
             Finish();
             return;
@@ -118,8 +118,8 @@ void RoutineRun::Step() {
             try {
                 ready = !w->Predicate || w->Predicate();
             } catch (const std::exception& ex) {
-                Log::Error("Exception in a routine's wait condition of '" + Host->GetName() +
-                           "': " + ex.what());
+                Log::Exception("Exception in a routine's wait condition of '" + Host->GetName() +
+                               "': " + ex.what());
                 Finish();
                 return;
             }

@@ -152,7 +152,7 @@ void Application::RunHooks(FramePhase phase) {
         try {
             hook.Call();
         } catch (const std::exception& e) {
-            Log::Error(std::string("Exception in a ") + FramePhaseName(phase) + " hook: " + e.what());
+            Log::Exception(std::string("Exception in a ") + FramePhaseName(phase) + " hook: " + e.what());
         }
     }
 }
@@ -165,7 +165,7 @@ void Application::Boot() {
             try {
                 hook();
             } catch (const std::exception& e) {
-                Log::Error(std::string("Exception in a start-up hook (") + stage + "): " + e.what());
+                Log::Exception(std::string("Exception in a start-up hook (") + stage + "): " + e.what());
             }
         }
     };
@@ -238,7 +238,7 @@ void Application::FailStartup(const std::string& cause) {
         try {
             hook(line);
         } catch (const std::exception& e) {
-            Log::Error(std::string("Exception in a start-up failure hook: ") + e.what());
+            Log::Exception(std::string("Exception in a start-up failure hook: ") + e.what());
         }
     }
     if (_options.Headless) _quitting = true;
@@ -255,7 +255,7 @@ void Application::Shutdown() {
         try {
             hook();
         } catch (const std::exception& e) {
-            Log::Error(std::string("Exception in a quit hook: ") + e.what());
+            Log::Exception(std::string("Exception in a quit hook: ") + e.what());
         }
     }
     Preferences::Save();

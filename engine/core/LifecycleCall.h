@@ -15,9 +15,10 @@ inline void LifecycleCall(Component& component, const char* what, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + what + " of '" + component.GetName() + "': " + e.what());
+        Log::Exception(std::string("Exception in ") + what + " of '" + component.GetName() +
+                       "': " + e.what());
     } catch (...) {
-        Log::Error(std::string("Unknown exception in ") + what + " of '" + component.GetName() + "'");
+        Log::Exception(std::string("Unknown exception in ") + what + " of '" + component.GetName() + "'");
     }
 }
 

@@ -161,7 +161,7 @@ void SceneManager::LoadSceneImmediate(int buildIndex) {
         try {
             builder(*raw);
         } catch (const std::exception& e) {
-            Log::Error("Exception while building scene '" + raw->GetName() + "': " + e.what());
+            Log::Exception("Exception while building scene '" + raw->GetName() + "': " + e.what());
         }
     }
 }

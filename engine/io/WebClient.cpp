@@ -62,6 +62,7 @@ void WebClient::Poll() {
     auto* multi = static_cast<CURLM*>(_multi);
     int running = 0;
     curl_multi_perform(multi, &running);
+    std::vector<WebRequest*> followed;
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
@@ -72,7 +73,24 @@ void WebClient::Poll() {
         curl_multi_remove_handle(multi, it->first);
         _active.erase(it);
         request->_client = nullptr;
+        if (request->TakeRedirect(result)) {
+            if (!request->IsDone()) followed.push_back(request);
+            continue;
+        }
         request->Finish(result);
+    }
+    // Started again only once the finished messages are all read.
+    for (WebRequest* request : followed) {
+        if (!Start(*request)) request->Fail("libcurl could not follow the redirect");
+    }
+    // Time-outs on the game clock (headless runs).
+    std::vector<WebRequest*> late;
+    for (auto& [easy, request] : _active) {
+        if (request->PastDeadline()) late.push_back(request);
+    }
+    for (WebRequest* request : late) {
+        Remove(*request);
+        request->Fail("Timeout was reached (" + std::to_string(request->_timeoutSeconds) + " s)");
     }
 }
 

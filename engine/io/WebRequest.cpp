@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <stdexcept>
 
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/io/WebClient.h"
+#include "engine/io/WebUrl.h"
 
 namespace eng {
 
@@ -14,18 +18,18 @@ namespace {
 
 std::string g_defaultCaFile;
 
-// Redirects are followed as far as a browser would, but never off http(s).
-constexpr long MAX_REDIRECTS = 32;
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool IsRedirectStatus(long code) {
+    return code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
+}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -48,7 +52,20 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-WebRequest::WebRequest(Method method, std::string url) : _method(method), _url(std::move(url)) {}
+WebRequest::WebRequest(Method method, std::string url)
+    : _method(method), _url(std::move(url)), _effectiveUrl(_url) {}
+
+std::size_t WebRequest::WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* self = static_cast<WebRequest*>(user);
+    const std::size_t bytes = size * count;
+    if (self->_maxBytes != 0 && self->_body.size() + bytes > self->_maxBytes) {
+        // Returning less than was given makes libcurl abort the transfer at once.
+        self->_tooLarge = true;
+        return 0;
+    }
+    self->_body.append(data, bytes);
+    return bytes;
+}
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::shared_ptr<WebRequest>(new WebRequest(Method::Get, std::move(url)));
@@ -83,6 +100,10 @@ void WebRequest::SetTimeout(int seconds) {
     _timeoutSeconds = std::max(0, seconds);
 }
 
+void WebRequest::SetMaxBytes(std::size_t bytes) {
+    _maxBytes = bytes;
+}
+
 void WebRequest::SetCaFile(std::string path) {
     _caFile = std::move(path);
 }
@@ -105,31 +126,85 @@ void WebRequest::Send() {
         return;
     }
     _easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    // Redirects are followed here, one by one, so each target can be checked first.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     const std::string& caFile = _caFile ? *_caFile : g_defaultCaFile;
     if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, _errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &_body);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::WriteBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &_responseHeaders);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(_timeoutSeconds));
+    // A declared length past the limit is refused before any of the body comes.
+    if (_maxBytes != 0) {
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxBytes));
+    }
     if (_method == Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    // A headless run simulates its frames as fast as it can: a wall-clock limit there would not
+    // match the time the game sees.
+    _gameClock = Application::Exists() && Application::IsHeadless();
+    if (_timeoutSeconds > 0) {
+        if (_gameClock) _deadline = Time::UnscaledTime() + _timeoutSeconds;
+        _wallStarted = WallSeconds();
+    }
+    PrepareExchange();
+    if (!client.Start(*this)) FailToStart("libcurl could not start the request");
+}
+
+void WebRequest::PrepareExchange() {
+    auto* easy = static_cast<CURL*>(_easy);
+    curl_easy_setopt(easy, CURLOPT_URL, _effectiveUrl.c_str());
+    long timeoutMs = 0;
+    if (_timeoutSeconds > 0 && !_gameClock) {
+        double left = _timeoutSeconds - (WallSeconds() - _wallStarted);
+        timeoutMs = std::max(1L, static_cast<long>(left * 1000.0));
+    }
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+    // The bearer token (or any credential) stays with the origin it was meant for.
+    const bool sameOrigin = _redirects == 0 || WebUrl::Origin(_effectiveUrl) == WebUrl::Origin(_url);
+    if (_headerList) curl_slist_free_all(static_cast<curl_slist*>(_headerList));
     curl_slist* list = nullptr;
     for (const auto& [name, value] : _headers) {
+        if (!sameOrigin && (Lower(name) == "authorization" || Lower(name) == "cookie")) continue;
         std::string line = name + ": " + value;
         list = curl_slist_append(list, line.c_str());
     }
     _headerList = list;
-    if (list) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
-    if (!client.Start(*this)) FailToStart("libcurl could not start the request");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+}
+
+bool WebRequest::PastDeadline() const {
+    return _gameClock && _deadline > 0 && !IsDone() && Time::UnscaledTime() >= _deadline;
+}
+
+bool WebRequest::TakeRedirect(int curlCode) {
+    if (static_cast<CURLcode>(curlCode) != CURLE_OK) return false;
+    auto* easy = static_cast<CURL*>(_easy);
+    long code = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    char* location = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+    if (!IsRedirectStatus(code) || !location || !*location) return false;
+    std::string target = location;
+    if (_redirects >= MAX_REDIRECTS) {
+        Fail("Too many redirects (more than " + std::to_string(MAX_REDIRECTS) + ")");
+        return true;
+    }
+    if (!WebUrl::IsSecureOrLoopback(target)) {
+        Fail("Redirect refused: " + WebUrl::WithoutQuery(target) + " is not HTTPS");
+        return true;
+    }
+    ++_redirects;
+    _effectiveUrl = target;
+    _body.clear();
+    _responseHeaders.clear();
+    _errorBuffer[0] = '\0';
+    PrepareExchange();
+    return true;
 }
 
 void WebRequest::Abort() {
@@ -150,8 +225,19 @@ void WebRequest::FailToStart(const std::string& error) {
     _error = error;
 }
 
+void WebRequest::Fail(const std::string& error) {
+    _result = WebRequestResult::ConnectionError;
+    _error = error;
+    _responseCode = 0;
+}
+
 void WebRequest::Finish(int curlCode) {
     auto code = static_cast<CURLcode>(curlCode);
+    if (_tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        _body.clear();
+        Fail("Answer larger than " + std::to_string(_maxBytes) + " bytes");
+        return;
+    }
     if (code != CURLE_OK) {
         _result = WebRequestResult::ConnectionError;
         _error = curl_easy_strerror(code);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,11 +22,17 @@ enum class WebRequestResult {
 
 /// One HTTP(S) request on libcurl, run without blocking: `Send` hands it to the WebClient, whose
 /// once-a-frame poll moves it on; read the result once `IsDone()` is true. TLS certificates and
-/// host names are always verified; only http and https are spoken. Dropping the last reference
-/// to a running request aborts it. Main thread only.
+/// host names are always verified; only http and https are spoken. Redirects are followed at most
+/// MAX_REDIRECTS times and only to an https address or an http one on loopback; the Authorization
+/// header goes only to the address's own origin. In a headless application the time-out runs on
+/// the game's unscaled clock, as everything else there does. Dropping the last reference to a
+/// running request aborts it. Main thread only.
 class WebRequest {
 public:
     enum class Method { Get, Head };
+
+    /// Redirects followed before the request fails.
+    static constexpr int MAX_REDIRECTS = 3;
 
     /// A GET request for `url` (not sent yet).
     static std::shared_ptr<WebRequest> Get(std::string url);
@@ -40,6 +47,9 @@ public:
     void SetRequestHeader(const std::string& name, const std::string& value);
     /// Whole seconds the exchange may take, connection included; 0 (the default) sets no limit.
     void SetTimeout(int seconds);
+    /// Largest answer body accepted, in bytes (0, the default, sets no limit); a longer answer is
+    /// cut off as soon as it passes the limit and the request fails as a ConnectionError.
+    void SetMaxBytes(std::size_t bytes);
     /// A file of trusted CA certificates in place of the system's (and of the default below).
     void SetCaFile(std::string path);
     /// Starts the request; throws std::logic_error when it was sent before.
@@ -61,6 +71,8 @@ public:
     std::optional<std::string> GetResponseHeader(const std::string& name) const;
     /// The address the request was made for.
     const std::string& Url() const { return _url; }
+    /// The address of the last exchange (after redirects).
+    const std::string& EffectiveUrl() const { return _effectiveUrl; }
     /// GET or HEAD.
     Method GetMethod() const { return _method; }
 
@@ -74,11 +86,25 @@ private:
     WebRequest(Method method, std::string url);
     void Finish(int curlCode);
     void FailToStart(const std::string& error);
+    void Fail(const std::string& error);
+    // True when the ended exchange was a redirect that this request took over (followed or refused).
+    bool TakeRedirect(int curlCode);
+    // Applies the time limit that is left and the headers for the current address.
+    void PrepareExchange();
+    bool PastDeadline() const;
+    static std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user);
 
     Method _method;
     std::string _url;
     std::vector<std::pair<std::string, std::string>> _headers;
     int _timeoutSeconds = 0;
+    std::size_t _maxBytes = 0;
+    bool _tooLarge = false;
+    int _redirects = 0;
+    std::string _effectiveUrl;
+    bool _gameClock = false;  // headless: the deadline is on the game's unscaled clock
+    double _deadline = 0;     // game-clock deadline (0 = none)
+    double _wallStarted = 0;  // wall-clock start, for the time that is left after a redirect
     std::optional<std::string> _caFile;
     bool _sent = false;
     void* _easy = nullptr;

@@ -56,4 +56,24 @@ bool WebUrl::IsSecureOrLoopback(std::string_view url) {
     return parts == 4;
 }
 
+std::string WebUrl::Origin(std::string_view url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), &curl_url_cleanup);
+    if (!handle) return "";
+    std::string text(url);
+    if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return "";
+    auto part = [&](CURLUPart which, unsigned int flags) {
+        char* value = nullptr;
+        std::string result;
+        if (curl_url_get(handle.get(), which, &value, flags) == CURLUE_OK && value) result = value;
+        curl_free(value);
+        std::transform(result.begin(), result.end(), result.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return result;
+    };
+    std::string scheme = part(CURLUPART_SCHEME, 0);
+    std::string host = part(CURLUPART_HOST, 0);
+    if (scheme.empty() || host.empty()) return "";
+    return scheme + "://" + host + ":" + part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+}
+
 }  // namespace eng

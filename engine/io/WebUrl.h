@@ -15,6 +15,8 @@ public:
     /// True for a well-formed https address, or an http address whose host is a loopback address
     /// (127.0.0.0/8, ::1, localhost), which only a local test server can answer.
     static bool IsSecureOrLoopback(std::string_view url);
+    /// "scheme://host:port" of an address, lower case, the port filled in ("" when unreadable).
+    static std::string Origin(std::string_view url);
 };
 
 }  // namespace eng

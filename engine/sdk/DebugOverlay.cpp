@@ -91,7 +91,9 @@ void DebugOverlay::Text(const std::string& text) {
 void DebugOverlay::AttachLog() {
     if (_logSubscription) return;
     _logSubscription = Log::Subscribe([this](LogType type, const std::string& message) {
-        const char* prefix = type == LogType::Error ? "[E] " : type == LogType::Warning ? "[W] " : "[I] ";
+        const char* prefix = type == LogType::Error || type == LogType::Exception ? "[E] "
+                             : type == LogType::Warning                           ? "[W] "
+                                                                                  : "[I] ";
         _console.push_back(prefix + message);
         while (_console.size() > MAX_CONSOLE_LINES) _console.pop_front();
     });

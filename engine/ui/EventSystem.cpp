@@ -74,7 +74,7 @@ void Execute(GameObject* target, F&& call) {
             try {
                 call(*handler);
             } catch (const std::exception& e) {
-                Log::Error(std::string("Exception in a pointer handler: ") + e.what());
+                Log::Exception(std::string("Exception in a pointer handler: ") + e.what());
             }
             return;
         }

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
+#include "engine/io/WebUrl.h"
 #include "engine/serial/json/ContentLoader.h"
 #include "services/lunvio/Lunvio.h"
 #include "services/lunvio/LunvioManager.h"
@@ -75,6 +76,14 @@ void LunvioConfig::LoadBuildSettings() {
         eng::Log::Warning("Build settings not found: " + path.string());
     }
     LunvioSpace::LunvioManager::Sdk().appToken = ReadToken();
+}
+
+std::string LunvioConfig::BackendProblem() {
+    if (backendBaseUrl.empty()) return "no studio backend address is set";
+    if (!eng::WebUrl::IsSecureOrLoopback(backendBaseUrl)) {
+        return "the studio backend address " + eng::WebUrl::WithoutQuery(backendBaseUrl) + " is not HTTPS";
+    }
+    return "";
 }
 
 void LunvioConfig::init() {

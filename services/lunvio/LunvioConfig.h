@@ -27,4 +27,7 @@ public:
     /// environment variable, else the file it names, else $XDG_CONFIG_HOME/wallwatch/lunvio_token);
     /// the token is never logged.
     static void LoadBuildSettings();
+    /// Why the backend cannot be asked ("" when it can): no base address, or one that is neither
+    /// https nor http on loopback (the bearer token would travel in clear).
+    static std::string BackendProblem();
 };

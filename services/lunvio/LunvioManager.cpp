@@ -85,10 +85,22 @@ void LunvioManager::Init() {
 }
 
 eng::Routine LunvioManager::InitRoutine() {
+    // Real time in a windowed run, the game's own clock in a headless one.
+    const double waitStarted = eng::Time::RealtimeSinceStartup();
     eng::Routine idfa = CheckIdfa();
     co_yield idfa;
     Sdk().instance->StartRoutine(LunvioRemoteConfig::RemoteConfigRoutine());
-    while (!LunvioRemoteConfig::initialized) co_yield eng::WaitForSeconds{0.1f};
+    while (!LunvioRemoteConfig::initialized) {
+        if (eng::Time::RealtimeSinceStartup() - waitStarted >= STARTUP_WAIT_SECONDS) {
+            // The fetch goes on in the background; what it brings is kept for the next launch.
+            LunvioRemoteConfig::lateAnswerOnly = true;
+            eng::Log::Warning("[REMOTECONFIG] No remote config within " +
+                              std::to_string(static_cast<int>(STARTUP_WAIT_SECONDS)) +
+                              " s; the game goes on with the cached one");
+            break;
+        }
+        co_yield nullptr;
+    }
     if (!LunvioRemoteConfig::version.empty()) Sdk().appVersion = LunvioRemoteConfig::version;
     LunvioPlatformManager::Init(Sdk().appToken, LunvioConfig::gameId);
     Sdk().initialized = true;
@@ -480,6 +492,7 @@ void LunvioManager::OnApplicationPause(bool paused) {
 
 void LunvioManager::ResetForTests() {
     eng::Application::CurrentSystems().Renew<SdkState>();
+    LunvioServerManager::ResetForTests();
 }
 
 }  // namespace LunvioSpace

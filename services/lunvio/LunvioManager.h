@@ -79,6 +79,9 @@ public:
 
     /// Real seconds the advertising-identifier lookup may take before the zero identifier is used.
     static constexpr float IDFA_WAIT_SECONDS = 3.0f;
+    /// Real seconds start-up waits for the SDK at most (identifier lookup and remote configuration
+    /// together); past them the game goes on as after a failed fetch.
+    static constexpr double STARTUP_WAIT_SECONDS = 5.0;
     /// The all-zero identifier used when the lookup fails.
     static constexpr const char* ZERO_IDFA = "00000000-0000-0000-0000-000000000000";
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/Application.h"
@@ -29,6 +30,7 @@ bool LunvioRemoteConfig::debug = false;
 bool LunvioRemoteConfig::gdpr = false;
 bool LunvioRemoteConfig::initialized = false;
 int LunvioRemoteConfig::requestTimeoutSeconds = 10;
+bool LunvioRemoteConfig::lateAnswerOnly = false;
 
 namespace {
 
@@ -45,9 +47,11 @@ bool ParseBoolean(const std::string& text) {
 }
 
 // The request, or the reason it could not be made.
-std::shared_ptr<eng::WebRequest> MakeRequest(const std::string& url, bool useAuth, std::string& error) {
+std::shared_ptr<eng::WebRequest> MakeRequest(const std::string& url, bool useAuth, std::size_t maxBytes,
+                                             std::string& error) {
     try {
         auto request = eng::WebRequest::Get(url);
+        request->SetMaxBytes(maxBytes);
         if (useAuth) request->SetRequestHeader("Authorization", "Bearer " + LunvioManager::Sdk().appToken);
         request->SetTimeout(LunvioRemoteConfig::requestTimeoutSeconds);
         request->Send();
@@ -77,6 +81,16 @@ void LunvioRemoteConfig::Apply(const LunvioRemoteJSONConfig& config) {
 
 eng::Routine LunvioRemoteConfig::RemoteConfigRoutine() {
     LoadLocalGameConfig();
+    if (const std::string problem = LunvioConfig::BackendProblem(); !problem.empty()) {
+        // Nothing is asked of a backend that is missing, or that would see the token in clear.
+        if (LunvioConfig::backendBaseUrl.empty()) {
+            eng::Log::Info("[REMOTECONFIG] " + problem + ": the game runs offline");
+        } else {
+            eng::Log::Warning("[REMOTECONFIG] " + problem + ": the game runs offline");
+        }
+        initialized = true;
+        co_return;
+    }
 
     std::string indexText;
     // Routines and handlers are named: temporaries of a co_yield expression are not safe with
@@ -86,7 +100,8 @@ eng::Routine LunvioRemoteConfig::RemoteConfigRoutine() {
         [&indexText](const std::string& message) {
             indexText.clear();
             eng::Log::Error("[REMOTECONFIG] 1st remote config error: " + message);
-        });
+        },
+        INDEX_MAX_BYTES);
     co_yield index;
     RemoteConfigResponse response;
     bool indexRead = false;
@@ -133,6 +148,13 @@ eng::Routine LunvioRemoteConfig::RemoteConfigRoutine() {
         co_return;
     }
 
+    if (lateAnswerOnly) {
+        EmbedConfig(configText, LunvioConfig::gameId);
+        eng::Log::Info(
+            "[REMOTECONFIG] The remote config came after start-up; it is kept for the next launch");
+        initialized = true;
+        co_return;
+    }
     Apply(config);
     version = config.version;
     debug = response.debug;
@@ -146,7 +168,11 @@ void LunvioRemoteConfig::LoadLocalGameConfig() {
     const std::string path = eng::Application::PersistentDataPath().string() + "/" + name;
     std::string text;
     try {
-        if (eng::File::Exists(path)) {
+        if (eng::File::Exists(path) && std::filesystem::file_size(path) > CONFIG_MAX_BYTES) {
+            // No fetch caches one this big; reading it would only stall every start.
+            eng::Log::Error("LoadLocalGameConfig exception: the cached config is larger than " +
+                            std::to_string(CONFIG_MAX_BYTES) + " bytes; it is ignored");
+        } else if (eng::File::Exists(path)) {
             text = eng::File::ReadAllText(path);
         } else {
             eng::Log::Info("Local GameConfig for version " + eng::Application::Version() + " not found");
@@ -194,9 +220,10 @@ std::string LunvioRemoteConfig::GetRemoteConfigUrl() {
 
 eng::Routine LunvioRemoteConfig::GetRemoteConfig(std::string url, bool useAuth,
                                                  std::function<void(const std::string&)> onSuccess,
-                                                 std::function<void(const std::string&)> onError) {
+                                                 std::function<void(const std::string&)> onError,
+                                                 std::size_t maxBytes) {
     std::string error;
-    auto request = MakeRequest(url, useAuth, error);
+    auto request = MakeRequest(url, useAuth, maxBytes, error);
     while (request && !request->IsDone()) co_yield nullptr;
     if (request && request->Result() == eng::WebRequestResult::Success) {
         if (onSuccess) onSuccess(request->Text());
@@ -236,6 +263,7 @@ void LunvioRemoteConfig::ResetForTests() {
     gdpr = false;
     initialized = false;
     requestTimeoutSeconds = 10;
+    lateAnswerOnly = false;
     LunvioLocalization::localizationTexts.clear();
     LunvioLocalization::currentLanguage = LunvioLanguages::English;
     LunvioLocalization::keyNotFound = false;

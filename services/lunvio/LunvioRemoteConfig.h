@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,13 @@ public:
 
     /// Seconds the index and configuration requests may take (start-up waits for them).
     static int requestTimeoutSeconds;
+    /// Largest index answer accepted, in bytes (a few hundred are real).
+    static constexpr std::size_t INDEX_MAX_BYTES = 64 * 1024;
+    /// Largest configuration accepted, in bytes (a real one is a few kilobytes).
+    static constexpr std::size_t CONFIG_MAX_BYTES = 1024 * 1024;
+    /// Set when start-up stopped waiting for the fetch: an answer that comes later is only cached
+    /// for the next launch, never applied to this one.
+    static bool lateAnswerOnly;
 
     /// The start-up fetch; sets `initialized` however it ends.
     static eng::Routine RemoteConfigRoutine();
@@ -46,7 +54,8 @@ public:
     /// One GET request; `onSuccess` gets the body, `onError` the failure message (absent handlers skipped).
     static eng::Routine GetRemoteConfig(std::string url, bool useAuth,
                                         std::function<void(const std::string&)> onSuccess,
-                                        std::function<void(const std::string&)> onError);
+                                        std::function<void(const std::string&)> onError,
+                                        std::size_t maxBytes = CONFIG_MAX_BYTES);
     /// True when a request's result is anything but success.
     static bool IsWebRequestError(const eng::WebRequest& request);
     static bool IsGdprEnabled();

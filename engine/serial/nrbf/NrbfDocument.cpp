@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <random>
 #include <string>
 #include <unordered_map>
 
@@ -14,7 +15,24 @@ namespace {
 // Ids up to this are looked up in a flat table; a standard writer numbers objects from 1.
 constexpr std::int32_t DENSE_ID_LIMIT = 1 << 16;
 
+std::uint64_t IdSalt() {
+    static const std::uint64_t salt = [] {
+        std::random_device device;
+        return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    }();
+    return salt;
+}
+
 }  // namespace
+
+std::size_t NrbfIdHash::operator()(std::int32_t id) const noexcept {
+    // splitmix64's finaliser over the salted id.
+    std::uint64_t x = static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) ^ IdSalt();
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return static_cast<std::size_t>(x ^ (x >> 31));
+}
 
 int NrbfClassMeta::IndexOf(std::string_view name, int hint) const {
     if (hint >= 0 && static_cast<std::size_t>(hint) < MemberNames.size() &&
@@ -547,8 +565,8 @@ private:
     const std::vector<std::uint8_t>& _bytes;
     std::size_t _pos = 0;
     NrbfDocument& _doc;
-    std::unordered_map<std::int32_t, std::string_view> _libraries;
-    std::unordered_map<std::int32_t, const NrbfClassMeta*> _metaById;
+    std::unordered_map<std::int32_t, std::string_view, NrbfIdHash> _libraries;
+    std::unordered_map<std::int32_t, const NrbfClassMeta*, NrbfIdHash> _metaById;
     std::vector<std::int32_t> _references;
 };
 

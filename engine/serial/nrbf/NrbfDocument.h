@@ -14,6 +14,12 @@
 
 namespace eng::nrbf {
 
+/// Hash of object and metadata ids: mixed with a salt drawn once per process, so a file cannot
+/// choose ids that all land in one bucket (identity hashing would make every look-up linear).
+struct NrbfIdHash {
+    std::size_t operator()(std::int32_t id) const noexcept;
+};
+
 /// How a member or an array element was recorded. Names point into the document's copy of the stream.
 struct NrbfMemberType {
     BinaryType Binary = BinaryType::Object;
@@ -107,7 +113,7 @@ private:
     std::deque<NrbfClassMeta> _metas;
     std::vector<std::string_view> _decimals;
     std::vector<std::int32_t> _denseIds;  // object index by id, for small positive ids (-1: none)
-    std::unordered_map<std::int32_t, std::size_t> _sparseIds;
+    std::unordered_map<std::int32_t, std::size_t, NrbfIdHash> _sparseIds;
     std::int32_t _rootId = 0;
     std::size_t _streamSize = 0;
 };

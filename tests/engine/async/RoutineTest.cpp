@@ -183,5 +183,5 @@ TEST_F(Routines, AnExceptionEndsTheRoutineAndIsLogged) {
     }());
     app.RunFrame();
     EXPECT_FALSE(handle.IsRunning());
-    EXPECT_TRUE(log.Contains(LogType::Error, "Exception in a routine of 'host': step failed"));
+    EXPECT_TRUE(log.Contains(LogType::Exception, "Exception in a routine of 'host': step failed"));
 }

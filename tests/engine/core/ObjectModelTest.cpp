@@ -131,7 +131,7 @@ TEST_F(ObjectModel, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
     GameObject::Create("bad")->AddComponent<Thrower>();
     GameObject::Create("good")->AddComponent<Life>(&trace);
     app.RunFrame();
-    EXPECT_TRUE(log.Contains(LogType::Error, "Exception in Update of 'bad': boom"));
+    EXPECT_TRUE(log.Contains(LogType::Exception, "Exception in Update of 'bad': boom"));
     EXPECT_EQ(trace.back(), "Update");
 }
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/io/WebClient.h"
 #include "engine/io/WebRequest.h"
 #include "engine/io/WebUrl.h"
@@ -157,6 +159,123 @@ TEST_F(WebRequestTest, OnlyHttpAndHttpsAreSpoken) {
     EXPECT_EQ(request->Text(), "");
 }
 
+TEST_F(WebRequestTest, RedirectsAreFollowedAFewTimesAndOnlyToSecureOrLoopbackAddresses) {
+    testsupport::TestHttpServer server;
+    testsupport::TestHttpServer other;  // another origin on loopback
+    Routes(server);
+    server.Server().Get(R"(/chain/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        int left = std::stoi(req.matches[1]);
+        if (left == 0) {
+            res.set_content("end of chain", "text/plain");
+        } else {
+            res.set_redirect("/chain/" + std::to_string(left - 1));
+        }
+    });
+    server.Server().Get("/to-plain-http", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("http://backend.example.org/config?device_id=1");
+    });
+    server.Server().Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("file:///etc/hostname");
+    });
+    other.Server().Get("/landing", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("other origin", "text/plain");
+    });
+    other.Start();
+    server.Server().Get("/to-other", [&other](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect(other.BaseUrl() + "/landing");
+    });
+    server.Start();
+    struct Case {
+        std::string path;
+        bool ok;
+        std::string textOrError;
+    };
+    const std::vector<Case> cases{
+        {"/chain/3", true, "end of chain"},
+        {"/chain/4", false, "Too many redirects"},
+        {"/to-plain-http", false, "Redirect refused: http://backend.example.org/config is not HTTPS"},
+        {"/to-file", false, "Redirect refused"},
+        {"/to-other", true, "other origin"},
+    };
+    for (const auto& c : cases) {
+        auto request = WebRequest::Get(server.BaseUrl() + c.path);
+        request->SetRequestHeader("Authorization", "Bearer secret");
+        request->Send();
+        RunUntilDone(*request);
+        if (c.ok) {
+            ASSERT_EQ(request->Result(), WebRequestResult::Success) << c.path << ": " << request->Error();
+            EXPECT_EQ(request->Text(), c.textOrError) << c.path;
+        } else {
+            EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError) << c.path;
+            EXPECT_NE(request->Error().find(c.textOrError), std::string::npos)
+                << c.path << ": " << request->Error();
+            EXPECT_EQ(request->Text(), "") << c.path;
+        }
+    }
+    // The token went along the same-origin chain but not to the other origin.
+    for (const auto& r : server.Requests()) EXPECT_EQ(r.Header("Authorization"), "Bearer secret") << r.Path;
+    auto landed = other.Requests();
+    ASSERT_EQ(landed.size(), 1u);
+    EXPECT_FALSE(landed[0].HasHeader("Authorization"));
+}
+
+TEST_F(WebRequestTest, AnswersPastTheSizeLimitAreCutOffAndFail) {
+    testsupport::TestHttpServer server;
+    server.Server().Get(R"(/sized/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "text/plain");
+    });
+    // No length declared: the limit has to hold while the body streams in.
+    server.Server().Get(R"(/streamed/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        const std::size_t total = std::stoul(req.matches[1]);
+        res.set_chunked_content_provider("text/plain", [total](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= total) {
+                sink.done();
+                return true;
+            }
+            std::string chunk(std::min<std::size_t>(4096, total - offset), 'y');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    server.Start();
+    struct Case {
+        std::string path;
+        std::size_t limit;
+        bool ok;
+    };
+    for (const auto& c : {Case{"/sized/1000", 1000, true}, Case{"/sized/1001", 1000, false},
+                          Case{"/streamed/65536", 65536, true}, Case{"/streamed/65537", 65536, false},
+                          Case{"/streamed/4000000", 65536, false}, Case{"/sized/200000", 0, true}}) {
+        auto request = WebRequest::Get(server.BaseUrl() + c.path);
+        request->SetMaxBytes(c.limit);
+        request->Send();
+        RunUntilDone(*request);
+        if (c.ok) {
+            EXPECT_EQ(request->Result(), WebRequestResult::Success) << c.path << ": " << request->Error();
+        } else {
+            EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError) << c.path;
+            EXPECT_EQ(request->Error(), "Answer larger than " + std::to_string(c.limit) + " bytes") << c.path;
+            EXPECT_EQ(request->Text(), "") << c.path;
+        }
+    }
+}
+
+TEST_F(WebRequestTest, HeadlessTimeOutsRunOnTheGameClock) {
+    // Simulated frames race ahead of the wall clock; the time-out must follow the frames.
+    eng::Application app;
+    testsupport::SilentServer silent;
+    auto hung = WebRequest::Get(silent.BaseUrl() + "/x");
+    hung->SetTimeout(2);
+    hung->Send();
+    const double sent = eng::Time::UnscaledTime();
+    while (eng::Time::UnscaledTime() - sent < 1.9) app.RunFrame();
+    EXPECT_FALSE(hung->IsDone());
+    while (eng::Time::UnscaledTime() - sent < 2.1) app.RunFrame();
+    ASSERT_TRUE(hung->IsDone());
+    EXPECT_EQ(hung->Result(), WebRequestResult::ConnectionError);
+    EXPECT_NE(hung->Error().find("Timeout"), std::string::npos) << hung->Error();
+    EXPECT_EQ(eng::WebClient::Instance().ActiveCount(), 0u);
+}
+
 TEST(WebUrl, EscapeWithoutQueryAndSecureOrLoopback) {
     EXPECT_EQ(eng::WebUrl::Escape("00000000-0000-aB~_."), "00000000-0000-aB~_.");
     EXPECT_EQ(eng::WebUrl::Escape("a b&c=d/e?"), "a%20b%26c%3Dd%2Fe%3F");
@@ -175,4 +294,7 @@ TEST(WebUrl, EscapeWithoutQueryAndSecureOrLoopback) {
           Case{"not a url", false}}) {
         EXPECT_EQ(eng::WebUrl::IsSecureOrLoopback(url), ok) << url;
     }
+    EXPECT_EQ(eng::WebUrl::Origin("HTTPS://Api.Example.org/a?b"), "https://api.example.org:443");
+    EXPECT_EQ(eng::WebUrl::Origin("http://127.0.0.1:8080/a"), "http://127.0.0.1:8080");
+    EXPECT_EQ(eng::WebUrl::Origin("/relative/info"), "");
 }

@@ -1,3 +1,5 @@
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "support/LunvioTestFixture.h"
@@ -68,4 +70,25 @@ TEST_F(LunvioDebugTest, WarningsAndErrorsAreNotReported) {
     eng::Log::Error("an error");
     eng::Log::Warning("a warning");
     EXPECT_EQ(Reports(), 0u);
+}
+
+TEST_F(LunvioDebugTest, AnExceptionThrownByAComponentIsReported) {
+    // Through the engine's own catch, not by offering the message type by hand.
+    struct Thrower : eng::Component {
+        void Update() override {
+            if (armed) {
+                armed = false;
+                throw std::runtime_error("wall section missing");
+            }
+        }
+        bool armed = true;
+    };
+    At(20);
+    eng::GameObject::Create("thrower")->AddComponent<Thrower>();
+    app->RunFrame();
+    app->RunFrame();
+    ASSERT_EQ(Reports(), 1u);
+    auto report = nlohmann::json::parse(
+        EventsNamed(LunvioDebug::EXCEPTION_EVENT_NAME)[0]["context"].get<std::string>());
+    EXPECT_EQ(report["exception"], "Exception in Update of 'thrower': wall section missing");
 }

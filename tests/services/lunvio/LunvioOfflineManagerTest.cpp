@@ -1,4 +1,5 @@
 #include "engine/serial/json/JsonSerializer.h"
+#include "services/lunvio/LunvioServerManager.h"
 #include "support/LunvioTestFixture.h"
 
 using namespace lunviotest;
@@ -100,6 +101,8 @@ TEST_F(LunvioOfflineManagerTest, DisablingTheSdkObjectCancelsTheLoop) {
 TEST_F(LunvioOfflineManagerTest, ServerTimeAnswers) {
     Start();
     auto ask = [&] {
+        // A query the tracker sent before the address changed is shared, not repeated: let it end.
+        RunUntil([] { return !LunvioSpace::LunvioServerManager::QueryRunning(); });
         auto task = LunvioManager::GetServerTime();
         RunUntil([&] { return task.IsCompleted(); });
         return task.Result();

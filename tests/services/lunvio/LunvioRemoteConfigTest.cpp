@@ -136,8 +136,8 @@ TEST_F(LunvioRemoteConfigTest, DeadNetworksTakeTheOfflinePathAndKeepIdentifiersO
     };
     for (const auto& c :
          {Case{"closed port", "http://127.0.0.1:" + std::to_string(testsupport::ClosedPort())},
-          Case{"untrusted certificate", untrustedServer.BaseUrl()}, Case{"never answers", silent.BaseUrl()},
-          Case{"no base address", ""}}) {
+          Case{"untrusted certificate", untrustedServer.BaseUrl()},
+          Case{"never answers", silent.BaseUrl()}}) {
         SCOPED_TRACE(c.name);
         eng::LogCapture log;
         auto start = std::chrono::steady_clock::now();
