@@ -3,23 +3,14 @@
 #include <deque>
 
 #include "combat/weapons/BasicWeapon.h"
-#include "combat/weapons/IWeaponHolder.h"
 #include "combat/weapons/PlayerBowWeapon.h"
 #include "combat/weapons/PlayerWeaponProjectile.h"
 #include "tests/combat/units/UnitTestWorld.h"
+#include "tests/combat/weapons/FakeWeaponHolder.h"
 
 using unit_test::TestEnemy;
 
 namespace {
-
-class FakeHolder : public IWeaponHolder {
-public:
-    WeaponType CurrentWeaponType() const override { return WeaponType::Bow; }
-    void GiveHealthLifeDrain(int healthIncome) override { Drained.push_back(healthIncome); }
-    float ItemsChanceFactor_FireShot() const override { return 1.0f; }
-    float ItemsChanceFactor_ElectricShot() const override { return 1.0f; }
-    std::vector<int> Drained;
-};
 
 class Weapon : public ::testing::Test {
 protected:
@@ -42,7 +33,7 @@ protected:
     }
 
     unit_test::UnitTestWorld World;
-    FakeHolder Holder;
+    weapon_test::FakeWeaponHolder Holder;
     PlayerBowWeapon* Bow = nullptr;
     std::deque<float> Rolls;
 };
