@@ -72,6 +72,13 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     return {(clip.x * 0.5f + 0.5f) * Screen::Width(), (clip.y * 0.5f + 0.5f) * Screen::Height(), -eye.z};
 }
 
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+    const glm::vec4 eye = ViewMatrix() * glm::vec4(world, 1.0f);
+    glm::vec4 clip = ProjectionMatrix() * eye;
+    if (clip.w != 0.0f) clip /= clip.w;
+    return {clip.x * 0.5f + 0.5f, clip.y * 0.5f + 0.5f, -eye.z};
+}
+
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     const float x = screen.x / Screen::Width() * 2.0f - 1.0f;
     const float y = screen.y / Screen::Height() * 2.0f - 1.0f;

@@ -50,6 +50,8 @@ public:
     glm::mat4 ProjectionMatrix() const;
     /// A world point in screen pixels (z: distance in front of the camera).
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    /// A world point in viewport coordinates (0 to 1 across the view; z: distance in front of the camera).
+    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
     /// A screen point (pixels, z the distance in front of the camera) in world space.
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     /// The ray from the camera through a screen point.

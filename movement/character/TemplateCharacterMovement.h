@@ -1,0 +1,22 @@
+#pragma once
+
+#include "movement/character/MovementSprint.h"
+#include "movement/mover/CharacterDirectionMovement.h"
+
+// The template character's direction movement: its direction comes from the input component that feeds
+// it, and it owns the sprint, updated after each frame's move.
+class TemplateCharacterMovement : public CharacterDirectionMovement {
+public:
+    MovementSprint _sprint;
+    MovementData* _defaultMovementData = nullptr;
+
+    bool IsSprinting() const override { return _sprint.IsSprinting(); }
+    void Update() override;
+
+protected:
+    glm::vec3 ReadInput() const override { return MoveDirection(); }
+    void OnConstructed(Character* character) override;
+
+private:
+    bool _sprintReady = false;
+};
