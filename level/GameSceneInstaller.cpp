@@ -7,6 +7,9 @@
 #include "engine/di/Container.h"
 #include "engine/serial/json/ContentLoader.h"
 #include "frame/installers/GameplayInstaller.h"
+#include "level/popups/lastchance/LastChancePopUpTemplate.h"
+#include "level/popups/rateus/RateUsPopUpTemplate.h"
+#include "level/popups/result/LevelResultPopUpTemplates.h"
 #include "level/popups/settings/GameSettingsPopUpTemplate.h"
 
 void GameSceneInstaller::InstallBindings(eng::Container& container) {
@@ -27,4 +30,7 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
         .AsSingle();
     // The pop-up templates the level places.
     GameSettingsPopUpTemplate::Register();
+    LastChancePopUpTemplate::Register();
+    LevelResultPopUpTemplates::Register();
+    RateUsPopUpTemplate::Register();
 }

@@ -1,0 +1,94 @@
+#include "level/popups/PopUpIcons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/render/SpriteLibrary.h"
+
+namespace {
+
+constexpr int SIZE = 128;
+constexpr float PI = 3.14159265f;
+
+// Colour of a pixel at (x, y) in [-1, 1], alpha 0 outside the icon.
+using Painter = std::function<glm::vec4(float x, float y)>;
+
+void Paint(const char* name, const Painter& painter) {
+    std::vector<std::uint8_t> rgba(SIZE * SIZE * 4);
+    for (int py = 0; py < SIZE; ++py) {
+        for (int px = 0; px < SIZE; ++px) {
+            // Four samples a pixel keep the edges smooth.
+            glm::vec4 sum(0.0f);
+            for (int s = 0; s < 4; ++s) {
+                const float x = ((px + 0.25f + 0.5f * (s % 2)) / SIZE) * 2.0f - 1.0f;
+                const float y = 1.0f - ((py + 0.25f + 0.5f * (s / 2)) / SIZE) * 2.0f;
+                sum += painter(x, y);
+            }
+            sum *= 0.25f;
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(py) * SIZE + px) * 4];
+            for (int c = 0; c < 4; ++c)
+                p[c] = static_cast<std::uint8_t>(std::clamp(sum[c], 0.0f, 1.0f) * 255.0f);
+        }
+    }
+    eng::SpriteLibrary::Instance().Register(name, SIZE, SIZE, rgba);
+}
+
+// Inside a five-pointed star of outer radius `outer`.
+bool InStar(float x, float y, float outer) {
+    const float inner = outer * 0.45f;
+    const float angle = std::atan2(x, y);
+    const float sector = 2.0f * PI / 10.0f;
+    float a = std::fmod(angle + 2.0f * PI, 2.0f * sector);
+    const bool tip = a < sector;
+    if (!tip) a -= sector;
+    // The edge between a tip (r = outer) and a notch (r = inner), in polar form.
+    const float r0 = tip ? outer : inner;
+    const float r1 = tip ? inner : outer;
+    const glm::vec2 p0(r0, 0.0f);
+    const glm::vec2 p1(r1 * std::cos(sector), r1 * std::sin(sector));
+    const glm::vec2 q(std::sqrt(x * x + y * y) * std::cos(a), std::sqrt(x * x + y * y) * std::sin(a));
+    const glm::vec2 edge = p1 - p0;
+    const float cross = edge.x * (q.y - p0.y) - edge.y * (q.x - p0.x);
+    return cross >= 0.0f;
+}
+
+}  // namespace
+
+void PopUpIcons::EnsureRegistered() {
+    const glm::vec4 none(0.0f);
+    const glm::vec4 gold(1.0f, 0.8f, 0.2f, 1.0f);
+    const glm::vec4 darkGold(0.8f, 0.5f, 0.1f, 1.0f);
+    Paint("Star", [=](float x, float y) {
+        return InStar(x, y, 0.95f) ? (InStar(x, y, 0.75f) ? gold : darkGold) : none;
+    });
+    Paint("StarEmpty", [=](float x, float y) {
+        if (!InStar(x, y, 0.95f)) return none;
+        return InStar(x, y, 0.75f) ? glm::vec4(0.25f, 0.27f, 0.35f, 1.0f)
+                                   : glm::vec4(0.6f, 0.62f, 0.7f, 1.0f);
+    });
+    Paint("Coin", [=](float x, float y) {
+        const float r = std::sqrt(x * x + y * y);
+        if (r > 0.95f) return none;
+        if (r > 0.78f) return darkGold;
+        // A raised square in the middle, as an old coin's hole.
+        return (std::abs(x) < 0.22f && std::abs(y) < 0.22f) ? darkGold : gold;
+    });
+    Paint("Crystal", [=](float x, float y) {
+        // A cut gem: a wide crown over a pointed pavilion.
+        const bool crown = y >= 0.25f && y <= 0.7f && std::abs(x) <= 0.55f + (0.7f - y) * 0.6f;
+        const bool pavilion = y < 0.25f && y >= -0.9f && std::abs(x) <= (y + 0.9f) * (0.82f / 1.15f);
+        if (!crown && !pavilion) return none;
+        const bool light = x < 0.0f;
+        return light ? glm::vec4(0.55f, 0.9f, 1.0f, 1.0f) : glm::vec4(0.3f, 0.6f, 0.95f, 1.0f);
+    });
+    Paint("LevelXP", [=](float x, float y) {
+        const float r = std::sqrt(x * x + y * y);
+        if (r > 0.95f) return none;
+        if (InStar(x, y, 0.7f)) return glm::vec4(1.0f);
+        return glm::vec4(0.45f, 0.3f, 0.85f, 1.0f);
+    });
+}

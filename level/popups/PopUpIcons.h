@@ -1,0 +1,8 @@
+#pragma once
+
+// Icons of the game scene's pop-ups drawn in code into the sprite library: "Star", "StarEmpty", "Coin",
+// "Crystal" and "LevelXP". Registering again repaints them.
+class PopUpIcons {
+public:
+    static void EnsureRegistered();
+};
