@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/core/Log.h"
+
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -78,25 +80,36 @@ void File::WriteAtomic(const fs::path& path, std::string_view bytes) {
     temp += ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) Fail("Cannot open", temp, std::strerror(errno));
-    WriteFd(fd, bytes.data(), bytes.size(), temp);
-    if (::fsync(fd) != 0) {
-        std::string reason = std::strerror(errno);
+    // A failed write leaves no temporary file behind (the previous file stays as it was).
+    try {
+        WriteFd(fd, bytes.data(), bytes.size(), temp);
+        if (::fsync(fd) != 0) Fail("Cannot flush", temp, std::strerror(errno));
+    } catch (...) {
         ::close(fd);
-        Fail("Cannot flush", temp, reason);
+        std::remove(temp.c_str());
+        throw;
     }
-    if (::close(fd) != 0) Fail("Cannot close", temp, std::strerror(errno));
+    if (::close(fd) != 0) {
+        std::string reason = std::strerror(errno);
+        std::remove(temp.c_str());
+        Fail("Cannot close", temp, reason);
+    }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         std::string reason = std::strerror(errno);
         std::remove(temp.c_str());
         Fail("Cannot replace", path, reason);
     }
-    // Make the rename itself durable.
+    // Make the rename itself durable. The new file is in place either way; a failure here only
+    // means a power cut could still bring back the old one, so it is told, not thrown.
     fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
+    if (dirFd < 0) {
+        Log::Error("Cannot flush the folder " + dir.string() + ": " + std::strerror(errno));
+        return;
     }
+    if (::fsync(dirFd) != 0)
+        Log::Error("Cannot flush the folder " + dir.string() + ": " + std::strerror(errno));
+    ::close(dirFd);
 }
 
 void File::Delete(const fs::path& path) {

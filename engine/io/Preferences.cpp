@@ -13,6 +13,7 @@ struct PreferencesState {
     std::filesystem::path File;
     nlohmann::json Values = nlohmann::json::object();
     bool Dirty = false;
+    bool OpenedUnreadable = false;
 };
 
 PreferencesState& P() {
@@ -27,15 +28,31 @@ void Preferences::Open(const std::filesystem::path& file) {
     p.File = file;
     p.Values = nlohmann::json::object();
     p.Dirty = false;
+    p.OpenedUnreadable = false;
     if (!File::Exists(file)) return;
     try {
         nlohmann::json parsed = nlohmann::json::parse(File::ReadAllText(file));
         if (!parsed.is_object()) throw std::runtime_error("not a JSON object");
         p.Values = std::move(parsed);
     } catch (const std::exception& e) {
-        Log::Error("Preferences file " + file.string() + " is unreadable (" + e.what() + "); starting empty");
+        // Kept aside for a look, and never written over: the next save starts a fresh file.
+        std::filesystem::path aside = file;
+        aside += ".unreadable";
+        std::string kept = "moved to " + aside.string();
+        try {
+            File::Move(file, aside);
+        } catch (const std::exception& moveError) {
+            kept = std::string("could not be moved aside: ") + moveError.what();
+        }
+        Log::Error("Preferences file " + file.string() + " is unreadable (" + e.what() + "); " + kept +
+                   "; starting empty");
         p.Values = nlohmann::json::object();
+        p.OpenedUnreadable = true;
     }
+}
+
+bool Preferences::OpenedUnreadable() {
+    return P().OpenedUnreadable;
 }
 
 const std::filesystem::path& Preferences::FilePath() {

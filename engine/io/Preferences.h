@@ -17,6 +17,9 @@ public:
     static void Open(const std::filesystem::path& file);
     /// The file in use (empty before Open).
     static const std::filesystem::path& FilePath();
+    /// True when the last Open found a file it could not read (moved aside as FILE + ".unreadable"):
+    /// the values it held, counters included, are lost for this run.
+    static bool OpenedUnreadable();
 
     /// The integer under `key`, or `defaultValue`.
     static int GetInt(const std::string& key, int defaultValue = 0);

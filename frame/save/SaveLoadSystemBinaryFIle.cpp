@@ -73,10 +73,27 @@ void SaveLoadSystemBinaryFIle::SetSessionNumber() {
 }
 
 void SaveLoadSystemBinaryFIle::CheckOldFiles() {
-    if (GetSessionNumber() <= 1) {
-        DeleteFile(GameSaveFileName);
-        DeleteFile(SettingsSaveFileName);
-        DeleteFile(BackupSaveFileName);
+    if (GetSessionNumber() > 1) {
+        return;
+    }
+    if (eng::Preferences::OpenedUnreadable()) {
+        // The session count was lost with the preferences: this need not be a first launch.
+        eng::Log::Warning(
+            "The preferences were unreadable, so the session count is unknown; the save files are kept");
+        return;
+    }
+    for (const char* name : {GameSaveFileName, SettingsSaveFileName, BackupSaveFileName}) {
+        // Files a first launch finds (an earlier install's) are kept aside before they go.
+        std::string path = PathOf(name);
+        if (eng::File::Exists(path)) {
+            try {
+                eng::File::Copy(path, path + FirstLaunchBackupSuffix);
+            } catch (const std::exception& error) {
+                eng::Log::Error(std::string(error.what()) + "; the file is kept");
+                continue;
+            }
+        }
+        DeleteFile(name);
     }
 }
 
@@ -98,8 +115,14 @@ std::shared_ptr<T> SaveLoadSystemBinaryFIle::LoadFile(const std::string& fileNam
     if (!eng::File::Exists(path)) {
         return nullptr;
     }
-    // A file that cannot be opened, cannot be decoded, or holds another record is unreadable.
+    // A file that cannot be opened, cannot be decoded, or holds another record is unreadable; so
+    // is one larger than any save, which would cost many times its size to decode.
     try {
+        if (std::filesystem::file_size(path) > MaxSaveFileBytes) {
+            eng::Log::Error("Cannot deserialize " + path + ": larger than " +
+                            std::to_string(MaxSaveFileBytes) + " bytes");
+            return nullptr;
+        }
         std::vector<std::uint8_t> bytes = eng::File::ReadAllBytes(path);
         std::shared_ptr<T> root = eng::nrbf::NrbfCodec::Decode<T>(bytes);
         if (root && IsComplete(*root)) {

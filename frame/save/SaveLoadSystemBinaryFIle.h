@@ -16,6 +16,10 @@ public:
     static constexpr const char* SettingsSaveFileName = "SettingsSave.dat";
     static constexpr const char* BackupSaveFileName = "BackupSave.dat";
     static constexpr const char* SessionNumberKey = "SessionNumber";
+    /// Largest save file read (a rich save is a few kilobytes); a larger one is unreadable.
+    static constexpr std::uintmax_t MaxSaveFileBytes = 1024 * 1024;
+    /// Added to a save file's name for the copy a first-launch clean-up keeps.
+    static constexpr const char* FirstLaunchBackupSuffix = ".first-launch.bak";
 
     // Uses the application's persistent-data folder, or `folder` when one is given (tests).
     explicit SaveLoadSystemBinaryFIle(std::filesystem::path folder = {});

@@ -15,6 +15,11 @@ namespace {
 // Ids up to this are looked up in a flat table; a standard writer numbers objects from 1.
 constexpr std::int32_t DENSE_ID_LIMIT = 1 << 16;
 
+// The decoded records may take this many bytes per stream byte (plus a floor for small streams);
+// real saves use a few, and a stream built to cost more is refused rather than decoded.
+constexpr std::size_t MEMORY_PER_STREAM_BYTE = 12;
+constexpr std::size_t MEMORY_FLOOR = 64 * 1024;
+
 std::uint64_t IdSalt() {
     static const std::uint64_t salt = [] {
         std::random_device device;
@@ -84,7 +89,10 @@ std::string_view NrbfDocument::DecimalText(const NrbfValue& value) const {
 // Reads one stream into a document. Every read checks the bytes left; nested records count depth.
 class NrbfParser {
 public:
-    explicit NrbfParser(NrbfDocument& doc) : _bytes(doc._bytes), _doc(doc) {}
+    explicit NrbfParser(NrbfDocument& doc)
+        : _bytes(doc._bytes),
+          _doc(doc),
+          _memoryLeft(MEMORY_FLOOR + MEMORY_PER_STREAM_BYTE * doc._bytes.size()) {}
 
     void Run() {
         _doc._objects.reserve(_bytes.size() / 48 + 8);
@@ -121,6 +129,14 @@ public:
 
 private:
     std::size_t Left() const { return _bytes.size() - _pos; }
+
+    // Takes `count` records of `each` bytes from the memory budget before they are made.
+    void Charge(std::size_t count, std::size_t each) {
+        if (count != 0 && each > _memoryLeft / count) {
+            throw NrbfError("stream needs more memory than its size allows");
+        }
+        _memoryLeft -= count * each;
+    }
 
     void Need(std::size_t count) const {
         if (count > Left()) {
@@ -335,6 +351,7 @@ private:
 
     std::size_t NewObject(NrbfObject::Kind kind, std::int32_t id) {
         // Each object costs at least one byte of input, so this stays bounded by the stream size.
+        Charge(1, sizeof(NrbfObject));
         std::size_t index = _doc._objects.size();
         _doc._objects.emplace_back();
         _doc._objects.back().ObjectKind = kind;
@@ -390,6 +407,7 @@ private:
             owned.Name = ReadString();
             std::int32_t count = ReadCount();
             Need(static_cast<std::size_t>(count));  // every member name takes at least a byte
+            Charge(static_cast<std::size_t>(count), sizeof(std::string_view));
             owned.MemberNames.reserve(static_cast<std::size_t>(count));
             for (std::int32_t i = 0; i < count; ++i) {
                 owned.MemberNames.push_back(ReadString());
@@ -397,6 +415,7 @@ private:
             if (type == RecordType::SystemClassWithMembersAndTypes ||
                 type == RecordType::ClassWithMembersAndTypes) {
                 Need(static_cast<std::size_t>(count));
+                Charge(static_cast<std::size_t>(count), sizeof(NrbfMemberType));
                 std::size_t typesAt = _pos;
                 _pos += static_cast<std::size_t>(count);
                 owned.MemberTypes.reserve(static_cast<std::size_t>(count));
@@ -423,6 +442,7 @@ private:
         // The member slots are taken first; inline records read meanwhile append after them.
         std::size_t count = meta->MemberNames.size();
         Need(count);  // every member value takes at least a byte
+        Charge(count, sizeof(NrbfValue));
         auto begin = static_cast<std::uint32_t>(_doc._values.size());
         _doc._values.resize(_doc._values.size() + count);
         NrbfObject& object = _doc._objects[index];
@@ -534,6 +554,7 @@ private:
         _doc._objects[index].ElementType = elementType;
         if (elementType.Binary == BinaryType::Primitive) {
             Need(static_cast<std::size_t>(length) * PrimitiveSize(elementType.Primitive));
+            Charge(static_cast<std::size_t>(length), sizeof(NrbfValue));
             auto begin = static_cast<std::uint32_t>(_doc._values.size());
             _doc._values.resize(_doc._values.size() + static_cast<std::size_t>(length));
             for (std::int64_t i = 0; i < length; ++i) {
@@ -553,6 +574,8 @@ private:
                 throw NrbfError("null run past the end of an array");
             }
             filled += count;
+            // Gathered aside, then copied in: each element is held twice for a moment.
+            Charge(2, sizeof(NrbfValue));
             elements.push_back(value);
         }
         auto begin = static_cast<std::uint32_t>(_doc._values.size());
@@ -568,6 +591,7 @@ private:
     std::unordered_map<std::int32_t, std::string_view, NrbfIdHash> _libraries;
     std::unordered_map<std::int32_t, const NrbfClassMeta*, NrbfIdHash> _metaById;
     std::vector<std::int32_t> _references;
+    std::size_t _memoryLeft;
 };
 
 NrbfDocument NrbfDocument::Parse(std::span<const std::uint8_t> bytes) {

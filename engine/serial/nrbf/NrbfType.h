@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -259,6 +260,11 @@ struct NrbfType<std::shared_ptr<R>> {
     }
 };
 
+/// Longest array the platform's runtime makes; a list's backing array is never longer.
+inline constexpr std::int64_t LIST_MAX_ARRAY_LENGTH = 0x7FFFFFC7;
+/// Free slots a read list may have past twice its size (a cleared list keeps its capacity).
+inline constexpr std::int64_t LIST_CAPACITY_SLACK = 4096;
+
 template <typename T>
 struct NrbfType<List<T>> {
     static constexpr bool VALUE_TYPE = false;
@@ -362,6 +368,14 @@ struct NrbfType<List<T>> {
         std::int64_t capacity = array == nullptr ? 0 : array->Length;
         if (size < 0 || size > capacity) {
             throw NrbfError("list size outside its capacity");
+        }
+        // Every slot is written back on the next save: a capacity no list of this size can have
+        // grown to (nor any array can have) would make that write unbounded.
+        if (capacity > LIST_MAX_ARRAY_LENGTH ||
+            capacity >
+                std::max<std::int64_t>(2LL * size, static_cast<std::int64_t>(size) + LIST_CAPACITY_SLACK)) {
+            throw NrbfError("list capacity " + std::to_string(capacity) + " too large for its " +
+                            std::to_string(size) + " items");
         }
         std::vector<T> items;
         if (array != nullptr) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -88,4 +90,21 @@ TEST_F(Io, TextResourcesComeFromTheContentFolderOnly) {
     EXPECT_EQ(TextResources::Load("Missing"), std::nullopt);
     EXPECT_EQ(TextResources::Load("../../secret"), std::nullopt);
     EXPECT_EQ(TextResources::Load((dir / "secret.txt").string()), std::nullopt);
+}
+
+TEST(FileWriteAtomic, AFailedWriteLeavesNoTemporaryFileAndThePreviousContent) {
+    // The file-size limit makes write() fail part-way, as a full disk would.
+    TempFolder folder;
+    const auto path = folder.Path() / "save.dat";
+    eng::File::WriteAtomic(path, "previous");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(eng::File::WriteAtomic(path, std::string(64 * 1024, 'x')), eng::IOException);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(eng::File::ReadAllText(path), "previous");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.dat.tmp"));
 }
