@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleRenderer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
@@ -58,6 +59,10 @@ void AnimationSystem::Unregister(ParticleSystem* particles) {
     Remove(State().Particles, particles);
 }
 
+const std::vector<ParticleSystem*>& AnimationSystem::Particles() {
+    return State().Particles;
+}
+
 void AnimationSystem::Update(float deltaTime) {
     Registry& state = State();
     for (std::size_t i = 0; i < state.Animators.size(); ++i) {
@@ -77,6 +82,7 @@ void AnimationSystem::EnsureFrameHook() {
     state.HookToken = token;
     Application::Current().AddPhaseHook(FramePhase::LateUpdate, PhaseOrder::Animation,
                                         [token] { AnimationSystem::Update(Time::DeltaTime()); });
+    ParticleRenderer::Install();
 }
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace eng {
 
 class Animator;
@@ -18,6 +20,8 @@ public:
     static void Register(ParticleSystem* particles);
     /// Removes a particle system (safe during the pass).
     static void Unregister(ParticleSystem* particles);
+    /// The particle systems of the frame's pass (a removed one reads as null until the pass ends).
+    static const std::vector<ParticleSystem*>& Particles();
     /// Advances everything registered by `deltaTime` seconds.
     static void Update(float deltaTime);
 

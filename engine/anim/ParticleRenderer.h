@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+namespace eng {
+
+class Camera;
+class ParticleSystem;
+class UiBatch;
+struct Sprite;
+
+/// Draws live particles as camera-facing quads of one atlas sprite, all in one batch under the main
+/// camera's view (before the UI, without depth test, so particles show over the scene's meshes).
+class ParticleRenderer {
+public:
+    /// The sprite particles are drawn with.
+    static constexpr const char* SPRITE_NAME = "Circle";
+
+    /// Adds one quad per live particle of `systems`, facing `camera`; each fades out over its life.
+    static void Populate(UiBatch& batch, const std::vector<ParticleSystem*>& systems, const Camera& camera,
+                         const Sprite& sprite);
+    /// Hooks the drawing into the running application's render system (once; nothing without one).
+    static void Install();
+};
+
+}  // namespace eng
