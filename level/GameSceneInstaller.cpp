@@ -7,6 +7,7 @@
 #include "engine/di/Container.h"
 #include "engine/serial/json/ContentLoader.h"
 #include "frame/installers/GameplayInstaller.h"
+#include "level/cards/CardsSelectionPopUpTemplate.h"
 #include "level/popups/lastchance/LastChancePopUpTemplate.h"
 #include "level/popups/rateus/RateUsPopUpTemplate.h"
 #include "level/popups/result/LevelResultPopUpTemplates.h"
@@ -33,4 +34,5 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     LastChancePopUpTemplate::Register();
     LevelResultPopUpTemplates::Register();
     RateUsPopUpTemplate::Register();
+    CardsSelectionPopUpTemplate::Register();
 }

@@ -5,8 +5,11 @@
 
 #include "combat/abilities/AbilitiesValidatorController.h"
 #include "combat/abilities/offers/AbilitiesHelper.h"
+#include "engine/core/GameObject.h"
 #include "frame/extensions/ListShuffler.h"
 #include "frame/logging/CustomLogger.h"
+#include "frame/singletons/EventAwaitExtensions.h"
+#include "level/cards/CardsSelectionPopUp.h"
 
 namespace {
 
@@ -30,6 +33,55 @@ void CardsSelectionPopUpRoute::Initialize(
     _playerAbilities = std::move(playerAbilities);
     _talentsXP_ConfigsContainer = std::move(talentsXP_ConfigsContainer);
     _isFromSuperTalent = isFromSuperTalent;
+}
+
+void CardsSelectionPopUpRoute::Initialize(
+    CardsSelectionPopUp* cardsSelectionPopUp, int playerFinishedLevel,
+    std::vector<AbilityInPocketData> playerAbilities,
+    std::shared_ptr<TalentsXP_ConfigsContainer> talentsXP_ConfigsContainer, bool isFromSuperTalent) {
+    _cardsSelectionPopUp = cardsSelectionPopUp;
+    Initialize(playerFinishedLevel, std::move(playerAbilities), std::move(talentsXP_ConfigsContainer),
+               isFromSuperTalent);
+}
+
+bool CardsSelectionPopUpRoute::TryToStartRoute() {
+    _firstAbility.reset();
+    _secondAbility.reset();
+    _thirdAbility.reset();
+    std::optional<std::vector<AbilityInPocketData>> offers = BuildUpAbilitiesCardsForSelection();
+    if (!offers || !_cardsSelectionPopUp) {
+        CustomLogger::LogError("ADD LOGIC HANDLE TO SKIP ROUTE");
+        return false;
+    }
+    CardsSelectionPopUp& popUp = *_cardsSelectionPopUp;
+    popUp.Initialize(_playerAbilities, _playerFinishedLevel, *offers, _isFromSuperTalent);
+    std::weak_ptr<char> alive = _life;
+    popUp.TriggerClaimFreeAbility.RemoveAllListeners();
+    popUp.TriggerClaimFreeAbility.AddListener(popUp, [this, alive](AbilityInPocketData card) {
+        if (!alive.expired()) OnFirstClaimedForFree.Invoke(card);
+    });
+    popUp.TriggerClaimAbilityForVideo.RemoveAllListeners();
+    popUp.TriggerClaimAbilityForVideo.AddListener(popUp, [this, alive](AbilityInPocketData card) {
+        if (!alive.expired()) OnClaimedForVideo.Invoke(card);
+    });
+    popUp.OnContinueClicked.RemoveAllListeners();
+    popUp.OnContinueClicked.AddListener(popUp, [this, alive](std::vector<AbilityInPocketData> claimed) {
+        if (!alive.expired()) HandleContinueButtonClickLogic(std::move(claimed)).Forget();
+    });
+    popUp.AnimatePopUpShow().Forget();
+    return true;
+}
+
+eng::Task<> CardsSelectionPopUpRoute::HandleContinueButtonClickLogic(
+    std::vector<AbilityInPocketData> listOfClaimedAbilities) {
+    eng::Ref<CardsSelectionPopUp> popUp = _cardsSelectionPopUp;
+    if (!popUp) co_return;
+    std::weak_ptr<char> alive = _life;
+    eng::Task<> closed = EventAwaitExtensions::WaitForEventAsync(popUp->OnPopUpClosed);
+    popUp->AnimatePopUpHide();
+    co_await closed;
+    if (popUp) popUp->GetGameObject().SetActive(false);
+    if (!alive.expired()) OnRouteFinishTriggered.Invoke(listOfClaimedAbilities);
 }
 
 std::optional<std::vector<AbilityInPocketData>>
