@@ -3,6 +3,7 @@
 #include "combat/units/DetacheblePartsHandler.h"
 #include "combat/units/HealthBarHandler.h"
 #include "combat/units/LevelPauseEvents.h"
+#include "combat/units/SkinsHandler.h"
 #include "combat/units/UnitsSceneContext.h"
 #include "combat/units/VisualsHandler.h"
 #include "combat/units/buffs/EnemyBuffsHandler.h"
@@ -23,6 +24,8 @@ void BasicEnemy::Initialize(const EnemyUnitStats& stats, eng::Transform* walltTa
     if (VisualsHandler* visuals = _visualsHandler.Get()) visuals->Initialize();
     if (DetacheblePartsHandler* parts = _detacheblePartsHandler.Get())
         parts->Initialize(Health_Max, UnitsSceneContext::PlayerTransform.Get());
+    if (SkinsHandler* skins = _skinsHandler.Get())
+        skins->SetSkinForEnviuronmentType(UnitsSceneContext::Environment, _visualsHandler.Get());
     LevelPauseEvents::OnPauseEmited().AddListener(*this, [this] { PauseUnit(); });
     LevelPauseEvents::OnResumeEmited().AddListener(*this, [this] { ResumeUnit(); });
     const int xp = stats.XP_DropAmount;

@@ -26,6 +26,8 @@ public:
     const std::shared_ptr<Material>& GetSharedMaterial() const;
     /// Replaces every material with `material` (shared).
     void SetSharedMaterial(std::shared_ptr<Material> material);
+    /// The material list as assigned (its own copies where GetMaterial(s) made them).
+    const std::vector<std::shared_ptr<Material>>& GetSharedMaterials() const { return _materials; }
     /// Replaces the material list (shared).
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
     /// Draws only while true.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/units/models/HealthBarBillboard.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +33,7 @@ HealthBarHandler* UnitHealthBar::Build(eng::Transform& unit, float height, int l
     canvasTrans.SetLocalPosition({0, height, 0});
     canvasTrans.SetLocalScale(glm::vec3(CANVAS_SCALE));
     canvas->GetRectTransform().SetSizeDelta(BAR_SIZE);
+    canvas->GetGameObject().AddComponent<HealthBarBillboard>();
 
     eng::Image* back =
         eng::UiFactory::CreateImage("Back", &canvasTrans, "", {0.1f, 0.1f, 0.1f, 0.85f}, BAR_SIZE);
@@ -46,7 +48,9 @@ HealthBarHandler* UnitHealthBar::Build(eng::Transform& unit, float height, int l
     for (int i = 0; i < labels; ++i) {
         eng::Label* label = eng::UiFactory::CreateLabel("Damage" + std::to_string(i), barRoot, "", 34.0f,
                                                         glm::vec4(1.0f), {120.0f, 44.0f});
-        label->GetTransform().SetLocalPosition({0, 40.0f + 10.0f * i, 0});
+        // Rest places side by side over the bar, so quick hits do not cover one another.
+        eng::UiFactory::Place(label->GetRectTransform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f},
+                              {(i - (labels - 1) * 0.5f) * 60.0f, 8.0f + 14.0f * (i % 2)}, {120.0f, 44.0f});
         handler->_takeDamageLabel.push_back(label);
     }
     return handler;
