@@ -34,6 +34,10 @@ Image* UiFactory::CreateImage(const std::string& name, Transform* parent, const 
     RectTransform* rect = CreateRect(name, parent, size);
     auto* image = rect->GetGameObject().AddComponent<Image>();
     if (!sprite.empty()) image->SetSprite(sprite);
+    // A sprite with borders is a frame or a panel: its corners keep their size and only the
+    // middle stretches, so a wide button stays a rounded rectangle instead of an oval.
+    if (const Sprite* picked = image->GetSprite(); picked && picked->Border != glm::vec4(0.0f))
+        image->Type = ImageType::Sliced;
     image->SetColor(color);
     return image;
 }

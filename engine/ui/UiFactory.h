@@ -24,7 +24,8 @@ public:
                                      glm::vec2 size = glm::vec2(100.0f));
     /// An empty rectangle filling its parent.
     static RectTransform* CreateStretched(const std::string& name, Transform* parent);
-    /// An image of `size` with the library sprite `sprite` ("" for plain colour).
+    /// An image of `size` with the library sprite `sprite` ("" for plain colour); nine-sliced
+    /// when the sprite has borders.
     static Image* CreateImage(const std::string& name, Transform* parent, const std::string& sprite,
                               glm::vec4 color, glm::vec2 size = glm::vec2(100.0f));
     /// A label of `size` showing `text`.

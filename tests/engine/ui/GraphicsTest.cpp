@@ -109,3 +109,38 @@ TEST(Labels, AutoSizeFitsTheRectangleAndClonesKeepTheText) {
     EXPECT_EQ(copy->GetComponent<eng::Label>()->GetText(), "<color=red>12</color>/30");
     EXPECT_EQ(dynamic_cast<eng::RectTransform&>(copy->GetTransform()).GetSizeDelta(), glm::vec2(120, 60));
 }
+
+TEST(ImageSlicing, BorderedSpritesAreNineSlicedWithCornersKeptAtTheirSize) {
+    uitest::UiTestApp ui;
+    eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
+    struct Case {
+        const char* sprite;
+        glm::vec2 size;
+        eng::ImageType type;
+        std::size_t quads;
+        float corner;  // width and height of the bottom-left quad
+    };
+    // RoundedRect has 24-pixel borders; Circle has none and stays one stretched quad.
+    for (const Case& c : {Case{"RoundedRect", {560, 200}, eng::ImageType::Sliced, 9, 24},
+                          Case{"RoundedRect", {30, 30}, eng::ImageType::Sliced, 4, 15},
+                          Case{"Circle", {560, 200}, eng::ImageType::Simple, 1, 0}}) {
+        eng::Image* image =
+            eng::UiFactory::CreateImage("Button", &canvas->GetTransform(), c.sprite, glm::vec4(1.0f), c.size);
+        image->GetRectTransform().SetAnchors({0, 0}, {0, 0});
+        image->GetRectTransform().SetPivot({0, 0});
+        EXPECT_EQ(image->Type, c.type) << c.sprite;
+        eng::Canvas::ForceUpdateCanvases();
+        eng::UiBatch batch;
+        image->Populate(batch, 1.0f);
+        ASSERT_EQ(batch.Vertices().size(), c.quads * 4) << c.sprite << " " << c.size.x;
+        EXPECT_EQ(Bounds(batch), glm::vec4(0, 0, c.size.x, c.size.y));
+        if (c.type != eng::ImageType::Sliced) continue;
+        // The first quad is the bottom-left corner: the sprite's border, at most half the side.
+        glm::vec2 cornerMax(0.0f);
+        for (std::size_t v = 0; v < 4; ++v)
+            cornerMax = glm::max(cornerMax, glm::vec2(batch.Vertices()[v].Position));
+        EXPECT_NEAR(cornerMax.x, c.corner, 1e-3f);
+        EXPECT_NEAR(cornerMax.y, c.corner, 1e-3f);
+        image->GetGameObject().SetActive(false);
+    }
+}
