@@ -15,6 +15,11 @@ std::vector<Camera*>& Registry() {
     return cameras;
 }
 
+Camera*& Rendering() {
+    static Camera* camera = nullptr;
+    return camera;
+}
+
 float Aspect() {
     return static_cast<float>(Screen::Width()) / static_cast<float>(std::max(1, Screen::Height()));
 }
@@ -32,6 +37,16 @@ void Camera::OnDisable() {
 
 void Camera::OnDestroy() {
     OnDisable();
+}
+
+Camera* Camera::Current() {
+    Camera* camera = Rendering();
+    return camera && std::find(Registry().begin(), Registry().end(), camera) != Registry().end() ? camera
+                                                                                                 : nullptr;
+}
+
+void Camera::SetCurrent(Camera* camera) {
+    Rendering() = camera;
 }
 
 Camera* Camera::Main() {

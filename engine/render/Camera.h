@@ -43,6 +43,10 @@ public:
     static Camera* Main();
     /// Every enabled camera, in ascending Depth.
     static std::vector<Camera*> AllCameras();
+    /// The camera being rendered now (while the render system draws it), or null.
+    static Camera* Current();
+    /// Render-system side: the camera being rendered (null when done).
+    static void SetCurrent(Camera* camera);
 
     /// World-to-camera matrix (right-handed, looking down -Z as GL expects).
     glm::mat4 ViewMatrix() const;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -23,6 +24,13 @@ public:
     std::vector<glm::vec3> Normals;
     /// Counter-clockwise triangles.
     std::vector<uint32_t> Indices;
+    /// A morph target: offsets of every vertex position at full weight (100).
+    struct BlendShape {
+        std::string Name;
+        std::vector<glm::vec3> DeltaPositions;
+    };
+    /// The mesh's morph targets, by index.
+    std::vector<BlendShape> BlendShapes;
 
     /// A number that no other mesh of the run has; backends key their buffers by it.
     uint64_t Id() const { return _id; }

@@ -81,4 +81,30 @@ void MeshRenderer::OnDestroy() {
     OnDisable();
 }
 
+float MeshRenderer::GetBlendShapeWeight(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= _blendWeights.size()) return 0.0f;
+    return _blendWeights[static_cast<std::size_t>(index)];
+}
+
+void MeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    if (!SharedMesh || index < 0 || static_cast<std::size_t>(index) >= SharedMesh->BlendShapes.size()) return;
+    if (_blendWeights.size() <= static_cast<std::size_t>(index))
+        _blendWeights.resize(static_cast<std::size_t>(index) + 1, 0.0f);
+    _blendWeights[static_cast<std::size_t>(index)] = weight;
+}
+
+std::vector<glm::vec3> MeshRenderer::BlendedPositions() const {
+    if (!SharedMesh) return {};
+    std::vector<glm::vec3> positions = SharedMesh->Positions;
+    for (std::size_t shape = 0; shape < _blendWeights.size() && shape < SharedMesh->BlendShapes.size();
+         ++shape) {
+        const float weight = _blendWeights[shape] / 100.0f;
+        if (weight == 0.0f) continue;
+        const auto& deltas = SharedMesh->BlendShapes[shape].DeltaPositions;
+        for (std::size_t v = 0; v < positions.size() && v < deltas.size(); ++v)
+            positions[v] += deltas[v] * weight;
+    }
+    return positions;
+}
+
 }  // namespace eng

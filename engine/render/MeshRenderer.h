@@ -33,6 +33,13 @@ public:
     /// Draws only while true.
     bool Visible = true;
 
+    /// Weight of the mesh's blend shape `index`, 0 to 100 (0 for a shape not set or not there).
+    float GetBlendShapeWeight(int index) const;
+    /// Sets the weight of blend shape `index`; an index the mesh has no shape for is ignored.
+    void SetBlendShapeWeight(int index, float weight);
+    /// The mesh's vertex positions with every weighted blend shape applied.
+    std::vector<glm::vec3> BlendedPositions() const;
+
     /// Every enabled renderer.
     static const std::vector<MeshRenderer*>& AllRenderers();
 
@@ -43,6 +50,7 @@ public:
 private:
     std::vector<std::shared_ptr<Material>> _materials;
     std::vector<bool> _owned;
+    std::vector<float> _blendWeights;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/GlesRenderBackend.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -190,6 +191,7 @@ void RenderSystem::Render() {
     }
     std::vector<MeshDraw> draws;
     const auto cameras = Camera::AllCameras();
+    Gizmos::BeginPass();
     for (Camera* camera : cameras) {
         if (!camera->IsActiveAndEnabled()) continue;
         draws.clear();
@@ -207,6 +209,10 @@ void RenderSystem::Render() {
         view.ClearColorBuffer = camera->ClearFlags == CameraClearFlags::SolidColor;
         ApplySceneLook(view);
         _backend->DrawMeshes(view, lighting, draws);
+        // The gizmo pass: drawers see the camera being rendered.
+        Camera::SetCurrent(camera);
+        Gizmos::RunDrawers();
+        Camera::SetCurrent(nullptr);
     }
     _batch.Clear();
     for (const Overlay& overlay : _overlays) overlay.Pass(_batch);

@@ -5,12 +5,23 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <glm/geometric.hpp>
 #include <stdexcept>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gizmos.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture2D.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -384,4 +395,83 @@ std::string Extensions::FormatNumber(double value, bool singlePrecision) {
                                                         static_cast<float>(value))
                                         : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
+}
+
+namespace {
+
+std::function<float(float)> CurveEase(const eng::AnimationCurve* curve) {
+    if (!curve) return [](float t) { return t; };
+    const eng::AnimationCurve copy = *curve;
+    return [copy](float t) { return copy.Evaluate(t); };
+}
+
+std::shared_ptr<eng::ValueTween<float>> BlendShapeTween(eng::MeshRenderer& renderer, int index,
+                                                        float endValue, float duration) {
+    eng::Ref<eng::MeshRenderer> target(&renderer);
+    auto tween =
+        eng::Tweens::To<float>([target, index] { return target ? target->GetBlendShapeWeight(index) : 0.0f; },
+                               [target, index](const float& weight) {
+                                   if (target) target->SetBlendShapeWeight(index, weight);
+                               },
+                               endValue, duration);
+    tween->SetTarget(&renderer);
+    return tween;
+}
+
+}  // namespace
+
+eng::MeshRenderer& Extensions::DoBlendShape(eng::MeshRenderer& renderer, float endValue, float duration,
+                                            const eng::AnimationCurve* curve) {
+    return DoBlendShape(renderer, 0, endValue, duration, curve);
+}
+
+eng::MeshRenderer& Extensions::DoBlendShape(eng::MeshRenderer& renderer, int blendShapeIndex, float endValue,
+                                            float duration, const eng::AnimationCurve* curve) {
+    BlendShapeTween(renderer, blendShapeIndex, endValue, duration)->SetEase(CurveEase(curve));
+    return renderer;
+}
+
+eng::MeshRenderer& Extensions::DoBlendShape(eng::MeshRenderer& renderer, float endValue, float duration,
+                                            eng::Ease ease) {
+    return DoBlendShape(renderer, 0, endValue, duration, ease);
+}
+
+eng::MeshRenderer& Extensions::DoBlendShape(eng::MeshRenderer& renderer, int blendShapeIndex, float endValue,
+                                            float duration, eng::Ease ease) {
+    BlendShapeTween(renderer, blendShapeIndex, endValue, duration)->SetEase(ease);
+    return renderer;
+}
+
+std::unique_ptr<eng::Texture2D> Extensions::CreateReadableTexture(const eng::Sprite& sprite) {
+    return eng::Texture2D::CopyFrom(eng::SpriteLibrary::Instance().Atlas(), sprite.Rect.X, sprite.Rect.Y,
+                                    sprite.Rect.Width, sprite.Rect.Height);
+}
+
+std::unique_ptr<eng::Texture2D> Extensions::MyResize(const eng::Texture2D& sourceTexture, int newWidth,
+                                                     int newHeight) {
+    return sourceTexture.CropAndScale(newWidth, newHeight);
+}
+
+void Extensions::DrawLine(const glm::vec3& from, const glm::vec3& to, float width) {
+    const int n = static_cast<int>(std::ceil(width));
+    if (n <= 0) return;
+    if (n == 1) {
+        eng::Gizmos::DrawLine(from, to);
+        return;
+    }
+    eng::Camera* camera = eng::Camera::Current();
+    if (!camera) {
+        eng::Log::Error("Camera.current is null");
+        return;
+    }
+    const glm::vec3 a = camera->WorldToScreenPoint(from);
+    const glm::vec3 b = camera->WorldToScreenPoint(to);
+    glm::vec3 d = b - a;
+    d = glm::length(d) > 1e-5f ? glm::normalize(d) : glm::vec3(0.0f);
+    const glm::vec3 side = glm::cross(d, glm::vec3(0.0f, 0.0f, 1.0f));
+    for (int i = 0; i < n; ++i) {
+        const glm::vec3 offset =
+            side * (0.99f * width * (static_cast<float>(i) / static_cast<float>(n - 1) - 0.5f));
+        eng::Gizmos::DrawLine(camera->ScreenToWorldPoint(a + offset), camera->ScreenToWorldPoint(b + offset));
+    }
 }

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <ranges>
 #include <span>
@@ -19,12 +20,17 @@
 
 #include "engine/async/Routine.h"
 #include "engine/core/Random.h"
+#include "engine/tween/Ease.h"
 #include "frame/extensions/ColorSerializable.h"
 #include "frame/extensions/QuaternionSerializable.h"
 #include "frame/extensions/Vector2Serializable.h"
 #include "frame/extensions/Vector3Serializable.h"
 
 namespace eng {
+class AnimationCurve;
+class MeshRenderer;
+struct Sprite;
+class Texture2D;
 class Component;
 class GameObject;
 class Transform;
@@ -202,6 +208,28 @@ public:
     // Starts every routine on `behaviour` at once; the returned routine, run nested, ends when
     // the last of them has ended.
     static eng::Routine WaitAll(eng::Component& behaviour, std::vector<eng::Routine> routines);
+
+    // Tweens the weight of blend shape `blendShapeIndex` from its current value to `endValue`
+    // over `duration` seconds, eased by `curve` (linear from (0, 0) to (1, 1) when null) or by
+    // `ease`; the tween is keyed to the renderer and goes when complete. Returns the renderer.
+    static eng::MeshRenderer& DoBlendShape(eng::MeshRenderer& renderer, float endValue, float duration,
+                                           const eng::AnimationCurve* curve);
+    static eng::MeshRenderer& DoBlendShape(eng::MeshRenderer& renderer, int blendShapeIndex, float endValue,
+                                           float duration, const eng::AnimationCurve* curve);
+    static eng::MeshRenderer& DoBlendShape(eng::MeshRenderer& renderer, float endValue, float duration,
+                                           eng::Ease ease);
+    static eng::MeshRenderer& DoBlendShape(eng::MeshRenderer& renderer, int blendShapeIndex, float endValue,
+                                           float duration, eng::Ease ease);
+    // A new readable texture of the sprite's rectangle holding its pixels.
+    static std::unique_ptr<eng::Texture2D> CreateReadableTexture(const eng::Sprite& sprite);
+    // A new texture of the given size: the source's centre, cropped to that aspect and scaled
+    // with point filtering.
+    static std::unique_ptr<eng::Texture2D> MyResize(const eng::Texture2D& sourceTexture, int newWidth,
+                                                    int newHeight);
+    // A line `width` pixels thick between two world points, for the gizmo pass: a width up to 1
+    // is one line; a thicker one takes the camera being rendered and draws parallel lines
+    // across the width in screen space ("Camera.current is null" logged when there is none).
+    static void DrawLine(const glm::vec3& from, const glm::vec3& to, float width);
 
     // How Print writes one element.
     template <typename T>
