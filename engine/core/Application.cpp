@@ -271,6 +271,9 @@ void Application::Quit() {
 bool Application::IsQuitting() {
     return Current()._quitting;
 }
+bool Application::IsShuttingDown() {
+    return Exists() && Current()._shutDown;
+}
 FramePhase Application::CurrentPhase() {
     return Current()._phase;
 }

@@ -109,6 +109,8 @@ public:
     static void Quit();
     /// True once Quit was called.
     static bool IsQuitting();
+    /// True while the application shuts down (its objects are being torn down).
+    static bool IsShuttingDown();
     /// The phase running now (EndOfFrame between frames).
     static FramePhase CurrentPhase();
 

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Label.h"
@@ -27,6 +28,12 @@ void InputField::OnPointerClick(PointerEventData&) {
 }
 
 void InputField::OnDisable() {
+    // The run ending (after its last screenshot, say) is no end of the player's edit: the field
+    // goes without reporting one, so nothing acts on a half-typed text.
+    if (Application::IsShuttingDown()) {
+        _focused = _focusedThisFrame = false;
+        return;
+    }
     SetFocused(false);
 }
 
