@@ -33,6 +33,7 @@
 #include "level/hero/WallHeroBuilder.h"
 #include "level/hero/WallTopBuilder.h"
 #include "menu/MainMenuSceneInstaller.h"
+#include "movement/demo/CharacterDemoBuilder.h"
 #include "services/ServicesStartup.h"
 #include "services/lunvio/LunvioConfig.h"
 
@@ -73,6 +74,13 @@ bool StartInGameScene() {
     return scene && std::string(scene) == "2";
 }
 
+// WW_START_SCENE=3 opens the template character's demo once the main menu has opened (play it in a
+// window with the stick or the arrow keys).
+bool StartInCharacterDemo() {
+    const char* scene = std::getenv("WW_START_SCENE");
+    return scene && std::string(scene) == std::to_string(CharacterDemoBuilder::SCENE_INDEX);
+}
+
 void OpenGameSceneOnceTheMenuIsUp() {
     static eng::Application::HookId hook = 0;
     static int framesInMenu = 0;
@@ -82,8 +90,11 @@ void OpenGameSceneOnceTheMenuIsUp() {
         // A few frames in the menu let its load finish before the next one is asked for.
         if (eng::SceneManager::GetActiveScene().GetBuildIndex() != 1 || ++framesInMenu < 5) return;
         eng::Application::Current().RemovePhaseHook(hook);
-        if (auto controller = ProjectContext::Current().TryResolve<CustomSceneController>())
+        if (StartInCharacterDemo()) {
+            eng::SceneManager::LoadSceneAsync(CharacterDemoBuilder::SCENE_INDEX);
+        } else if (auto controller = ProjectContext::Current().TryResolve<CustomSceneController>()) {
             controller->OpenScene(SceneType::GameScene);
+        }
     });
 }
 
@@ -101,6 +112,7 @@ void GameMain::Register(eng::Application& app) {
     eng::SceneManager::RegisterScene(0, "Boot", &GameMain::BuildBootScene);
     eng::SceneManager::RegisterScene(1, "MainMenu", &GameMain::BuildMainMenuScene);
     eng::SceneManager::RegisterScene(2, "GameScene", &GameMain::BuildGameScene);
+    CharacterDemoBuilder::Register();
     TemplateObjectsBuilder::Register(app);
     app.AddStartupHook(eng::StartupStage::BeforeFirstSceneLoad, &GameMain::BuildProjectContext);
     app.AddStartupHook(eng::StartupStage::AfterFirstSceneLoad,
@@ -174,7 +186,7 @@ void GameMain::BuildMainMenuScene(eng::Scene& /*scene*/) {
         MainMenuSceneInstaller installer;
         CreateSceneContext()->Install(installer);
     });
-    if (!g_mainMenuBuilt && StartInGameScene()) OpenGameSceneOnceTheMenuIsUp();
+    if (!g_mainMenuBuilt && (StartInGameScene() || StartInCharacterDemo())) OpenGameSceneOnceTheMenuIsUp();
     g_mainMenuBuilt = true;
 }
 

@@ -9,6 +9,7 @@ void TemplateCharacterMovement::OnConstructed(Character* character) {
 }
 
 void TemplateCharacterMovement::Update() {
-    CharacterDirectionMovement::Update();
-    if (_sprintReady) _sprint.Update(eng::Time::DeltaTime());
+    const float deltaTime = eng::Time::DeltaTime();
+    UpdateLogic(deltaTime);
+    if (_sprintReady) _sprint.Update(deltaTime);
 }

@@ -3,8 +3,8 @@
 #include "movement/character/MovementSprint.h"
 #include "movement/mover/CharacterDirectionMovement.h"
 
-// The template character's direction movement: its direction comes from the input component that feeds
-// it, and it owns the sprint, updated after each frame's move.
+// The template character's direction movement: it reads no input of its own (the input component sets
+// its direction), and it owns the sprint, updated after each frame's move.
 class TemplateCharacterMovement : public CharacterDirectionMovement {
 public:
     MovementSprint _sprint;
@@ -14,7 +14,6 @@ public:
     void Update() override;
 
 protected:
-    glm::vec3 ReadInput() const override { return MoveDirection(); }
     void OnConstructed(Character* character) override;
 
 private:
