@@ -266,8 +266,13 @@ CameraController* BuildCameraRig() {
     auto* controller = rig->AddComponent<CameraController>();
     controller->_mainCameraProvider = provider;
     controller->_fovData = &Tuning().Fov;
-    controller->_cameraGhostTarget =
+    auto* ghost =
         eng::GameObject::Create("GhostTarget", &rig->GetTransform())->AddComponent<CameraGhostTarget>();
+    // The aim point must outrun the sprint (10 units a second), or the character leaves the view.
+    ghost->_moveToTargetSpeed = 14.0f;
+    ghost->_smoothTime = 0.35f;
+    ghost->_maxOffsetFromMoveDirection = 3.0f;
+    controller->_cameraGhostTarget = ghost;
     auto* follow =
         eng::GameObject::Create("FollowCamera", &rig->GetTransform())->AddComponent<eng::VirtualCamera>();
     follow->FollowOffset = {0, 7, -9};
@@ -290,7 +295,7 @@ void CharacterDemoBuilder::Build(eng::Scene&) {
     eng::GameObject* sun = eng::GameObject::Create("Directional Light");
     sun->GetTransform().SetEulerAngles({50, 30, 0});
     sun->AddComponent<eng::Light>()->Intensity = 1.0f;
-    Block("Yard", {0, -0.5f, 0}, {80, 1, 80}, YARD);
+    Block("Yard", {0, -0.5f, 0}, {240, 1, 240}, YARD);
     Block("Crate", {6, 0.5f, 8}, {2, 1, 2}, CRATE);
     Block("Crate", {-7, 0.75f, 12}, {3, 1.5f, 2}, CRATE);
     Block("Step", {-14, 0.4f, 20}, {8, 0.8f, 6}, CRATE);
