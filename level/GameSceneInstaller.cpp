@@ -8,6 +8,7 @@
 #include "engine/serial/json/ContentLoader.h"
 #include "frame/installers/GameplayInstaller.h"
 #include "level/cards/CardsSelectionPopUpTemplate.h"
+#include "level/field/GameFieldBuilder.h"
 #include "level/popups/lastchance/LastChancePopUpTemplate.h"
 #include "level/popups/rateus/RateUsPopUpTemplate.h"
 #include "level/popups/result/LevelResultPopUpTemplates.h"
@@ -29,6 +30,8 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
         .BindInstance(eng::ContentLoader::Load<EnemyGangLogicConfig>(eng::Application::ContentPath() /
                                                                      "EnemyGangLogicConfig.json"))
         .AsSingle();
+    // The field the waves run on, with its spawner.
+    GameFieldBuilder::Build(container);
     // The pop-up templates the level places.
     GameSettingsPopUpTemplate::Register();
     LastChancePopUpTemplate::Register();
