@@ -32,6 +32,7 @@
 #include "level/GameSceneInstaller.h"
 #include "level/hero/WallHeroBuilder.h"
 #include "level/hero/WallTopBuilder.h"
+#include "level/popups/preview/PopUpPreview.h"
 #include "menu/MainMenuSceneInstaller.h"
 #include "movement/demo/CharacterDemoBuilder.h"
 #include "services/ServicesStartup.h"
@@ -196,4 +197,5 @@ void GameMain::BuildGameScene(eng::Scene& /*scene*/) {
     WallHeroBuilder::Build(HeroMovementData());
     GameSceneInstaller installer;
     CreateSceneContext()->Install(installer);
+    PopUpPreview::ShowFromEnvironment();
 }

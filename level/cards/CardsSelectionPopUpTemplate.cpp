@@ -46,7 +46,7 @@ CardSelectionWidget& Card(eng::Transform& parent, int index) {
     eng::Image* back = UiFactory::CreateImage("Background", &body.GetTransform(), "RoundedRect",
                                               {0.2f, 0.24f, 0.4f, 1.0f}, CARD - 16.0f);
     eng::Image* icon = UiFactory::CreateImage("Preview", &back->GetTransform(), "Circle",
-                                              {0.55f, 0.75f, 1.0f, 1.0f}, {170, 170});
+                                              glm::vec4(1.0f), {170, 170});
     icon->GetRectTransform().SetAnchoredPosition({0, 120});
     eng::Label& name = PopUpKit::Text("Name", back->GetTransform(), "", 36, {260, 80}, {0, -10});
     eng::Label& description = PopUpKit::Text("Description", back->GetTransform(), "", 26, {250, 150},
@@ -109,5 +109,6 @@ eng::GameObject* CardsSelectionPopUpTemplate::Build(eng::Container&, eng::Transf
         popUp->_showBatches.push_back({{&card.GetTransform()}, 0.25f, 0.1f * i});
     }
     popUp->_continueButton = &PopUpKit::Button("Continue", panel, "CONTINUE", {460, 140}, {0, -480});
+    PopUpKit::SliceRoundedRects(root->GetGameObject());
     return &root->GetGameObject();
 }

@@ -56,9 +56,53 @@ bool InStar(float x, float y, float outer) {
     return cross >= 0.0f;
 }
 
+// A badge per ability kind: the kind's colour and one of four glyphs, so cards read apart at a glance.
+struct AbilityIcon {
+    const char* Name;
+    glm::vec4 Color;
+    int Glyph;  // 0 star, 1 diamond, 2 ring, 3 bars
+};
+
+const AbilityIcon ABILITY_ICONS[] = {
+    {"ability_barricade", {0.6f, 0.45f, 0.3f, 1}, 3},    {"ability_blades", {0.75f, 0.78f, 0.85f, 1}, 1},
+    {"ability_blast", {0.95f, 0.45f, 0.15f, 1}, 0},      {"ability_eagle_eye", {0.95f, 0.8f, 0.3f, 1}, 2},
+    {"ability_fire", {0.95f, 0.3f, 0.1f, 1}, 0},         {"ability_frost", {0.45f, 0.8f, 1.0f, 1}, 1},
+    {"ability_headshot", {0.85f, 0.15f, 0.2f, 1}, 2},    {"ability_life_drain", {0.7f, 0.1f, 0.35f, 1}, 1},
+    {"ability_quick_hands", {0.95f, 0.7f, 0.2f, 1}, 3},  {"ability_ricochet", {0.55f, 0.5f, 0.95f, 1}, 2},
+    {"ability_sharp_tips", {0.8f, 0.8f, 0.8f, 1}, 1},    {"ability_shield", {0.3f, 0.55f, 0.95f, 1}, 2},
+    {"ability_swift_boots", {0.35f, 0.85f, 0.5f, 1}, 3}, {"ability_thunder", {1.0f, 0.9f, 0.2f, 1}, 0},
+    {"ability_toxic", {0.45f, 0.85f, 0.2f, 1}, 1},       {"ability_treasure", {1.0f, 0.8f, 0.2f, 1}, 2},
+    {"ability_vitality", {0.95f, 0.35f, 0.45f, 1}, 0},   {"ability_volley", {0.7f, 0.55f, 0.35f, 1}, 3},
+    {"ability_walls", {0.55f, 0.55f, 0.6f, 1}, 3},
+};
+
+bool InGlyph(int glyph, float x, float y) {
+    switch (glyph) {
+        case 0:
+            return InStar(x, y, 0.62f);
+        case 1:
+            return std::abs(x) + std::abs(y) < 0.58f;
+        case 2: {
+            const float r = std::sqrt(x * x + y * y);
+            return (r > 0.3f && r < 0.5f) || r < 0.12f;
+        }
+        default:
+            return std::abs(y) < 0.45f && std::fmod(std::abs(x) + 0.1f, 0.4f) < 0.2f && std::abs(x) < 0.5f;
+    }
+}
+
 }  // namespace
 
 void PopUpIcons::EnsureRegistered() {
+    for (const AbilityIcon& icon : ABILITY_ICONS) {
+        const glm::vec4 dark = glm::vec4(glm::vec3(icon.Color) * 0.45f, 1.0f);
+        Paint(icon.Name, [icon, dark](float x, float y) {
+            const float r = std::sqrt(x * x + y * y);
+            if (r > 0.95f) return glm::vec4(0.0f);
+            if (r > 0.84f) return dark;
+            return InGlyph(icon.Glyph, x, y) ? glm::vec4(1.0f) : icon.Color;
+        });
+    }
     const glm::vec4 none(0.0f);
     const glm::vec4 gold(1.0f, 0.8f, 0.2f, 1.0f);
     const glm::vec4 darkGold(0.8f, 0.5f, 0.1f, 1.0f);

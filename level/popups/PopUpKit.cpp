@@ -1,6 +1,7 @@
 #include "level/popups/PopUpKit.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -87,4 +88,10 @@ eng::Label& PopUpKit::Text(const std::string& name, eng::Transform& parent, cons
     eng::Label* label = UiFactory::CreateLabel(name, &parent, text, fontSize, color, size);
     label->GetRectTransform().SetAnchoredPosition(position);
     return *label;
+}
+
+void PopUpKit::SliceRoundedRects(eng::GameObject& root) {
+    const eng::Sprite* rounded = eng::SpriteLibrary::Instance().Get("RoundedRect");
+    for (eng::Image* image : root.GetComponentsInChildren<eng::Image>(true))
+        if (image->GetSprite() == rounded) image->Type = eng::ImageType::Sliced;
 }

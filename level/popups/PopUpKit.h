@@ -11,6 +11,7 @@ class OnOffButton_CustomSettings;
 class PopUp;
 
 namespace eng {
+class GameObject;
 class Label;
 class RectTransform;
 }  // namespace eng
@@ -35,6 +36,8 @@ public:
     // A sliding on/off switch of 220 x 90.
     static OnOffButton_CustomSettings& Switch(const std::string& name, eng::Transform& parent,
                                               glm::vec2 position);
+    // Rounded rectangles under `root` keep their corners round at any size (nine-sliced).
+    static void SliceRoundedRects(eng::GameObject& root);
     static eng::Label& Text(const std::string& name, eng::Transform& parent, const std::string& text,
                             float fontSize, glm::vec2 size, glm::vec2 position,
                             glm::vec4 color = glm::vec4(1.0f));

@@ -50,5 +50,6 @@ eng::GameObject* LastChancePopUpTemplate::Build(eng::Container&, eng::Transform*
     rewarded->_contentContainer = &button.GetTransform();
     rewarded->_loadingContainer = loading;
     popUp->_reviewButton = rewarded;
+    PopUpKit::SliceRoundedRects(root->GetGameObject());
     return &root->GetGameObject();
 }

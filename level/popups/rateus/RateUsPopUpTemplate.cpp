@@ -21,7 +21,7 @@ eng::GameObject* RateUsPopUpTemplate::Build(eng::Container&, eng::Transform* par
     eng::RectTransform* root = UiFactory::CreateStretched(NAME, parent);
     root->GetGameObject().SetActive(false);
     auto* popUp = root->GetGameObject().AddComponent<RateUsCustomPopUp>();
-    eng::RectTransform& panel = PopUpKit::Frame(*popUp, *root, {900, 820}, "ENJOYING THE GAME?");
+    eng::RectTransform& panel = PopUpKit::Frame(*popUp, *root, {900, 820}, "RATE US");
     PopUpKit::Text("Ask", panel, "Tap a star to rate Wall Watch", 46, {800, 110}, {0, 230});
     for (int i = 0; i < 5; ++i) {
         BasicButton& star = PopUpKit::Button("Star" + std::to_string(i + 1), panel, "", {150, 150},
@@ -34,5 +34,6 @@ eng::GameObject* RateUsPopUpTemplate::Build(eng::Container&, eng::Transform* par
     popUp->_submitButton = &PopUpKit::Button("Submit", panel, "SUBMIT", {400, 140}, {0, -150});
     popUp->_cancelButton =
         &PopUpKit::Button("Cancel", panel, "NOT NOW", {320, 100}, {0, -300}, PopUpKit::CALM);
+    PopUpKit::SliceRoundedRects(root->GetGameObject());
     return &root->GetGameObject();
 }

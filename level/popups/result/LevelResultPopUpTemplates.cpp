@@ -76,6 +76,7 @@ eng::GameObject* LevelResultPopUpTemplates::BuildWin(eng::Container&, eng::Trans
         UiFactory::CreateRect("ItemsIncome", popUp->_contentContainer->GetChild(1), {700, 120});
     items->SetAnchoredPosition({0, -230});
     popUp->_itemsIncomeWidget = items->GetGameObject().AddComponent<ItemsIncomeWidget>();
+    PopUpKit::SliceRoundedRects(popUp->GetGameObject());
     return &popUp->GetGameObject();
 }
 
@@ -83,5 +84,6 @@ eng::GameObject* LevelResultPopUpTemplates::BuildLose(eng::Container&, eng::Tran
     IncomeLabels labels;
     auto* popUp = BuildResult<LevelLosePopUp>(parent, LOSE, "DEFEAT", "The wall fell. You keep:", labels);
     popUp->_levelXPIncomeLabel = labels.LevelXP;
+    PopUpKit::SliceRoundedRects(popUp->GetGameObject());
     return &popUp->GetGameObject();
 }

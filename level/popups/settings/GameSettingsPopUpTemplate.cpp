@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "level/popups/PopUpIcons.h"
 #include "level/popups/PopUpKit.h"
 #include "level/popups/settings/GameSettingsPopUp.h"
 
@@ -35,7 +36,7 @@ AbilityWidget_Display* BuildAbilityEntry(eng::Transform& parent) {
     eng::Image* frame = UiFactory::CreateImage("AbilityWidget", &parent, "RoundedRect",
                                                {0.22f, 0.25f, 0.38f, 1.0f}, {130, 130});
     eng::Image* icon = UiFactory::CreateImage("Icon", &frame->GetTransform(), "Circle",
-                                              {0.55f, 0.75f, 1.0f, 1.0f}, {96, 96});
+                                              glm::vec4(1.0f), {96, 96});
     eng::Image* badge =
         UiFactory::CreateImage("LevelBadge", &frame->GetTransform(), "Circle", PopUpKit::ACCENT, {56, 56});
     badge->GetRectTransform().SetAnchoredPosition({45, -45});
@@ -54,6 +55,7 @@ void GameSettingsPopUpTemplate::Register() {
 }
 
 eng::GameObject* GameSettingsPopUpTemplate::Build(eng::Container&, eng::Transform* parent) {
+    PopUpIcons::EnsureRegistered();
     eng::RectTransform& root = StretchedRoot(NAME, parent);
     root.GetGameObject().SetActive(false);
     auto* popUp = root.GetGameObject().AddComponent<GameSettingsPopUp>();
@@ -110,5 +112,6 @@ eng::GameObject* GameSettingsPopUpTemplate::Build(eng::Container&, eng::Transfor
         &PopUpKit::Button("Home", panel, "LEAVE LEVEL", {560, 140}, {0, -470}, PopUpKit::DANGER);
 
     popUp->_ensureLeaveLevelPopUp = &BuildLeaveConfirmation(root);
+    PopUpKit::SliceRoundedRects(root.GetGameObject());
     return &root.GetGameObject();
 }
