@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -148,10 +149,12 @@ public:
             State->Observed = true;
             if (State->Exception) std::rethrow_exception(State->Exception);
             if constexpr (!std::is_void_v<T>) {
+                std::optional<T>& value = State->Value;
+                if (!value) throw std::logic_error("Task completed without a value");
                 if constexpr (std::is_copy_constructible_v<T>)
-                    return *State->Value;
+                    return *value;
                 else
-                    return std::move(*State->Value);
+                    return std::move(*value);
             }
         }
     };

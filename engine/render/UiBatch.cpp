@@ -1,6 +1,7 @@
 #include "engine/render/UiBatch.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -11,7 +12,9 @@ void UiBatch::Clear() {
 }
 
 uint32_t UiBatch::Pack(const glm::vec4& color) {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float v) {
+        return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return byte(color.r) | (byte(color.g) << 8) | (byte(color.b) << 16) | (byte(color.a) << 24);
 }
 

@@ -4,7 +4,7 @@ CoroutineItem::CoroutineItem(eng::Component* host, eng::Routine routine)
     : host(host), routine(std::move(routine)) {}
 
 CoroutineItem::CoroutineItem(const CoroutineItem& coroutineItem)
-    : std::enable_shared_from_this<CoroutineItem>(),
+    : std::enable_shared_from_this<CoroutineItem>(coroutineItem),
       host(coroutineItem.host),
       routine(coroutineItem.routine) {}
 

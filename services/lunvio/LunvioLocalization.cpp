@@ -91,7 +91,8 @@ std::string LunvioLocalization::GetLocalizedText(const std::string& key,
     const std::optional<std::string>* values[] = {&val1, &val2, &val3, &val4, &val5};
     for (int k = 1; k <= 5; ++k) {
         const char placeholder[] = {'{', static_cast<char>('0' + k), '}', '\0'};
-        if (*values[k - 1]) ReplaceAll(result, placeholder, **values[k - 1]);
+        const std::optional<std::string>& value = *values[k - 1];
+        if (value.has_value()) ReplaceAll(result, placeholder, *value);
     }
     ReplaceAll(result, "\\n", "\n");
     ReplaceAll(result, "\\t", "\t");

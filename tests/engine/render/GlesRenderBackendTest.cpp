@@ -10,10 +10,11 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/UiBatch.h"
 #include "engine/render/Window.h"
+#include "support/Sanitizers.h"
 
 // Draws through the real GLES3 path under SDL's offscreen driver and reads the pixels back.
 TEST(GlesBackend, DrawsALitMeshAndAUiQuad) {
-#if defined(__SANITIZE_ADDRESS__)
+#if WW_ADDRESS_SANITIZER
     GTEST_SKIP() << "the GL driver's own allocations are not ours to track";
 #endif
     std::string error;
@@ -57,7 +58,7 @@ namespace {
 class GlesFrame : public ::testing::Test {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
+#if WW_ADDRESS_SANITIZER
         GTEST_SKIP() << "the GL driver's own allocations are not ours to track";
 #endif
         std::string error;
