@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when one is missing.
-# Sourced by scripts/play and scripts/test.
+# Sourced by scripts/play, scripts/test and .ci/run.
 set -euo pipefail
 
 WW_PACKAGES=(
@@ -11,9 +11,12 @@ WW_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core libpng-dev
   librecast-dev libicu-dev ccache
+  clang-19 libclang-rt-19-dev
 )
-if [[ "${WW_WITH_FUZZ:-0}" == 1 ]]; then
-  WW_PACKAGES+=(clang-14 libclang-rt-14-dev)
+# The CI checks: formatting (clang-format-14, the version `clang-format` names on Debian 12) and
+# clang-tidy.
+if [[ "${WW_WITH_CHECKS:-0}" == 1 ]]; then
+  WW_PACKAGES+=(clang-format-14 clang-tidy-19)
 fi
 
 ww_install_deps() {
