@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/serial/json/ContentLoader.h"
 #include "app/ApplicationInstaller.h"
+#include "engine/serial/json/ContentLoader.h"
 
 // Reads the configuration assets from the content folder, one JSON file per asset, as listed in
 // the asset table (ConfigurationAssetsLoader.cpp).

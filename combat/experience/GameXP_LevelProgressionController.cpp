@@ -4,8 +4,8 @@
 
 #include "combat/experience/GameXP_ConfigsContainer.h"
 #include "combat/experience/GameXP_LevelProgressionWidget.h"
-#include "frame/save/GameXP_SaveData.h"
 #include "frame/logging/CustomLogger.h"
+#include "frame/save/GameXP_SaveData.h"
 
 GameXP_LevelProgressionController::GameXP_LevelProgressionController(
     std::shared_ptr<GameXP_ConfigsContainer> xpLevelConfigContainer,

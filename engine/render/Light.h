@@ -23,7 +23,8 @@ public:
     float Intensity = 1.0f;
     /// Reach of a point light in world units.
     float Range = 10.0f;
-    /// Shadow mode; a directional light other than None casts flat ground shadows when the quality level allows.
+    /// Shadow mode; a directional light other than None casts flat ground shadows when the quality level
+    /// allows.
     LightShadows Shadows = LightShadows::Soft;
 
     /// Every enabled light, in the order they were enabled.

@@ -55,7 +55,8 @@ struct CameraView {
     glm::vec3 Position{0.0f};
     glm::vec4 ClearColor{0.19f, 0.3f, 0.47f, 1.0f};
     bool ClearColorBuffer = true;
-    /// When set (and the colour buffer is cleared), a sky gradient from Horizon to Zenith replaces the clear colour.
+    /// When set (and the colour buffer is cleared), a sky gradient from Horizon to Zenith replaces the clear
+    /// colour.
     bool Sky = false;
     glm::vec4 SkyZenith{0.25f, 0.45f, 0.8f, 1.0f};
     glm::vec4 SkyHorizon{0.85f, 0.9f, 0.95f, 1.0f};

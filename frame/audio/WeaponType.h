@@ -1,8 +1,6 @@
 #pragma once
 #include "engine/serial/fields/EnumNames.h"
 
-#include "engine/serial/fields/EnumNames.h"
-
 // Kind of weapon; keys the per-weapon sound lists.
 enum class WeaponType : int {
     General = 0,

@@ -18,16 +18,22 @@ void CustomLogger::WriteChannel(bool isOn, std::string_view colour, const std::s
     eng::Log::Info(line);
 }
 
-void CustomLogger::LogMessage(const char* message) { LogMessage(OrEmpty(message)); }
+void CustomLogger::LogMessage(const char* message) {
+    LogMessage(OrEmpty(message));
+}
 void CustomLogger::LogMessage(std::string_view message) {
     std::string line = "[###] ";
     line.append(message);
     eng::Log::Info(line);
 }
 
-#define WW_CHANNEL(Operation, Switch, Key, Colour)                                                    \
-    void CustomLogger::Operation(const char* message) { Operation(OrEmpty(message)); }                \
-    void CustomLogger::Operation(std::string_view message) { WriteChannel(Switch, Colour, Key, message); }
+#define WW_CHANNEL(Operation, Switch, Key, Colour)           \
+    void CustomLogger::Operation(const char* message) {      \
+        Operation(OrEmpty(message));                         \
+    }                                                        \
+    void CustomLogger::Operation(std::string_view message) { \
+        WriteChannel(Switch, Colour, Key, message);          \
+    }
 
 WW_CHANNEL(LogError, LOG_ERRORS, ERROR_KEY, "<color=red>")
 WW_CHANNEL(LogAnalytics, LOG_ANALYTICS, ANALYTICS_KEY, "<color=green>")

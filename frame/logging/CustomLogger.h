@@ -47,15 +47,21 @@ public:
 
     static void LogPauseController(const char* message);
     static void LogPauseController(std::string_view message);
-    static void LogPauseController(const std::string& message) { LogPauseController(std::string_view(message)); }
+    static void LogPauseController(const std::string& message) {
+        LogPauseController(std::string_view(message));
+    }
 
     static void LogGameXpController(const char* message);
     static void LogGameXpController(std::string_view message);
-    static void LogGameXpController(const std::string& message) { LogGameXpController(std::string_view(message)); }
+    static void LogGameXpController(const std::string& message) {
+        LogGameXpController(std::string_view(message));
+    }
 
     static void LogPlayerController(const char* message);
     static void LogPlayerController(std::string_view message);
-    static void LogPlayerController(const std::string& message) { LogPlayerController(std::string_view(message)); }
+    static void LogPlayerController(const std::string& message) {
+        LogPlayerController(std::string_view(message));
+    }
 
     static void LogUI(const char* message);
     static void LogUI(std::string_view message);
@@ -70,6 +76,9 @@ public:
     static void LogFortuneWheel(const std::string& message) { LogFortuneWheel(std::string_view(message)); }
 
 private:
-    static void WriteChannel(bool isOn, std::string_view colour, const std::string& key, std::string_view message);
-    static std::string_view OrEmpty(const char* message) { return message == nullptr ? std::string_view() : message; }
+    static void WriteChannel(bool isOn, std::string_view colour, const std::string& key,
+                             std::string_view message);
+    static std::string_view OrEmpty(const char* message) {
+        return message == nullptr ? std::string_view() : message;
+    }
 };

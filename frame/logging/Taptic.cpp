@@ -8,7 +8,9 @@ namespace {
 constexpr bool IS_EDITOR = false;
 
 // The readiness test runs only while the switch is on, so a switched-off call leaves the window alone.
-bool CanPlay() { return Taptic::TapticOn() && Taptic::TapticReady() && !IS_EDITOR; }
+bool CanPlay() {
+    return Taptic::TapticOn() && Taptic::TapticReady() && !IS_EDITOR;
+}
 
 void Play(eng::HapticPreset preset) {
     if (CanPlay()) {
@@ -17,9 +19,13 @@ void Play(eng::HapticPreset preset) {
 }
 }  // namespace
 
-bool Taptic::TapticOn() { return eng::Haptics::IsEnabled(); }
+bool Taptic::TapticOn() {
+    return eng::Haptics::IsEnabled();
+}
 
-void Taptic::TapticOn(bool on) { eng::Haptics::SetEnabled(on); }
+void Taptic::TapticOn(bool on) {
+    eng::Haptics::SetEnabled(on);
+}
 
 bool Taptic::TapticReady() {
     tapticReady = false;
@@ -31,15 +37,33 @@ bool Taptic::TapticReady() {
     return tapticReady;
 }
 
-void Taptic::Selection() { Play(eng::HapticPreset::Selection); }
-void Taptic::Success() { Play(eng::HapticPreset::Success); }
-void Taptic::Warning() { Play(eng::HapticPreset::Warning); }
-void Taptic::Failure() { Play(eng::HapticPreset::Failure); }
-void Taptic::Light() { Play(eng::HapticPreset::LightImpact); }
-void Taptic::Medium() { Play(eng::HapticPreset::MediumImpact); }
-void Taptic::Heavy() { Play(eng::HapticPreset::HeavyImpact); }
-void Taptic::RigidImpact() { Play(eng::HapticPreset::RigidImpact); }
-void Taptic::SoftImpact() { Play(eng::HapticPreset::SoftImpact); }
+void Taptic::Selection() {
+    Play(eng::HapticPreset::Selection);
+}
+void Taptic::Success() {
+    Play(eng::HapticPreset::Success);
+}
+void Taptic::Warning() {
+    Play(eng::HapticPreset::Warning);
+}
+void Taptic::Failure() {
+    Play(eng::HapticPreset::Failure);
+}
+void Taptic::Light() {
+    Play(eng::HapticPreset::LightImpact);
+}
+void Taptic::Medium() {
+    Play(eng::HapticPreset::MediumImpact);
+}
+void Taptic::Heavy() {
+    Play(eng::HapticPreset::HeavyImpact);
+}
+void Taptic::RigidImpact() {
+    Play(eng::HapticPreset::RigidImpact);
+}
+void Taptic::SoftImpact() {
+    Play(eng::HapticPreset::SoftImpact);
+}
 
 void Taptic::Default() {
     if (CanPlay()) {
