@@ -114,11 +114,7 @@ public:
     /// Binds T to an object owned elsewhere (e.g. a scene object); the container never deletes it. When the
     /// instance is a scene object, the binding reads as missing once that object is destroyed.
     template <typename T>
-    BindingBuilder<T> BindInstance(T* instance) {
-        BindingBuilder<T> builder = Bind<T>().FromInstance(std::shared_ptr<T>(instance, [](T*) {}));
-        _bindings.back()->SceneLife = LifeOf(instance);
-        return builder;
-    }
+    BindingBuilder<T> BindInstance(T* instance);
 
     /// The instance bound to T here or in a parent; throws BindingException when none is.
     template <typename T>
@@ -232,6 +228,14 @@ struct ContainerEntry {
 };
 
 }  // namespace detail
+
+// Defined here, where the binding type is complete (clang checks the body at its definition).
+template <typename T>
+Container::BindingBuilder<T> Container::BindInstance(T* instance) {
+    BindingBuilder<T> builder = Bind<T>().FromInstance(std::shared_ptr<T>(instance, [](T*) {}));
+    _bindings.back()->SceneLife = LifeOf(instance);
+    return builder;
+}
 
 template <typename TContract>
 detail::ContainerBinding& Container::BindingBuilder<TContract>::Slot() {
