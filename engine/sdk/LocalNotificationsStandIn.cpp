@@ -52,8 +52,9 @@ std::optional<LocalNotification> LocalNotificationsStandIn::GetLastNotificationI
 }
 
 void LocalNotificationsStandIn::SetLastNotificationIntent(std::optional<LocalNotification> intent) {
-    St().LastIntent = std::move(intent);
-    if (St().LastIntent) St().Delivered.push_back(*St().LastIntent);
+    auto& state = St();
+    state.LastIntent = std::move(intent);
+    if (state.LastIntent) state.Delivered.push_back(*state.LastIntent);
 }
 
 NotificationStatus LocalNotificationsStandIn::CheckScheduledNotificationStatus(int id) {
