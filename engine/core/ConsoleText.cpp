@@ -1,5 +1,10 @@
 #include "engine/core/ConsoleText.h"
 
+// g++ 12 reports impossible overlaps (-Wrestrict) in the string assignments it inlines into Render.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 #include <unistd.h>
 
 #include <array>

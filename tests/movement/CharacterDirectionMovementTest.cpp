@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr float DT = 1.0f / 60.0f;
-
 // The mover with its stick set by the test.
 struct StickMover : CharacterDirectionMovement {
     glm::vec3 Stick{0.0f};

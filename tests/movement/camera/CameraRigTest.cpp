@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr float DT = 1.0f / 60.0f;
-
 void ExpectVecNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
