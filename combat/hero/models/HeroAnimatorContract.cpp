@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "combat/units/models/ModelParts.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/serial/fields/EnumNames.h"
 
@@ -11,15 +12,9 @@ using eng::TransformProperty;
 
 namespace {
 
+using namespace ModelParts;
+
 using ClipPtr = std::shared_ptr<AnimationClip>;
-constexpr TransformProperty ROT = TransformProperty::LocalRotation;
-constexpr TransformProperty POS = TransformProperty::LocalPosition;
-const std::string BODY = "Body";
-const std::string HEAD = "Body/Head";
-const std::string ARM_L = "Body/ArmL";
-const std::string ARM_R = "Body/ArmR";
-const std::string LEG_L = "LegL";
-const std::string LEG_R = "LegR";
 
 void Rest(AnimationClip& clip, float time, bool legs) {
     for (const std::string* bone : {&HEAD, &ARM_L, &ARM_R})

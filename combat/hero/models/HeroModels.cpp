@@ -1,6 +1,7 @@
 #include "combat/hero/models/HeroModels.h"
 
 #include "combat/hero/models/HeroAnimatorContract.h"
+#include "combat/units/models/ModelParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/serial/fields/EnumNames.h"
@@ -8,6 +9,8 @@
 using eng::PrimitiveType;
 
 namespace {
+
+using namespace ModelParts;
 
 struct Look {
     glm::vec4 Skin{0.93f, 0.76f, 0.62f, 1.0f};
@@ -17,21 +20,6 @@ struct Look {
     float Head = 0.34f;
     float Height = 1.05f;
 };
-
-eng::GameObject* Part(const std::string& name, eng::Transform* parent, PrimitiveType shape,
-                      const glm::vec4& colour, const glm::vec3& position, const glm::vec3& scale) {
-    eng::GameObject* object = eng::GameObject::Create(name, parent);
-    object->GetTransform().SetLocalPosition(position);
-    object->GetTransform().SetLocalScale(scale);
-    eng::MeshRenderer::AddPrimitive(*object, shape, colour);
-    return object;
-}
-
-eng::Transform* Bone(const std::string& name, eng::Transform* parent, const glm::vec3& position) {
-    eng::GameObject* bone = eng::GameObject::Create(name, parent);
-    bone->GetTransform().SetLocalPosition(position);
-    return &bone->GetTransform();
-}
 
 struct Skeleton {
     eng::GameObject* Root = nullptr;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/units/models/ModelParts.h"
 #include "engine/anim/AnimationClip.h"
 
 using eng::AnimationClip;
@@ -11,15 +12,9 @@ using eng::TransformProperty;
 
 namespace {
 
+using namespace ModelParts;
+
 using ClipPtr = std::shared_ptr<AnimationClip>;
-constexpr TransformProperty ROT = TransformProperty::LocalRotation;
-constexpr TransformProperty POS = TransformProperty::LocalPosition;
-const std::string BODY = "Body";
-const std::string HEAD = "Body/Head";
-const std::string ARM_L = "Body/ArmL";
-const std::string ARM_R = "Body/ArmR";
-const std::string LEG_L = "LegL";
-const std::string LEG_R = "LegR";
 
 ClipPtr Clip(const std::string& prefix, const std::string& name, float length, bool loop) {
     return std::make_shared<AnimationClip>(prefix + "_" + name, length, loop);

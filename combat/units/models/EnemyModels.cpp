@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "combat/units/models/EnemyAnimatorContract.h"
+#include "combat/units/models/ModelParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Prefabs.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,6 +12,8 @@
 using eng::PrimitiveType;
 
 namespace {
+
+using namespace ModelParts;
 
 // Proportions and colours of one kind's body.
 struct Look {
@@ -24,21 +27,6 @@ struct Look {
     PrimitiveType HeadShape = PrimitiveType::Sphere;
     float Tempo = 1.0f;  // run cycles a second, relative
 };
-
-eng::GameObject* Part(const std::string& name, eng::Transform* parent, PrimitiveType shape,
-                      const glm::vec4& colour, const glm::vec3& position, const glm::vec3& scale) {
-    eng::GameObject* object = eng::GameObject::Create(name, parent);
-    object->GetTransform().SetLocalPosition(position);
-    object->GetTransform().SetLocalScale(scale);
-    eng::MeshRenderer::AddPrimitive(*object, shape, colour);
-    return object;
-}
-
-eng::Transform* Bone(const std::string& name, eng::Transform* parent, const glm::vec3& position) {
-    eng::GameObject* bone = eng::GameObject::Create(name, parent);
-    bone->GetTransform().SetLocalPosition(position);
-    return &bone->GetTransform();
-}
 
 // The shared skeleton: bones pivot at their joints, the meshes hang below them.
 struct Skeleton {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+
+// The pieces every unit model is made of: bones that clips move, meshes hung on them, and the bone
+// paths that the hero's and the enemies' clips share.
+namespace ModelParts {
+
+inline const std::string BODY = "Body";
+inline const std::string HEAD = "Body/Head";
+inline const std::string ARM_L = "Body/ArmL";
+inline const std::string ARM_R = "Body/ArmR";
+inline const std::string LEG_L = "LegL";
+inline const std::string LEG_R = "LegR";
+inline constexpr eng::TransformProperty ROT = eng::TransformProperty::LocalRotation;
+inline constexpr eng::TransformProperty POS = eng::TransformProperty::LocalPosition;
+
+/// A mesh of a primitive under `parent`, placed and scaled locally.
+inline eng::GameObject* Part(const std::string& name, eng::Transform* parent, eng::PrimitiveType shape,
+                             const glm::vec4& colour, const glm::vec3& position, const glm::vec3& scale) {
+    eng::GameObject* object = eng::GameObject::Create(name, parent);
+    object->GetTransform().SetLocalPosition(position);
+    object->GetTransform().SetLocalScale(scale);
+    eng::MeshRenderer::AddPrimitive(*object, shape, colour);
+    return object;
+}
+
+/// An empty joint under `parent`; clips address it by its path.
+inline eng::Transform* Bone(const std::string& name, eng::Transform* parent, const glm::vec3& position) {
+    eng::GameObject* bone = eng::GameObject::Create(name, parent);
+    bone->GetTransform().SetLocalPosition(position);
+    return &bone->GetTransform();
+}
+
+}  // namespace ModelParts
