@@ -45,8 +45,8 @@ CardSelectionWidget& Card(eng::Transform& parent, int index) {
     BasicButton& body = PopUpKit::Button("CardBody", *origin, "", CARD, {0, 0}, {0.93f, 0.9f, 0.82f, 1.0f});
     eng::Image* back = UiFactory::CreateImage("Background", &body.GetTransform(), "RoundedRect",
                                               {0.2f, 0.24f, 0.4f, 1.0f}, CARD - 16.0f);
-    eng::Image* icon = UiFactory::CreateImage("Preview", &back->GetTransform(), "Circle",
-                                              glm::vec4(1.0f), {170, 170});
+    eng::Image* icon =
+        UiFactory::CreateImage("Preview", &back->GetTransform(), "Circle", glm::vec4(1.0f), {170, 170});
     icon->GetRectTransform().SetAnchoredPosition({0, 120});
     eng::Label& name = PopUpKit::Text("Name", back->GetTransform(), "", 36, {260, 80}, {0, -10});
     eng::Label& description = PopUpKit::Text("Description", back->GetTransform(), "", 26, {250, 150},

@@ -35,8 +35,8 @@ EnsureLeaveLevelPopUp& BuildLeaveConfirmation(eng::Transform& parent) {
 AbilityWidget_Display* BuildAbilityEntry(eng::Transform& parent) {
     eng::Image* frame = UiFactory::CreateImage("AbilityWidget", &parent, "RoundedRect",
                                                {0.22f, 0.25f, 0.38f, 1.0f}, {130, 130});
-    eng::Image* icon = UiFactory::CreateImage("Icon", &frame->GetTransform(), "Circle",
-                                              glm::vec4(1.0f), {96, 96});
+    eng::Image* icon =
+        UiFactory::CreateImage("Icon", &frame->GetTransform(), "Circle", glm::vec4(1.0f), {96, 96});
     eng::Image* badge =
         UiFactory::CreateImage("LevelBadge", &frame->GetTransform(), "Circle", PopUpKit::ACCENT, {56, 56});
     badge->GetRectTransform().SetAnchoredPosition({45, -45});
