@@ -311,6 +311,8 @@ TEST(ShippedProgression, HeroesItemsScrollsAndExperienceTablesAreComplete) {
         for (const auto& talent : rank->AvailableTalents) {
             EXPECT_TRUE(talent->HP_Increment > 0 || talent->DAMAGE_Increment > 0);
         }
-        if (rank->SuperTalent) EXPECT_NE(rank->SuperTalent->SuperTalentType, SuperTalentType::None);
+        if (rank->SuperTalent) {
+            EXPECT_NE(rank->SuperTalent->SuperTalentType, SuperTalentType::None);
+        }
     }
 }

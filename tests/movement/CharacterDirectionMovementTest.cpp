@@ -146,7 +146,9 @@ TEST(CharacterDirectionMovementTest, SpeedFollowsStickFacingAndMultipliers) {
         scene.Mover->Stick = c.Stick;
         scene.Frames(40);
         EXPECT_NEAR(scene.GroundSpeed(), c.Expected, 0.02f);
-        if (c.Expected == 0.0f) EXPECT_NEAR(glm::length(scene.Mover->Position() - start), 0.0f, 1e-4f);
+        if (c.Expected == 0.0f) {
+            EXPECT_NEAR(glm::length(scene.Mover->Position() - start), 0.0f, 1e-4f);
+        }
         EXPECT_NEAR(glm::dot(scene.Body->Forward(), glm::vec3(0, 0, 1)), 1.0f, 1e-5f);
     }
 }

@@ -110,7 +110,9 @@ TEST_F(Debuffs, TheEnableFlagsTurnAProcIntoNothing) {
         eng::Ref<TestEnemy> ref(enemy);
         enemy->TryToApplyBuff({c.Type, 0}, 10);
         EXPECT_EQ(static_cast<int>(enemy->Knockbacks.size()), c.Knockbacks) << static_cast<int>(c.Type);
-        if (c.Knockbacks > 0) EXPECT_EQ(enemy->Knockbacks[0], 40);
+        if (c.Knockbacks > 0) {
+            EXPECT_EQ(enemy->Knockbacks[0], 40);
+        }
         World.RunSeconds(1.1);
         EXPECT_EQ(ref ? ref->Health_Current : 0, c.HealthAfter) << static_cast<int>(c.Type);
     }
