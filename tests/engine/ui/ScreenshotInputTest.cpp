@@ -14,10 +14,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
+#include "support/Sanitizers.h"
 #include "support/TempFolder.h"
 
 TEST(Screenshot, TakingOneLeavesAFocusedTextFieldEditing) {
-#if defined(__SANITIZE_ADDRESS__)
+#if WW_ADDRESS_SANITIZER
     GTEST_SKIP() << "the GL driver's own allocations are not ours to track";
 #endif
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -13,6 +13,7 @@
 #include "engine/ui/UiSystem.h"
 #include "frame/scenes/SceneBackground.h"
 #include "frame/uikit/SafeArea.h"
+#include "support/Sanitizers.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -57,7 +58,7 @@ std::optional<int> TitleTopRow(const std::optional<std::string>& insets, std::st
 }  // namespace
 
 TEST(SceneBackground, TheMainMenuTitleSitsInsideTheSafeAreaInsets) {
-#if defined(__SANITIZE_ADDRESS__)
+#if WW_ADDRESS_SANITIZER
     GTEST_SKIP() << "the GL driver's own allocations are not ours to track";
 #endif
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
