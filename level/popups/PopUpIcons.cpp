@@ -25,7 +25,7 @@ void Paint(const char* name, const Painter& painter) {
             glm::vec4 sum(0.0f);
             for (int s = 0; s < 4; ++s) {
                 const float x = ((px + 0.25f + 0.5f * (s % 2)) / SIZE) * 2.0f - 1.0f;
-                const float y = 1.0f - ((py + 0.25f + 0.5f * (s / 2)) / SIZE) * 2.0f;
+                const float y = 1.0f - ((py + 0.25f + (s >= 2 ? 0.5f : 0.0f)) / SIZE) * 2.0f;
                 sum += painter(x, y);
             }
             sum *= 0.25f;
