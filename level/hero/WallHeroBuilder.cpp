@@ -18,6 +18,7 @@
 #include "movement/mover/CharacterDirectionMovement.h"
 #include "movement/mover/GroundDetector.h"
 #include "movement/utils/Layers.h"
+#include "movement/utils/OnScreenStick.h"
 
 namespace {
 
@@ -55,26 +56,12 @@ eng::Transform* BuildBody(eng::Transform* root) {
     return body;
 }
 
-// The stick in the lower part of the screen; its area takes the touches, its circle sits near the bottom.
+// The stick, hidden by the rebooter while a scene starts.
 eng::Joystick* BuildJoystick() {
-    eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Hud", 10);
-    eng::Image* area =
-        eng::UiFactory::CreateImage("JoystickArea", &canvas->GetTransform(), "", glm::vec4(0.0f));
-    eng::UiFactory::Place(area->GetRectTransform(), {0, 0}, {1, 0.45f}, {0.5f, 0}, {0, 0}, {0, 0});
-    eng::Image* background = eng::UiFactory::CreateImage("Background", &area->GetTransform(), "Circle",
-                                                         {1, 1, 1, 0.25f}, {320, 320});
-    eng::UiFactory::Place(background->GetRectTransform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 360},
-                          {320, 320});
-    background->RaycastTarget = false;
-    eng::Image* handle = eng::UiFactory::CreateImage("Handle", &background->GetTransform(), "Circle",
-                                                     {1, 1, 1, 0.6f}, {140, 140});
-    handle->RaycastTarget = false;
-    auto* joystick = area->GetGameObject().AddComponent<eng::Joystick>();
-    joystick->Background = &background->GetRectTransform();
-    joystick->Handle = &handle->GetRectTransform();
-    joystick->DeadZone = 0.05f;
-    auto* rebooter = canvas->GetGameObject().AddComponent<JoystickRebooter>();
-    rebooter->_joystickArea = &area->GetTransform();
+    eng::Joystick* joystick = BuildOnScreenStick("Hud");
+    eng::Transform& area = joystick->GetGameObject().GetTransform();
+    auto* rebooter = area.GetParent()->GetGameObject().AddComponent<JoystickRebooter>();
+    rebooter->_joystickArea = &area;
     rebooter->_joystick = joystick;
     return joystick;
 }

@@ -38,6 +38,7 @@
 #include "movement/effects/SprintParticles.h"
 #include "movement/mover/GroundDetector.h"
 #include "movement/utils/Layers.h"
+#include "movement/utils/OnScreenStick.h"
 
 namespace {
 
@@ -144,26 +145,6 @@ eng::ParticleSystem* SprintBurst(eng::Transform* parent) {
     burst->StartSize = 0.25f;
     burst->StartColor = {1.0f, 0.85f, 0.3f, 0.9f};
     return root;
-}
-
-eng::Joystick* BuildJoystick() {
-    eng::Canvas* canvas = eng::UiFactory::CreateCanvas("DemoHud", 10);
-    eng::Image* area =
-        eng::UiFactory::CreateImage("JoystickArea", &canvas->GetTransform(), "", glm::vec4(0.0f));
-    eng::UiFactory::Place(area->GetRectTransform(), {0, 0}, {1, 0.45f}, {0.5f, 0}, {0, 0}, {0, 0});
-    eng::Image* background = eng::UiFactory::CreateImage("Background", &area->GetTransform(), "Circle",
-                                                         {1, 1, 1, 0.25f}, {320, 320});
-    eng::UiFactory::Place(background->GetRectTransform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 360},
-                          {320, 320});
-    background->RaycastTarget = false;
-    eng::Image* handle = eng::UiFactory::CreateImage("Handle", &background->GetTransform(), "Circle",
-                                                     {1, 1, 1, 0.6f}, {140, 140});
-    handle->RaycastTarget = false;
-    auto* joystick = area->GetGameObject().AddComponent<eng::Joystick>();
-    joystick->Background = &background->GetRectTransform();
-    joystick->Handle = &handle->GetRectTransform();
-    joystick->DeadZone = 0.05f;
-    return joystick;
 }
 
 Player* BuildPlayer() {
@@ -305,7 +286,7 @@ void CharacterDemoBuilder::Build(eng::Scene&) {
 
     Player* player = BuildPlayer();
     CameraController* rig = BuildCameraRig();
-    eng::Joystick* joystick = BuildJoystick();
+    eng::Joystick* joystick = BuildOnScreenStick("DemoHud");
 
     PlayerControllerInstaller installer;
     installer.joystick = joystick;
