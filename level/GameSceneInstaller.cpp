@@ -1,41 +1,275 @@
 #include "level/GameSceneInstaller.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "combat/abilities/AbilitiesTreesConfig.h"
 #include "combat/abilities/offers/AbilitiesCategoriesMap.h"
+#include "combat/areas/AreaLevelConfig.h"
 #include "combat/areas/EnemyGangLogicConfig.h"
+#include "combat/areas/GameAreaConfig.h"
+#include "combat/areas/GameAreaConfigContainer.h"
 #include "combat/enemies/EnemyConfigContainer.h"
+#include "combat/experience/GameXP_ConfigsContainer.h"
+#include "combat/experience/GameXP_LevelProgressionController.h"
+#include "combat/experience/GameXP_LevelProgressionWidget.h"
+#include "combat/heroes/HeroDataConfig.h"
+#include "combat/heroes/HeroDataConfigCollection.h"
+#include "combat/talents/TalentsXP_ConfigsContainer.h"
+#include "combat/talents/TalentsXP_GameProgressionController.h"
+#include "combat/waves/EnemySpawnerWidget.h"
+#include "combat/waves/EnemyWavesController.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/core/SceneManager.h"
 #include "engine/di/Container.h"
 #include "engine/serial/json/ContentLoader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
+#include "frame/audio/GameSoundsConfig.h"
 #include "frame/installers/GameplayInstaller.h"
+#include "frame/logging/CustomLogger.h"
+#include "frame/progress/GameResourcesController.h"
+#include "frame/save/GameAreaSaveData.h"
+#include "frame/save/GameAreaSaveDataByAreaIndex.h"
+#include "frame/save/GameSaveDataHelper.h"
+#include "frame/scenes/CustomSceneController.h"
+#include "frame/uikit/SafeAreaLayout.h"
+#include "level/GameEnvironmentController.h"
+#include "level/GameSceneController.h"
+#include "level/GameSceneObjectsMaster.h"
+#include "level/GameSceneTransferingData.h"
+#include "level/LevelPopUpScreens.h"
+#include "level/PauseController.h"
+#include "level/cards/CardsSelectionPopUp.h"
 #include "level/cards/CardsSelectionPopUpTemplate.h"
+#include "level/environment/GameEnvironmentBuilder.h"
 #include "level/field/GameFieldBuilder.h"
+#include "level/hero/WallHero.h"
+#include "level/hud/GameHudBuilder.h"
+#include "level/hud/LevelHud.h"
+#include "level/parts/ILevelEnding.h"
+#include "level/parts/WallHeroLevelStandIn.h"
 #include "level/popups/lastchance/LastChancePopUpTemplate.h"
+#include "level/popups/lastchance/LastChanceToContinuePopUp.h"
+#include "level/popups/rateus/RateUsCustomPopUp.h"
 #include "level/popups/rateus/RateUsPopUpTemplate.h"
+#include "level/popups/result/LevelLosePopUp.h"
 #include "level/popups/result/LevelResultPopUpTemplates.h"
+#include "level/popups/result/LevelWinPopUp.h"
+#include "level/popups/settings/GameSettingsPopUp.h"
 #include "level/popups/settings/GameSettingsPopUpTemplate.h"
+#include "level/waves/WavesProgressorWidget.h"
+
+namespace {
+
+template <typename T>
+T* PlacePopUp(const char* name, eng::Container& container, eng::Transform* parent) {
+    eng::GameObject* object = eng::Prefabs::Instantiate(name, container, parent);
+    T* popUp = object ? object->GetComponent<T>() : nullptr;
+    if (!popUp) CustomLogger::LogError(std::string("The game scene has no pop-up ") + name);
+    return popUp;
+}
+
+eng::Transform* Point(const char* name, eng::Transform* parent, glm::vec3 position) {
+    eng::Transform* point = &eng::GameObject::Create(name, parent)->GetTransform();
+    point->SetPosition(position);
+    return point;
+}
+
+// The points the enemies and bosses steer by: the middle of the field, the wall's middle on the walkway,
+// where the giant's hit mark line lies, and the barrel thrower's stops across the field.
+void BuildScenePoints(GameSceneObjectsMaster& master) {
+    eng::Transform* root = &eng::GameObject::Create("ScenePoints")->GetTransform();
+    master._mainPoint = Point("MainPoint", root, {0.0f, 0.0f, 20.0f});
+    master._wallCenterPoint = Point("WallCenterPoint", root, {0.0f, 4.1f, 0.0f});
+    master._giantHitWidgetSpawnPoint = Point("GiantHitWidgetSpawnPoint", root, {0.0f, 0.05f, 7.0f});
+    for (int i = 0; i < 6; ++i) {
+        const float x = -12.5f + 5.0f * static_cast<float>(i);
+        master._availablePoints.emplace_back(
+            Point("AvailablePoint", root, {x, 0.0f, i % 2 == 0 ? 26.0f : 31.0f}));
+    }
+}
+
+}  // namespace
+
+void GameSceneInstaller::ChooseLevelWithoutLobby(GameSceneTransferingData& data, eng::Container& container) {
+    if (data.ThisAreaConfig && data.CurrentLevelConfig && data.ThisAreaSaveData) return;
+    // Only what the hand-over left empty is filled in.
+    const bool areaChosenHere = !data.ThisAreaConfig;
+    if (areaChosenHere) {
+        // Developer setting WW_START_AREA=<index> picks another area for such a start.
+        if (const char* area = std::getenv("WW_START_AREA")) data.AreaIndex = std::max(0, std::atoi(area));
+        auto areas = container.TryResolve<GameAreaConfigContainer>();
+        data.ThisAreaConfig = areas ? areas->GetAreaConfig(data.AreaIndex) : nullptr;
+        if (!data.ThisAreaConfig) {
+            CustomLogger::LogError("NO AREA FOR THE GAME SCENE: " + std::to_string(data.AreaIndex));
+            data.ThisAreaConfig = std::make_shared<GameAreaConfig>();
+        }
+    }
+    if (!data.ThisAreaSaveData) {
+        std::shared_ptr<GameAreaSaveDataByAreaIndex> saved;
+        if (auto save = container.TryResolve<GameSaveDataHelper>())
+            saved = save->GetThisGameArea_SaveData_ByIndex(data.AreaIndex);
+        data.ThisAreaSaveData = saved ? saved->AreaSaveData : std::make_shared<GameAreaSaveData>();
+    }
+    if (!data.CurrentLevelConfig) {
+        const auto& levels = data.ThisAreaConfig->AreaLevelsConfig;
+        if (areaChosenHere) data.AreaLevelIndex = data.ThisAreaSaveData->NextLevelIndex;
+        if (levels.empty()) {
+            data.CurrentLevelConfig = std::make_shared<AreaLevelConfig>();
+        } else {
+            data.AreaLevelIndex = std::clamp(data.AreaLevelIndex, 0, static_cast<int>(levels.size()) - 1);
+            data.CurrentLevelConfig = levels[static_cast<std::size_t>(data.AreaLevelIndex)];
+        }
+    }
+    CustomLogger::LogMessage("GAME SCENE OPENED WITHOUT THE LOBBY: AREA " + std::to_string(data.AreaIndex) +
+                             " LEVEL " + std::to_string(data.AreaLevelIndex));
+}
 
 void GameSceneInstaller::InstallBindings(eng::Container& container) {
     Installers::GameplayInstaller().InstallBindings(container);
     // The card plan of the level-ups; a missing or bad file plans nothing and every card is drawn at random.
-    container
-        .BindInstance(eng::ContentLoader::Load<AbilitiesCategoriesMap>(eng::Application::ContentPath() /
-                                                                       AbilitiesCategoriesMap::CONTENT_FILE))
-        .AsSingle();
+    auto cardsPlan = eng::ContentLoader::Load<AbilitiesCategoriesMap>(eng::Application::ContentPath() /
+                                                                      AbilitiesCategoriesMap::CONTENT_FILE);
+    container.BindInstance(cardsPlan).AsSingle();
     // The enemy catalogue and the gang table that the level's waves spawn from.
-    container
-        .BindInstance(eng::ContentLoader::Load<EnemyConfigContainer>(eng::Application::ContentPath() /
-                                                                     "EnemyConfigContainer.json"))
-        .AsSingle();
+    auto enemies = eng::ContentLoader::Load<EnemyConfigContainer>(eng::Application::ContentPath() /
+                                                                  "EnemyConfigContainer.json");
+    container.BindInstance(enemies).AsSingle();
     container
         .BindInstance(eng::ContentLoader::Load<EnemyGangLogicConfig>(eng::Application::ContentPath() /
                                                                      "EnemyGangLogicConfig.json"))
         .AsSingle();
+
+    auto data = container.TryResolve<GameSceneTransferingData>();
+    if (!data) {
+        data = std::make_shared<GameSceneTransferingData>();
+        container.BindInstance(data).AsSingle();
+    }
+    ChooseLevelWithoutLobby(*data, container);
+
+    // The registry first: the field, the hero and the siege objects read it.
+    auto* master = eng::GameObject::Create("GameSceneObjectsMaster")->AddComponent<GameSceneObjectsMaster>();
+    master->_test = enemies;
+    master->_abilitiesLevelToCategoriesMap = cardsPlan;
     // The field the waves run on, with its spawner.
-    GameFieldBuilder::Build(container);
-    // The pop-up templates the level places.
+    EnemySpawnerWidget* spawner = GameFieldBuilder::Build(container);
+    master->_enemySpawnerWidget = spawner;
+    BuildScenePoints(*master);
+    GameEnvironmentController* environment = GameEnvironmentBuilder::Build(master);
+    const GameHudBuilder::Hud hud = GameHudBuilder::Build(container);
+
+    std::shared_ptr<ILevelHero> hero;
+    if (auto* wallHero = eng::SceneManager::FindObjectOfType<WallHero>())
+        hero = std::make_shared<WallHeroLevelStandIn>(wallHero);
+    master->SetPlayerController(hero);
+
+    // The pop-ups over the display.
     GameSettingsPopUpTemplate::Register();
     LastChancePopUpTemplate::Register();
     LevelResultPopUpTemplates::Register();
     RateUsPopUpTemplate::Register();
     CardsSelectionPopUpTemplate::Register();
+    eng::Canvas* popUpCanvas = eng::UiFactory::CreateCanvas("GamePopUps", 100);
+    eng::Transform* popUps = SafeAreaLayout::CreatePanel("SafeArea", &popUpCanvas->GetTransform());
+    auto screens = std::make_shared<LevelPopUpScreens>();
+    screens->CardsPopUp =
+        PlacePopUp<CardsSelectionPopUp>(CardsSelectionPopUpTemplate::NAME, container, popUps);
+    screens->LastChancePopUp =
+        PlacePopUp<LastChanceToContinuePopUp>(LastChancePopUpTemplate::NAME, container, popUps);
+    screens->SettingsPopUp =
+        PlacePopUp<GameSettingsPopUp>(GameSettingsPopUpTemplate::NAME, container, popUps);
+    screens->RateUsPopUp = PlacePopUp<RateUsCustomPopUp>(RateUsPopUpTemplate::NAME, container, popUps);
+    auto* winPopUp = PlacePopUp<LevelWinPopUp>(LevelResultPopUpTemplates::WIN, container, popUps);
+    auto* losePopUp = PlacePopUp<LevelLosePopUp>(LevelResultPopUpTemplates::LOSE, container, popUps);
+    screens->CardsPlan = cardsPlan;
+    screens->TalentsConfigs = container.TryResolve<TalentsXP_ConfigsContainer>();
+
+    container.BindInstance(master).AsSingle();
+    container.BindInstance(spawner).AsSingle();
+    container.BindInstance(environment).AsSingle();
+    container.BindInstance(hud.Waves).AsSingle();
+    container.BindInstance(hud.Experience).AsSingle();
+    container.BindInstance(hud.Counters).AsSingle();
+    if (winPopUp) container.BindInstance(winPopUp).AsSingle();
+    if (losePopUp) container.BindInstance(losePopUp).AsSingle();
+    if (hero) container.BindInstance(hero).AsSingle();
+    container.BindInstance(std::static_pointer_cast<ILevelScreens>(screens)).AsSingle();
+
+    // The controllers.
+    container.BindInterfacesAndSelfTo<EnemyWavesController>()
+        .FromFactory([waves = eng::Ref<WavesProgressorWidget>(hud.Waves),
+                      spawner = eng::Ref<EnemySpawnerWidget>(spawner)](eng::Container&) {
+            return std::make_shared<EnemyWavesController>(waves.Get(), spawner.Get());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<GameXP_LevelProgressionController>()
+        .FromFactory([widget = eng::Ref<GameXP_LevelProgressionWidget>(hud.Experience)](eng::Container& c) {
+            return std::make_shared<GameXP_LevelProgressionController>(
+                c.TryResolve<GameXP_ConfigsContainer>(), widget.Get(),
+                c.Resolve<EnemyWavesController>()->OnEnemyDiedTriggered);
+        })
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<TalentsXP_GameProgressionController>()
+        .FromFactory([](eng::Container& c) {
+            return std::make_shared<TalentsXP_GameProgressionController>(
+                c.TryResolve<GameResourcesController>(), c.TryResolve<TalentsXP_ConfigsContainer>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<PauseController>()
+        .FromFactory([hero](eng::Container& c) {
+            return std::make_shared<PauseController>(hero, c.Resolve<EnemyWavesController>());
+        })
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<GameSceneController>()
+        .FromFactory([=, waves = eng::Ref<WavesProgressorWidget>(hud.Waves),
+                      environmentRef = eng::Ref<GameEnvironmentController>(environment),
+                      spawnerRef = eng::Ref<EnemySpawnerWidget>(spawner)](eng::Container& c) {
+            GameSceneController::Dependencies parts;
+            parts.PlayerController = hero;
+            parts.EnemyWavesController = c.Resolve<EnemyWavesController>();
+            parts.EnemySpawnerWidget = spawnerRef;
+            parts.PauseController = c.Resolve<PauseController>();
+            parts.GameXP_LevelProgressionController = c.Resolve<GameXP_LevelProgressionController>();
+            parts.TalentsXR_ProgressionController = c.Resolve<TalentsXP_GameProgressionController>();
+            parts.WavesProgressorWidget = waves;
+            parts.GameEnvironmentController = environmentRef;
+            parts.AbilitiesConfigData = c.TryResolve<AbilitiesTreesConfig>();
+            parts.GameSoundsConfig = c.TryResolve<GameSoundsConfig>();
+            parts.TalentsXP_ConfigsContainer = c.TryResolve<TalentsXP_ConfigsContainer>();
+            parts.HeroDataConfigCollection = c.TryResolve<HeroDataConfigCollection>();
+            parts.Screens = screens;
+            // The level's endings and its tutorial join here once the scene has them.
+            parts.Ending = c.TryResolve<ILevelEnding>();
+            parts.Tutorial = c.TryResolve<IGameplayTutorial>();
+            parts.SceneController = c.TryResolve<CustomSceneController>();
+            parts.DataService = data;
+            return std::make_shared<GameSceneController>(std::move(parts));
+        })
+        .AsSingle()
+        .NonLazy();
+
+    // The display's health and coins follow the hero and the run (read once the container is built).
+    auto level = std::make_shared<std::weak_ptr<GameSceneController>>();
+    auto levelOf = [level, scene = &container]() {
+        if (level->expired()) *level = scene->TryResolve<GameSceneController>();
+        return level->lock();
+    };
+    hud.Counters->CoinsSource = [levelOf] {
+        auto controller = levelOf();
+        return controller ? controller->RuntimeCoins() : 0;
+    };
+    hud.Counters->HealthSource = [levelOf] {
+        auto controller = levelOf();
+        const int health =
+            controller && controller->HeroConfig() ? controller->HeroConfig()->Default_HelathAmount : 0;
+        return std::pair<int, int>{health, health};
+    };
 }
