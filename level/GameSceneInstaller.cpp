@@ -11,6 +11,7 @@
 #include "combat/areas/EnemyGangLogicConfig.h"
 #include "combat/areas/GameAreaConfig.h"
 #include "combat/areas/GameAreaConfigContainer.h"
+#include "combat/enemies/EnemiesSceneContext.h"
 #include "combat/enemies/EnemyConfigContainer.h"
 #include "combat/experience/GameXP_ConfigsContainer.h"
 #include "combat/experience/GameXP_LevelProgressionController.h"
@@ -160,6 +161,17 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     EnemySpawnerWidget* spawner = GameFieldBuilder::Build(container);
     master->_enemySpawnerWidget = spawner;
     BuildScenePoints(*master);
+    // The enemy brains and bosses read the registry's points through their scene context.
+    EnemiesSceneContext::Clear();
+    EnemiesSceneContext::MainPoint = master->_mainPoint;
+    EnemiesSceneContext::AvailablePoints = master->_availablePoints;
+    EnemiesSceneContext::WallCenterPoint = master->_wallCenterPoint;
+    EnemiesSceneContext::GiantHitWidgetSpawnPoint = master->_giantHitWidgetSpawnPoint;
+    EnemiesSceneContext::Spawner = spawner;
+    EnemiesSceneContext::CorrectClimbTime = [registry = eng::Ref<GameSceneObjectsMaster>(master)](
+                                                EnemyClimbType type, float originalTime) {
+        return registry ? registry->GetCorrectClimbTime(type, originalTime) : originalTime;
+    };
     GameEnvironmentController* environment = GameEnvironmentBuilder::Build(master);
     const GameHudBuilder::Hud hud = GameHudBuilder::Build(container);
 

@@ -24,7 +24,7 @@ glm::vec3 GameSceneObjectsMaster::GetPlayerPositionOnWall() const {
 }
 
 float GameSceneObjectsMaster::GetCorrectClimbTime(EnemyClimbType type, float originalTime) const {
-    // Only the wall itself is climbed slower after the hero's wall upgrades (value 0 is the wall).
-    if (static_cast<int>(type) != 0 || !_playerController) return originalTime;
+    // Only the wall itself is climbed slower after the hero's wall upgrades.
+    if (type != EnemyClimbType::Wall || !_playerController) return originalTime;
     return originalTime * _playerController->GetMultiplyer_WallClimbTime();
 }

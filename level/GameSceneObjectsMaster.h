@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/enemies/EnemyClimbType.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "frame/audio/EnvironmentType.h"
@@ -15,7 +16,6 @@ class EnemyConfigContainer;
 class EnemySpawnerWidget;
 class ILevelWall;
 class ProjectileConfigCollection;
-enum class EnemyClimbType : int;
 
 // The game scene's registry of shared objects: enemies, siege objects, projectiles, waves and card offers
 // read the hero, the points and the scene's configuration here. One per game scene; the scene builder sets

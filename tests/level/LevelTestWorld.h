@@ -58,12 +58,14 @@ public:
     void TryToApplyHealAbility() override {}
     void ReviewPLayer() override { _journal.push_back("Revived"); }
     void IncreasePlayerSpeed() override {}
-    float GetMultiplyer_WallClimbTime() const override { return 1.0f; }
-    eng::Transform* PlayerTransform() const override { return nullptr; }
+    float GetMultiplyer_WallClimbTime() const override { return ClimbTimeMultiplyer; }
+    eng::Transform* PlayerTransform() const override { return Body; }
 
     eng::Event<> LevelLost;
     bool Blocked = false;
     bool FreeAbility = false;
+    float ClimbTimeMultiplyer = 1.0f;
+    eng::Transform* Body = nullptr;
     std::vector<AbilityInPocketData> Abilities;
     std::vector<std::vector<AbilityInPocketData>> Applied;
 
