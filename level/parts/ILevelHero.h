@@ -38,5 +38,8 @@ public:
     // Developer button: a faster hero.
     virtual void IncreasePlayerSpeed() = 0;
     virtual float GetMultiplyer_WallClimbTime() const = 0;
+    // The level-end income multipliers of the hero, its items and talents.
+    virtual float GetMultiplyer_Coins() const = 0;
+    virtual float GetMultiplyer_TalentsXP() const = 0;
     virtual eng::Transform* PlayerTransform() const = 0;
 };

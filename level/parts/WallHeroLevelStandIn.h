@@ -30,6 +30,8 @@ public:
     void ReviewPLayer() override {}
     void IncreasePlayerSpeed() override {}
     float GetMultiplyer_WallClimbTime() const override { return 1.0f; }
+    float GetMultiplyer_Coins() const override { return 1.0f; }
+    float GetMultiplyer_TalentsXP() const override { return 1.0f; }
     eng::Transform* PlayerTransform() const override;
 
 private:

@@ -59,6 +59,8 @@ public:
     void ReviewPLayer() override { _journal.push_back("Revived"); }
     void IncreasePlayerSpeed() override {}
     float GetMultiplyer_WallClimbTime() const override { return ClimbTimeMultiplyer; }
+    float GetMultiplyer_Coins() const override { return 1.0f; }
+    float GetMultiplyer_TalentsXP() const override { return 1.0f; }
     eng::Transform* PlayerTransform() const override { return Body; }
 
     eng::Event<> LevelLost;
