@@ -13,6 +13,7 @@
 #include "combat/waves/IceArea.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "frame/logging/CustomLogger.h"
@@ -21,7 +22,7 @@ namespace {
 
 // A new generator per draw: an index in [0, count).
 int DrawIndex(int count) {
-    std::mt19937 generator(std::random_device{}());
+    std::mt19937 generator(eng::Random::FreshSeed());
     return std::uniform_int_distribution<int>(0, count - 1)(generator);
 }
 

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "frame/extensions/EnumValues.h"
 
 // Random values of an enumeration, from the class's own generator.
@@ -33,7 +34,7 @@ public:
     }
 
     // Reseeds the class's own generator (seeded from the system at start).
-    static void Seed(unsigned int seed) { _random.seed(seed); }
+    static void Seed(unsigned int seed) { _random.Seed(seed); }
 
 private:
     template <typename T>
@@ -49,8 +50,8 @@ private:
     template <typename T>
     static T Pick(const std::vector<T>& values) {
         std::uniform_int_distribution<size_t> pick(0, values.size() - 1);
-        return values[pick(_random)];
+        return values[pick(_random.Get())];
     }
 
-    static inline std::mt19937 _random{std::random_device{}()};
+    static inline eng::SeededGenerator _random;
 };

@@ -193,7 +193,7 @@ public:
     // Shuffles in place with a generator of its own, and returns the list.
     template <typename T>
     static std::vector<T>& Shuffle(std::vector<T>& list) {
-        std::mt19937 random(std::random_device{}());
+        std::mt19937 random(eng::Random::FreshSeed());
         size_t n = list.size();
         while (n > 1) {
             const size_t k = std::uniform_int_distribution<size_t>(0, n - 1)(random);

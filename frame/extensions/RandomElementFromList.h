@@ -18,7 +18,7 @@ public:
     static T GetRandomElement(const std::vector<T>* list) {
         if (list == nullptr || list->empty()) return T{};
         std::uniform_int_distribution<size_t> pick(0, list->size() - 1);
-        return (*list)[pick(random)];
+        return (*list)[pick(random.Get())];
     }
     template <typename T>
     static T GetRandomElement(const std::vector<T>& list) {
@@ -44,9 +44,9 @@ public:
         return GetRandomKeyValue(&dictionary);
     }
 
-    // Reseeds the class's own generator (seeded from the system at start).
-    static void Seed(unsigned int seed) { random.seed(seed); }
+    // Reseeds the class's own generator (it follows the engine's seed otherwise).
+    static void Seed(unsigned int seed) { random.Seed(seed); }
 
 private:
-    static inline std::mt19937 random{std::random_device{}()};
+    static inline eng::SeededGenerator random;
 };

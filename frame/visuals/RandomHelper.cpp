@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/Random.h"
+
 int RandomHelper::GetRandomInt(int maxValue) {
     if (maxValue <= 0) {
         throw std::out_of_range("Maximum value must be greater than 0. (Parameter 'maxValue')");
@@ -11,7 +13,7 @@ int RandomHelper::GetRandomInt(int maxValue) {
 }
 
 std::mt19937& RandomHelper::Generator() {
-    // Made on first use, seeded from the system like a fresh generator would be.
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
+    // Follows the engine's seed, so a seeded run repeats its draws.
+    static eng::SeededGenerator generator;
+    return generator.Get();
 }

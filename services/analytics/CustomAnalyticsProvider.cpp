@@ -114,7 +114,13 @@ bool CustomAnalyticsProvider::IsRewardedAdAvailable() {
 void CustomAnalyticsProvider::ShowRewardedAd(const std::string& placementName,
                                              std::function<void(bool)> onInterstitialClosed) {
     VorlandAdController* ads = VorlandAdController::Instance();
-    if (ads == nullptr) return;
+    if (ads == nullptr) {
+        // Whoever waits for the video (a revive countdown, a claim button) must hear that none came.
+        CustomLogger::LogError("Rewarded video \"" + placementName +
+                               "\" asked for with no ad controller: not rewarded");
+        if (onInterstitialClosed) onInterstitialClosed(false);
+        return;
+    }
     ads->ShowRewardedAd(placementName, std::move(onInterstitialClosed));
     LaunchEvent_RewardedVideo(placementName);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "frame/extensions/EnumHelper.h"
 #include "frame/extensions/ListHelper.h"
 #include "frame/extensions/ListShuffler.h"
@@ -81,4 +82,21 @@ TEST(EnumHelper, PicksDeclaredValuesAndRefusesWhenNoneIsLeft) {
         const Colour pick = EnumHelper::GetRandomEnumValueExcept(Colour::Scarlet);
         EXPECT_TRUE(pick == Colour::Green || pick == Colour::Blue);
     }
+}
+
+// A seeded run repeats every draw of these helpers, whichever generator each one uses.
+TEST(ListShuffler, SeededRunsRepeatShufflesAndPicks) {
+    const auto run = [](std::uint32_t seed) {
+        eng::Random::InitState(seed);
+        std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        ListShuffler::ShuffleList(list);
+        std::vector<int> picks;
+        for (int i = 0; i < 6; ++i) picks.push_back(RandomElementFromList::GetRandomElement(list));
+        picks.push_back(static_cast<int>(EnumHelper::GetRandomEnumValue<Colour>()));
+        list.insert(list.end(), picks.begin(), picks.end());
+        return list;
+    };
+    const auto first = run(42);
+    EXPECT_EQ(run(42), first);
+    EXPECT_NE(run(43), first);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/Preferences.h"
 #include "frame/save/AbilityInPocketData.h"
 #include "services/analytics/CustomAnalyticsProvider.h"
@@ -209,6 +210,22 @@ TEST_F(CustomAnalyticsProviderTest, MomentsOutsideTheTableGoToTheirOwnSinks) {
     EXPECT_TRUE(RunUntil([] {
         return !eng::CallRecorder::CallsOf("publisher.Advertisement", "RewardedVideoClosed").empty();
     }));
+}
+
+TEST_F(CustomAnalyticsProviderTest, RewardedVideoWithoutAdControllerAnswersNotRewarded) {
+    eng::Object::Destroy(&eng::SceneManager::FindObjectOfType<VorlandAdController>()->GetGameObject());
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] { return ++frames > 2; }));
+    eng::LogCapture log;
+    std::optional<bool> answer;
+    Provider().ShowRewardedAd(CustomAnalyticsProvider::VIDEO_PLACEMENT_ID__PLAYER_REVIEW,
+                              [&](bool rewarded) { answer = rewarded; });
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(*answer);
+    EXPECT_TRUE(eng::CallRecorder::CallsOf("publisher.Advertisement", "ShowRewardedVideo").empty());
+    EXPECT_TRUE(StudioEvents().empty());
+    // A null callback is fine too.
+    Provider().ShowRewardedAd(CustomAnalyticsProvider::VIDEO_PLACEMENT_ID__PLAYER_REVIEW, nullptr);
 }
 
 TEST_F(CustomAnalyticsProviderTest, LevelCounterFollowsStartCompleteAndFail) {
