@@ -1,9 +1,9 @@
-#include "frame/extensions/Extensions.h"
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
+
+#include "frame/extensions/Extensions.h"
 
 // The text, number and date helpers of Extensions.
 
