@@ -1,0 +1,29 @@
+#include "combat/enemies/bosses/BossActionHandler_Run_Giant.h"
+
+#include "combat/enemies/bosses/EnemyBossBrain_Giant.h"
+
+void BossActionHandler_Run_Giant::Initialize(EnemyBossBrain_Giant* enemyBrain, float moveSpeed,
+                                             eng::Transform* playerTarget) {
+    _enemyBrain = enemyBrain;
+    _bossBrain = enemyBrain;
+    _originalMoveSpeed = moveSpeed;
+    _playerTarget = playerTarget;
+}
+
+void BossActionHandler_Run_Giant::Enter() {
+    StartRunning();
+    _isTrackingDestinationReach = true;
+}
+
+void BossActionHandler_Run_Giant::DetectPlayerMekeRange_Enter() {
+    if (_bossBrain) _bossBrain->TryToStartAttack();
+}
+
+void BossActionHandler_Run_Giant::DetectPlayerMekeRange_Exit() {
+    if (_bossBrain) _bossBrain->TryToEndAttack();
+}
+
+void BossActionHandler_Run_Giant::Update() {
+    if (!_isTrackingDestinationReach || !AgentUsable()) return;
+    if (eng::Transform* hero = _playerTarget.Get()) _agentComponent->SetDestination(hero->GetPosition());
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "combat/units/BasicEnemy.h"
+#include "engine/core/Ref.h"
+
+class EnemyBossBrain_Giant;
+
+// Boss unit of the giant: a unit of its wave like any other, steered by its brain.
+class Boss_Giant : public BasicEnemy {
+public:
+    eng::Ref<EnemyBossBrain_Giant> _brain;
+
+    void Initialize(const EnemyUnitStats& stats, eng::Transform* walltTarget,
+                    std::function<void(int)> action) override;
+    void LaunchAdditionalActions_Pause() override;
+    void LaunchAdditionalActions_Resume() override;
+    void UpdateMaxSpeed(float speedMultiplyer) override;
+    // Bosses stand their ground against electric shots.
+    void TryToApplyKnockback(const ElectrickShotConfig& config) override;
+    void ReturnbOriginalSpeed() override;
+};

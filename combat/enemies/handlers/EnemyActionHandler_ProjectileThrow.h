@@ -1,0 +1,30 @@
+#pragma once
+
+#include "combat/enemies/IEnemyActionHandler.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+class EnemyMasterBrain;
+class IEnemyProjectileThrower;
+
+// One throw at the hero from a throw area; the throw leaves at the animation's throw event.
+class EnemyActionHandler_ProjectileThrow : public eng::Component, public IEnemyActionHandler {
+public:
+    // The thrower's launcher (a component carrying IEnemyProjectileThrower).
+    eng::Ref<eng::Component> _projectileThrowConfig;
+
+    void Initialize(EnemyMasterBrain* enemyBrain, eng::Transform* playerTarget);
+    void Enter() override;
+    void Exit() override;
+    void PauseHandler() override {}
+    void ResumeHandler() override {}
+    void DetectPlayerMekeRange_Enter() override {}
+    void DetectPlayerMekeRange_Exit() override {}
+    void LaunchProjectileThrowLogic();
+
+    IEnemyProjectileThrower* Thrower() const;
+
+private:
+    EnemyMasterBrain* _enemyBrain = nullptr;
+};
