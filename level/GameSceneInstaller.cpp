@@ -13,6 +13,7 @@
 #include "combat/areas/GameAreaConfigContainer.h"
 #include "combat/enemies/EnemiesSceneContext.h"
 #include "combat/enemies/EnemyConfigContainer.h"
+#include "combat/enemies/EnemyTemplates.h"
 #include "combat/experience/GameXP_ConfigsContainer.h"
 #include "combat/experience/GameXP_LevelProgressionController.h"
 #include "combat/experience/GameXP_LevelProgressionWidget.h"
@@ -158,6 +159,7 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     master->_test = enemies;
     master->_abilitiesLevelToCategoriesMap = cardsPlan;
     // The field the waves run on, with its spawner.
+    EnemyTemplates::RegisterTemplates();
     EnemySpawnerWidget* spawner = GameFieldBuilder::Build(container);
     master->_enemySpawnerWidget = spawner;
     BuildScenePoints(*master);
