@@ -48,6 +48,7 @@
 #include "level/PauseController.h"
 #include "level/cards/CardsSelectionPopUp.h"
 #include "level/cards/CardsSelectionPopUpTemplate.h"
+#include "level/end/LevelEnding.h"
 #include "level/environment/GameEnvironmentBuilder.h"
 #include "level/field/GameFieldBuilder.h"
 #include "level/hero/WallHero.h"
@@ -64,6 +65,8 @@
 #include "level/popups/result/LevelWinPopUp.h"
 #include "level/popups/settings/GameSettingsPopUp.h"
 #include "level/popups/settings/GameSettingsPopUpTemplate.h"
+#include "level/tutorial/GameplayTutorialLink.h"
+#include "level/tutorial/InLevelTutorials.h"
 #include "level/waves/WavesProgressorWidget.h"
 
 namespace {
@@ -213,6 +216,27 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     if (losePopUp) container.BindInstance(losePopUp).AsSingle();
     if (hero) container.BindInstance(hero).AsSingle();
     container.BindInstance(std::static_pointer_cast<ILevelScreens>(screens)).AsSingle();
+    // The level's endings and its first-time hints (their pause is the tutorial's hold on the level's pause).
+    container
+        .BindInstance(
+            std::static_pointer_cast<ILevelEnding>(std::make_shared<LevelEnding>(winPopUp, losePopUp)))
+        .AsSingle();
+    InLevelTutorials::Wiring hints;
+    hints.Player = hero ? hero->PlayerTransform() : nullptr;
+    hints.ExperienceBar = hud.Experience ? &hud.Experience->GetGameObject() : nullptr;
+    hints.EnemyDied = &spawner->OnEnemyDiedTriggered;
+    hints.Pause = {[] {
+                       if (auto* pause = PauseController::PauseControllerRef)
+                           pause->HoldPause(PauseHolder::Tutorial);
+                   },
+                   [] {
+                       if (auto* pause = PauseController::PauseControllerRef)
+                           pause->ReleasePause(PauseHolder::Tutorial);
+                   }};
+    container
+        .BindInstance(std::static_pointer_cast<IGameplayTutorial>(
+            std::make_shared<GameplayTutorialLink>(InLevelTutorials::Build(hints))))
+        .AsSingle();
 
     // The controllers.
     container.BindInterfacesAndSelfTo<EnemyWavesController>()
