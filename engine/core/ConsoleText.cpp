@@ -23,8 +23,9 @@ struct NamedColour {
     std::string_view Code;  // the SGR parameters
 };
 
-// The colour names rich text knows, as close as a terminal's palette comes.
-constexpr std::array<NamedColour, 16> COLOURS{{
+// The colour names rich text knows (and pink, which the game's log channels use), as close as a
+// terminal's palette comes.
+constexpr std::array<NamedColour, 24> COLOURS{{
     {"black", "30"},
     {"red", "31"},
     {"green", "32"},
@@ -41,6 +42,14 @@ constexpr std::array<NamedColour, 16> COLOURS{{
     {"lime", "92"},
     {"navy", "38;5;18"},
     {"teal", "38;5;30"},
+    {"aqua", "96"},
+    {"fuchsia", "95"},
+    {"silver", "37"},
+    {"maroon", "38;5;88"},
+    {"olive", "38;5;100"},
+    {"darkblue", "38;5;19"},
+    {"lightblue", "38;5;153"},
+    {"pink", "38;5;218"},
 }};
 
 std::string Lower(std::string_view text) {

@@ -19,6 +19,8 @@ TEST(ConsoleText, TagsBecomeTerminalColoursOrNothing) {
                   "\x1b[38;5;208m[Validator]\x1b[39m ok"},
              Case{"<color=RED>a<color=#00FF80>b</color>c</color>", "abc",
                   "\x1b[31ma\x1b[38;2;0;255;128mb\x1b[31mc\x1b[39m"},
+             Case{"<color=pink>[PLAYER-CONTROLLER] hit</color>", "[PLAYER-CONTROLLER] hit",
+                  "\x1b[38;5;218m[PLAYER-CONTROLLER] hit\x1b[39m"},
              Case{"<b>bold</b> <i>it</i> <size=40>big</size>", "bold it big",
                   "\x1b[1mbold\x1b[22m \x1b[3mit\x1b[23m big"},
              // Left open: the line resets what it set.
