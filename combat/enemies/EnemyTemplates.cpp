@@ -6,6 +6,7 @@
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyAnimationsEventsTransmitor.h"
 #include "combat/enemies/EnemyBrainHandler_SwordsMan.h"
+#include "combat/enemies/EnemyLayers.h"
 #include "combat/enemies/EnemyMasterBrain.h"
 #include "combat/enemies/RuntimeShieldHandler.h"
 #include "combat/enemies/bosses/Boss.h"
@@ -123,6 +124,8 @@ eng::GameObject* Model(EnemyType type, eng::GameObject& root) {
 // bar, visuals, sounds and debuffs.
 void UnitBase(BasicEnemy& unit, eng::GameObject& root, eng::GameObject* model, eng::Container& container,
               float agentSpeed, float scale) {
+    EnemyLayers::ApplyCollisionMatrix();
+    root.SetLayer(EnemyLayers::BODIES);
     auto* body = root.AddComponent<eng::CapsuleCollider>();
     body->SetRadius(EnemyTemplates::BODY_RADIUS * scale);
     body->SetHeight(EnemyTemplates::BODY_HEIGHT * scale);
@@ -148,6 +151,7 @@ void UnitBase(BasicEnemy& unit, eng::GameObject& root, eng::GameObject* model, e
 
 EnemySightDetector* Sight(eng::GameObject& root, float radius, float height) {
     eng::GameObject* object = eng::GameObject::Create("MeleeSight", &root.GetTransform());
+    object->SetLayer(EnemyLayers::SENSORS);
     object->GetTransform().SetLocalPosition({0.0f, height, 0.0f});
     auto* sphere = object->AddComponent<eng::SphereCollider>();
     sphere->SetRadius(radius);
@@ -158,6 +162,7 @@ EnemySightDetector* Sight(eng::GameObject& root, float radius, float height) {
 EnemyHitArea* HitArea(eng::GameObject& root, eng::GameObject* model) {
     eng::Transform* weapon = model ? model->GetTransform().Find("Body/ArmR/Weapon") : nullptr;
     eng::GameObject* object = eng::GameObject::Create("HitArea", weapon ? weapon : &root.GetTransform());
+    object->SetLayer(EnemyLayers::SENSORS);
     auto* capsule = object->AddComponent<eng::CapsuleCollider>();
     capsule->SetRadius(0.35f);
     capsule->SetHeight(1.3f);
