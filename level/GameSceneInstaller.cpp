@@ -86,12 +86,13 @@ eng::Transform* Point(const char* name, eng::Transform* parent, glm::vec3 positi
 }
 
 // The points the enemies and bosses steer by: the middle of the field, the wall's middle on the walkway,
-// where the giant's hit mark line lies, and the barrel thrower's stops across the field.
+// the walkway line where the giant's marks lie, and the barrel thrower's stops across the field.
 void BuildScenePoints(GameSceneObjectsMaster& master) {
     eng::Transform* root = &eng::GameObject::Create("ScenePoints")->GetTransform();
     master._mainPoint = Point("MainPoint", root, {0.0f, 0.0f, 20.0f});
     master._wallCenterPoint = Point("WallCenterPoint", root, {0.0f, 4.1f, 0.0f});
-    master._giantHitWidgetSpawnPoint = Point("GiantHitWidgetSpawnPoint", root, {0.0f, 0.05f, 7.0f});
+    // The giant's marks lie along the hero's walkway.
+    master._giantHitWidgetSpawnPoint = Point("GiantHitWidgetSpawnPoint", root, {0.0f, 4.1f, -0.3f});
     for (int i = 0; i < 6; ++i) {
         const float x = -12.5f + 5.0f * static_cast<float>(i);
         master._availablePoints.emplace_back(
@@ -161,7 +162,7 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     auto* master = eng::GameObject::Create("GameSceneObjectsMaster")->AddComponent<GameSceneObjectsMaster>();
     master->_test = enemies;
     master->_abilitiesLevelToCategoriesMap = cardsPlan;
-    // The field the waves run on, with its spawner.
+    // The field the waves run on, with its spawner and the enemy units it spawns.
     EnemyTemplates::RegisterTemplates();
     EnemySpawnerWidget* spawner = GameFieldBuilder::Build(container);
     master->_enemySpawnerWidget = spawner;
@@ -225,6 +226,7 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     hints.Player = hero ? hero->PlayerTransform() : nullptr;
     hints.ExperienceBar = hud.Experience ? &hud.Experience->GetGameObject() : nullptr;
     hints.EnemyDied = &spawner->OnEnemyDiedTriggered;
+    hints.Container = &container;
     hints.Pause = {[] {
                        if (auto* pause = PauseController::PauseControllerRef)
                            pause->HoldPause(PauseHolder::Tutorial);
@@ -238,14 +240,9 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
             std::make_shared<GameplayTutorialLink>(InLevelTutorials::Build(hints))))
         .AsSingle();
 
-    // The controllers.
-    container.BindInterfacesAndSelfTo<EnemyWavesController>()
-        .FromFactory([waves = eng::Ref<WavesProgressorWidget>(hud.Waves),
-                      spawner = eng::Ref<EnemySpawnerWidget>(spawner)](eng::Container&) {
-            return std::make_shared<EnemyWavesController>(waves.Get(), spawner.Get());
-        })
-        .AsSingle()
-        .NonLazy();
+    // The controllers. The waves come first: the experience counts their kills.
+    auto waves = std::make_shared<EnemyWavesController>(hud.Waves, spawner);
+    container.BindInstance(waves).AsSingle();
     container.BindInterfacesAndSelfTo<GameXP_LevelProgressionController>()
         .FromFactory([widget = eng::Ref<GameXP_LevelProgressionWidget>(hud.Experience)](eng::Container& c) {
             return std::make_shared<GameXP_LevelProgressionController>(

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int SIZE = 128;
+constexpr const char* LAST_PAINTED = "LevelXP";  // painted last: its presence means every icon is there
 constexpr float PI = 3.14159265f;
 
 // Colour of a pixel at (x, y) in [-1, 1], alpha 0 outside the icon.
@@ -94,6 +95,8 @@ bool InGlyph(int glyph, float x, float y) {
 }  // namespace
 
 void PopUpIcons::EnsureRegistered() {
+    // Painting costs tens of milliseconds and every pop-up template of a scene asks: once per library.
+    if (eng::SpriteLibrary::Instance().Get(LAST_PAINTED)) return;
     for (const AbilityIcon& icon : ABILITY_ICONS) {
         const glm::vec4 dark = glm::vec4(glm::vec3(icon.Color) * 0.45f, 1.0f);
         Paint(icon.Name, [icon, dark](float x, float y) {
@@ -129,7 +132,7 @@ void PopUpIcons::EnsureRegistered() {
         const bool light = x < 0.0f;
         return light ? glm::vec4(0.55f, 0.9f, 1.0f, 1.0f) : glm::vec4(0.3f, 0.6f, 0.95f, 1.0f);
     });
-    Paint("LevelXP", [=](float x, float y) {
+    Paint(LAST_PAINTED, [=](float x, float y) {
         const float r = std::sqrt(x * x + y * y);
         if (r > 0.95f) return none;
         if (InStar(x, y, 0.7f)) return glm::vec4(1.0f);
