@@ -32,6 +32,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 #include "frame/audio/GameSoundsConfig.h"
+#include "frame/devtools/GameTestPanelControlWidget.h"
+#include "frame/devtools/PauseWidget_TEST.h"
 #include "frame/installers/GameplayInstaller.h"
 #include "frame/logging/CustomLogger.h"
 #include "frame/progress/GameResourcesController.h"
@@ -53,6 +55,7 @@
 #include "level/field/GameFieldBuilder.h"
 #include "level/hero/WallHero.h"
 #include "level/hud/GameHudBuilder.h"
+#include "level/hud/GameTestPanelBuilder.h"
 #include "level/hud/LevelHud.h"
 #include "level/parts/ILevelEnding.h"
 #include "level/parts/WallHeroLevelStandIn.h"
@@ -180,6 +183,7 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     };
     GameEnvironmentController* environment = GameEnvironmentBuilder::Build(master);
     const GameHudBuilder::Hud hud = GameHudBuilder::Build(container);
+    const GameTestPanelBuilder::Panel testPanel = GameTestPanelBuilder::Build();
 
     std::shared_ptr<ILevelHero> hero;
     if (auto* wallHero = eng::SceneManager::FindObjectOfType<WallHero>())
@@ -264,30 +268,35 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
         })
         .AsSingle();
     container.BindInterfacesAndSelfTo<GameSceneController>()
-        .FromFactory([=, waves = eng::Ref<WavesProgressorWidget>(hud.Waves),
-                      environmentRef = eng::Ref<GameEnvironmentController>(environment),
-                      spawnerRef = eng::Ref<EnemySpawnerWidget>(spawner)](eng::Container& c) {
-            GameSceneController::Dependencies parts;
-            parts.PlayerController = hero;
-            parts.EnemyWavesController = c.Resolve<EnemyWavesController>();
-            parts.EnemySpawnerWidget = spawnerRef;
-            parts.PauseController = c.Resolve<PauseController>();
-            parts.GameXP_LevelProgressionController = c.Resolve<GameXP_LevelProgressionController>();
-            parts.TalentsXR_ProgressionController = c.Resolve<TalentsXP_GameProgressionController>();
-            parts.WavesProgressorWidget = waves;
-            parts.GameEnvironmentController = environmentRef;
-            parts.AbilitiesConfigData = c.TryResolve<AbilitiesTreesConfig>();
-            parts.GameSoundsConfig = c.TryResolve<GameSoundsConfig>();
-            parts.TalentsXP_ConfigsContainer = c.TryResolve<TalentsXP_ConfigsContainer>();
-            parts.HeroDataConfigCollection = c.TryResolve<HeroDataConfigCollection>();
-            parts.Screens = screens;
-            // The level's endings and its tutorial join here once the scene has them.
-            parts.Ending = c.TryResolve<ILevelEnding>();
-            parts.Tutorial = c.TryResolve<IGameplayTutorial>();
-            parts.SceneController = c.TryResolve<CustomSceneController>();
-            parts.DataService = data;
-            return std::make_shared<GameSceneController>(std::move(parts));
-        })
+        .FromFactory(
+            [=, waves = eng::Ref<WavesProgressorWidget>(hud.Waves),
+             environmentRef = eng::Ref<GameEnvironmentController>(environment),
+             spawnerRef = eng::Ref<EnemySpawnerWidget>(spawner),
+             testButtons = eng::Ref<PauseWidget_TEST>(testPanel.Buttons),
+             testToggle = eng::Ref<GameTestPanelControlWidget>(testPanel.Toggle)](eng::Container& c) {
+                GameSceneController::Dependencies parts;
+                parts.PlayerController = hero;
+                parts.EnemyWavesController = c.Resolve<EnemyWavesController>();
+                parts.EnemySpawnerWidget = spawnerRef;
+                parts.PauseController = c.Resolve<PauseController>();
+                parts.GameXP_LevelProgressionController = c.Resolve<GameXP_LevelProgressionController>();
+                parts.TalentsXR_ProgressionController = c.Resolve<TalentsXP_GameProgressionController>();
+                parts.WavesProgressorWidget = waves;
+                parts.PauseResumeWidget = testButtons;
+                parts.GameTestPanelControlWidget = testToggle;
+                parts.GameEnvironmentController = environmentRef;
+                parts.AbilitiesConfigData = c.TryResolve<AbilitiesTreesConfig>();
+                parts.GameSoundsConfig = c.TryResolve<GameSoundsConfig>();
+                parts.TalentsXP_ConfigsContainer = c.TryResolve<TalentsXP_ConfigsContainer>();
+                parts.HeroDataConfigCollection = c.TryResolve<HeroDataConfigCollection>();
+                parts.Screens = screens;
+                // The level's endings and its tutorial join here once the scene has them.
+                parts.Ending = c.TryResolve<ILevelEnding>();
+                parts.Tutorial = c.TryResolve<IGameplayTutorial>();
+                parts.SceneController = c.TryResolve<CustomSceneController>();
+                parts.DataService = data;
+                return std::make_shared<GameSceneController>(std::move(parts));
+            })
         .AsSingle()
         .NonLazy();
 
