@@ -46,6 +46,7 @@
 #include "level/GameSceneController.h"
 #include "level/GameSceneObjectsMaster.h"
 #include "level/GameSceneTransferingData.h"
+#include "level/HiddenTrigghersHelper.h"
 #include "level/LevelPopUpScreens.h"
 #include "level/PauseController.h"
 #include "level/cards/CardsSelectionPopUp.h"
@@ -170,6 +171,8 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     EnemySpawnerWidget* spawner = GameFieldBuilder::Build(container);
     master->_enemySpawnerWidget = spawner;
     BuildScenePoints(*master);
+    // The trigger and collider shapes a developer can show; the scene draws none of them today.
+    master->GetGameObject().AddComponent<HiddenTrigghersHelper>();
     // The enemy brains and bosses read the registry's points through their scene context.
     EnemiesSceneContext::Clear();
     EnemiesSceneContext::MainPoint = master->_mainPoint;
