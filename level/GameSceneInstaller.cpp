@@ -53,6 +53,7 @@
 #include "level/cards/CardsSelectionPopUpTemplate.h"
 #include "level/end/LevelEnding.h"
 #include "level/environment/GameEnvironmentBuilder.h"
+#include "level/wheel/FortuneWheelPopUpTemplate.h"
 #include "level/field/GameFieldBuilder.h"
 #include "level/hero/WallHero.h"
 #include "level/hud/GameHudBuilder.h"
@@ -319,4 +320,5 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
             controller && controller->HeroConfig() ? controller->HeroConfig()->Default_HelathAmount : 0;
         return std::pair<int, int>{health, health};
     };
+    FortuneWheelPopUpTemplate::Register();
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "combat/wheels/ScrollsRewardData.h"
+#include "frame/save/ScrollsRewardData.h"
 #include "frame/save/AbilityCardType.h"
 #include "frame/save/ItemType.h"
 #include "services/analytics/WheelPrizeType.h"

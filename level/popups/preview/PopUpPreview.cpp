@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "combat/abilities/AbilitiesTreesConfig.h"
+#include "combat/talents/TalentsXP_ConfigsContainer.h"
+#include "combat/wheels/FortuneWheelConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/di/Container.h"
@@ -21,6 +23,8 @@
 #include "level/popups/result/LevelLosePopUpRoute.h"
 #include "level/popups/result/LevelWinPopUpRoute.h"
 #include "level/popups/settings/GameSettingsPopUpRoute.h"
+#include "level/wheel/FortuneWheelPopUp.h"
+#include "level/wheel/FortuneWheelPopUpRoute.h"
 
 namespace {
 
@@ -38,7 +42,33 @@ struct Routes {
     std::unique_ptr<LevelWinPopUpRoute> Win;
     std::unique_ptr<LevelLosePopUpRoute> Lose;
     std::unique_ptr<RateUsCustomRoute> RateUs;
+    std::unique_ptr<FortuneWheelPopUpRoute> Wheel;
+    std::vector<AbilityInPocketData> WheelOwner;
 };
+
+// Coins, abilities, scrolls and an item, round robin: every sub-widget of the wheel shows.
+std::shared_ptr<FortuneWheelConfig> SampleWheel() {
+    auto source = [](WheelPrizeType type) {
+        auto config = std::make_shared<FortuneWheelRewardConfig>();
+        config->WheelPrizeType = type;
+        return config;
+    };
+    auto coins = source(WheelPrizeType::Money);
+    coins->MoneyRewards = {150, 300};
+    auto abilities = source(WheelPrizeType::Ability);
+    abilities->AbilitiesRewards = {AbilityCardType::FireArrow, AbilityCardType::FrostArrow,
+                                   AbilityCardType::PlayerShield, AbilityCardType::Ricochet};
+    auto scrolls = source(WheelPrizeType::Material);
+    auto weaponScrolls = std::make_shared<ScrollsRewardData>();
+    weaponScrolls->ScrollType = ScrollType::WeaponScroll;
+    weaponScrolls->Amount = 2;
+    scrolls->ScrollsRewardData = {weaponScrolls};
+    auto items = source(WheelPrizeType::Item);
+    items->ItemsToDrop = {ItemType::Bow, ItemType::Armour};
+    auto wheel = std::make_shared<FortuneWheelConfig>();
+    wheel->FortuneWheelRewardConfig = {coins, abilities, scrolls, items};
+    return wheel;
+}
 
 Routes& Kept() {
     static Routes routes;
@@ -93,6 +123,13 @@ void PopUpPreview::ShowFromEnvironment() {
         routes.RateUs = std::make_unique<RateUsCustomRoute>();
         routes.RateUs->Initialize(rateUs);
         routes.RateUs->StartRoute();
+    } else if (auto* wheel = object->GetComponent<FortuneWheelPopUp>()) {
+        routes.Wheel = std::make_unique<FortuneWheelPopUpRoute>();
+        routes.WheelOwner = owned;
+        std::shared_ptr<TalentsXP_ConfigsContainer> talents;
+        if (ProjectContext::Exists()) talents = ProjectContext::Current().TryResolve<TalentsXP_ConfigsContainer>();
+        routes.Wheel->Initialize(wheel, SampleWheel(), talents, routes.WheelOwner);
+        if (!routes.Wheel->TryToStartRoute()) object->SetActive(true);
     } else {
         object->SetActive(true);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Developer setting WW_SHOW_POPUP=<template name> (e.g. GameSettingsPopUp, CardsSelectionPopUp,
-// LastChanceToContinuePopUp, LevelWinPopUp, LevelLosePopUp, RateUsCustomPopUp): the game scene opens that
+// LastChanceToContinuePopUp, LevelWinPopUp, LevelLosePopUp, RateUsCustomPopUp, FortuneWheelPopUp): the game scene opens that
 // pop-up through its route with sample data, for screenshots and for trying its buttons by hand.
 class PopUpPreview {
 public:
