@@ -53,7 +53,6 @@
 #include "level/cards/CardsSelectionPopUpTemplate.h"
 #include "level/end/LevelEnding.h"
 #include "level/environment/GameEnvironmentBuilder.h"
-#include "level/wheel/FortuneWheelPopUpTemplate.h"
 #include "level/field/GameFieldBuilder.h"
 #include "level/hero/WallHero.h"
 #include "level/hud/GameHudBuilder.h"
@@ -73,6 +72,7 @@
 #include "level/tutorial/GameplayTutorialLink.h"
 #include "level/tutorial/InLevelTutorials.h"
 #include "level/waves/WavesProgressorWidget.h"
+#include "level/wheel/FortuneWheelPopUpTemplate.h"
 
 namespace {
 

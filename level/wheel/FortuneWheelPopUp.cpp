@@ -46,7 +46,8 @@ void FortuneWheelPopUp::Initialize(const std::vector<std::shared_ptr<UniversalFo
     }
 }
 
-void FortuneWheelPopUp::External_AssignRewardSector(const std::shared_ptr<UniversalFortuneWheelReward>& reward) {
+void FortuneWheelPopUp::External_AssignRewardSector(
+    const std::shared_ptr<UniversalFortuneWheelReward>& reward) {
     _finalReward = reward;
     if (_rewardPreviewWidget && reward != nullptr) _rewardPreviewWidget->Initialize(*reward);
     if (_wheelController) _wheelController->AssignWinSector(reward);
@@ -109,7 +110,8 @@ eng::Task<> FortuneWheelPopUp::LaunchFortuneWHeelSpinAnimation() {
 
 void FortuneWheelPopUp::UpdateVideoButton() {
     if (_respinForVideoButton)
-        _respinForVideoButton->Initialize(eng::Delegate<>(this, &FortuneWheelPopUp::HandleClickOnRespinForVideoButton));
+        _respinForVideoButton->Initialize(
+            eng::Delegate<>(this, &FortuneWheelPopUp::HandleClickOnRespinForVideoButton));
 }
 
 eng::Task<> FortuneWheelPopUp::LaunchAdditionalGetRewardAnimation() {
@@ -132,8 +134,10 @@ eng::Task<> FortuneWheelPopUp::AddCoinsAnimation() {
     _finalCoinsAmountNeedToBe = widget->CoinsAmountOnLabel() + reward;
     eng::Image* icon = widget->CoinIcon();
     eng::Image* spawnImage = _rewardPreviewWidget ? _rewardPreviewWidget->CoinsImage() : nullptr;
-    const glm::vec3 spawn = spawnImage != nullptr ? spawnImage->GetTransform().GetPosition() : GetTransform().GetPosition();
-    const glm::vec3 target = icon != nullptr ? icon->GetTransform().GetPosition() : widget->GetTransform().GetPosition();
+    const glm::vec3 spawn =
+        spawnImage != nullptr ? spawnImage->GetTransform().GetPosition() : GetTransform().GetPosition();
+    const glm::vec3 target =
+        icon != nullptr ? icon->GetTransform().GetPosition() : widget->GetTransform().GetPosition();
     _coinIncomeStep = reward > MAX_COINS_IMAGES ? static_cast<float>(reward / MAX_COINS_IMAGES) : 1.0f;
     const int copies = std::min(reward, MAX_COINS_IMAGES);
 
@@ -150,7 +154,8 @@ eng::Task<> FortuneWheelPopUp::AddCoinsAnimation() {
     }
     // The spread is three coins wide on screen, whatever the canvas scale.
     const float sourceWidth =
-        icon != nullptr ? icon->GetRectTransform().GetSize().x * icon->GetTransform().GetLossyScale().x : 0.0f;
+        icon != nullptr ? icon->GetRectTransform().GetSize().x * icon->GetTransform().GetLossyScale().x
+                        : 0.0f;
     eng::Task<> spread = AnimateCoinsFlyFromSpawnToCircle(spawn, 3.0f * sourceWidth);
     co_await spread;
     if (!self) co_return;
@@ -165,13 +170,15 @@ eng::Task<> FortuneWheelPopUp::AddCoinsAnimation() {
     co_await hidden;
 }
 
-eng::Task<> FortuneWheelPopUp::AnimateCoinsFlyFromSpawnToCircle(glm::vec3 centerPoint, float ringSpreadDiamter) {
+eng::Task<> FortuneWheelPopUp::AnimateCoinsFlyFromSpawnToCircle(glm::vec3 centerPoint,
+                                                                float ringSpreadDiamter) {
     std::vector<eng::Task<>> moves;
     for (auto& coin : coinsImages) {
         if (!coin) continue;
         const glm::vec2 point = GetRandomPositionAround(centerPoint, ringSpreadDiamter);
         eng::Tweens::Kill(coin.Get());
-        auto move = eng::TransformTweens::Move(*coin, glm::vec3(point, centerPoint.z), COIN_ANIM_DURATION__FROM_SPAWN_TO_CIRCLE);
+        auto move = eng::TransformTweens::Move(*coin, glm::vec3(point, centerPoint.z),
+                                               COIN_ANIM_DURATION__FROM_SPAWN_TO_CIRCLE);
         move->SetEase(eng::Ease::OutBack);
         moves.push_back(move->AwaitCompletion());
     }
@@ -195,8 +202,9 @@ eng::Task<> FortuneWheelPopUp::AnimateCoinsFlyFromCitrcleToTarget(glm::vec3 targ
     co_await eng::WhenAll(std::move(flights));
 }
 
-eng::Task<> FortuneWheelPopUp::CreateCoinFlyTask(eng::RectTransform& item, glm::vec3 moveToPos, float duration,
-                                                 float delay, std::function<void()> reachTargetAction) {
+eng::Task<> FortuneWheelPopUp::CreateCoinFlyTask(eng::RectTransform& item, glm::vec3 moveToPos,
+                                                 float duration, float delay,
+                                                 std::function<void()> reachTargetAction) {
     eng::Ref<eng::RectTransform> coin(&item);
     eng::Tweens::Kill(&item);
     eng::SequencePtr pulse = eng::Tweens::NewSequence();
@@ -235,7 +243,8 @@ void FortuneWheelPopUp::RespecParticlesSize() {
         if (particles) particles->Scale = scale;
 }
 
-void FortuneWheelPopUp::SetSizeFromSourceToTarget(const eng::RectTransform& source, eng::RectTransform& target) {
+void FortuneWheelPopUp::SetSizeFromSourceToTarget(const eng::RectTransform& source,
+                                                  eng::RectTransform& target) {
     target.SetSizeWithCurrentAnchors(0, source.GetSize().x);
     target.SetSizeWithCurrentAnchors(1, source.GetSize().y);
 }

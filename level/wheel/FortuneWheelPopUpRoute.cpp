@@ -16,10 +16,10 @@
 #include "services/analytics/CustomAnalyticsProvider.h"
 #include "services/analytics/UniversalFortuneWheelReward.h"
 
-void FortuneWheelPopUpRoute::Initialize(FortuneWheelPopUp* fortuneWheelPopUp,
-                                        std::shared_ptr<FortuneWheelConfig> wheelConfig,
-                                        std::shared_ptr<TalentsXP_ConfigsContainer> talentsXP_ConfigsContainer,
-                                        const std::vector<AbilityInPocketData>& playerAbilities) {
+void FortuneWheelPopUpRoute::Initialize(
+    FortuneWheelPopUp* fortuneWheelPopUp, std::shared_ptr<FortuneWheelConfig> wheelConfig,
+    std::shared_ptr<TalentsXP_ConfigsContainer> talentsXP_ConfigsContainer,
+    const std::vector<AbilityInPocketData>& playerAbilities) {
     _fortuneWheelPopUp = fortuneWheelPopUp;
     _wheelConfig = std::move(wheelConfig);
     _talentsXP_ConfigsContainer = std::move(talentsXP_ConfigsContainer);
@@ -59,7 +59,8 @@ bool FortuneWheelPopUpRoute::TryToStartRoute() {
     return true;
 }
 
-std::vector<std::shared_ptr<UniversalFortuneWheelReward>> FortuneWheelPopUpRoute::GetRewardsFromConfigUniversal() {
+std::vector<std::shared_ptr<UniversalFortuneWheelReward>>
+FortuneWheelPopUpRoute::GetRewardsFromConfigUniversal() {
     std::vector<std::shared_ptr<UniversalFortuneWheelReward>> rewards;
     if (_wheelConfig == nullptr || _wheelConfig->FortuneWheelRewardConfig.empty()) return rewards;
     const auto& sources = _wheelConfig->FortuneWheelRewardConfig;
@@ -69,7 +70,8 @@ std::vector<std::shared_ptr<UniversalFortuneWheelReward>> FortuneWheelPopUpRoute
     std::set<std::size_t> usedItems;
     std::set<AbilityCardType> usedAbilities;
     for (int slot = 0; slot < GameAreaFortuneWheelsConfig::WHEEL_PRIZES_AMOUNT; ++slot) {
-        const std::shared_ptr<FortuneWheelRewardConfig>& source = sources[static_cast<std::size_t>(slot) % sources.size()];
+        const std::shared_ptr<FortuneWheelRewardConfig>& source =
+            sources[static_cast<std::size_t>(slot) % sources.size()];
         if (source == nullptr) continue;
         auto prize = std::make_shared<UniversalFortuneWheelReward>();
         prize->WheelPrizeType = source->WheelPrizeType;
@@ -85,7 +87,8 @@ std::vector<std::shared_ptr<UniversalFortuneWheelReward>> FortuneWheelPopUpRoute
                 }
                 break;
             case WheelPrizeType::Ability:
-                for (const AbilityInPocketData& candidate : BuildUpAbilitiesCardsForSelection(source->AbilitiesRewards)) {
+                for (const AbilityInPocketData& candidate :
+                     BuildUpAbilitiesCardsForSelection(source->AbilitiesRewards)) {
                     if (usedAbilities.contains(candidate.AbilityType)) continue;
                     usedAbilities.insert(candidate.AbilityType);
                     CustomLogger::LogFortuneWheel("ADD ABILITY");
@@ -109,7 +112,8 @@ std::vector<std::shared_ptr<UniversalFortuneWheelReward>> FortuneWheelPopUpRoute
                 for (std::size_t p = 0; p < source->ItemsToDrop.size() && items != nullptr; ++p) {
                     if (usedItems.contains(p)) continue;
                     // A kind without the drawn rarity leaves its position free for a later slot.
-                    std::shared_ptr<UniversalItemInPocket> item = items->RandomizeItemByType(source->ItemsToDrop[p]);
+                    std::shared_ptr<UniversalItemInPocket> item =
+                        items->RandomizeItemByType(source->ItemsToDrop[p]);
                     if (item == nullptr) continue;
                     usedItems.insert(p);
                     CustomLogger::LogFortuneWheel("ADD ITEMS");
@@ -127,9 +131,10 @@ std::vector<std::shared_ptr<UniversalFortuneWheelReward>> FortuneWheelPopUpRoute
 std::vector<AbilityInPocketData> FortuneWheelPopUpRoute::BuildUpAbilitiesCardsForSelection(
     const std::vector<AbilityCardType>& allowed) {
     static const std::vector<AbilityInPocketData> NONE;
-    std::optional<std::vector<AbilityInPocketData>> offers = AbilitiesHelper::BuildUpAbilitiesCardsForSelection(
-        _talentsXP_ConfigsContainer.get(), &allowed, _playerAbilities != nullptr ? *_playerAbilities : NONE,
-        AbilitiesHelper::ALL_OFFERS);
+    std::optional<std::vector<AbilityInPocketData>> offers =
+        AbilitiesHelper::BuildUpAbilitiesCardsForSelection(
+            _talentsXP_ConfigsContainer.get(), &allowed,
+            _playerAbilities != nullptr ? *_playerAbilities : NONE, AbilitiesHelper::ALL_OFFERS);
     return offers.value_or(std::vector<AbilityInPocketData>{});
 }
 

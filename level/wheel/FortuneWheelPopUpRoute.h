@@ -33,7 +33,8 @@ public:
     // The prizes of the wheel's sources, round robin from the first source, at most six.
     std::vector<std::shared_ptr<UniversalFortuneWheelReward>> GetRewardsFromConfigUniversal();
     // Every allowed kind that can still be offered, as its next level for an owned kind, in order.
-    std::vector<AbilityInPocketData> BuildUpAbilitiesCardsForSelection(const std::vector<AbilityCardType>& allowed);
+    std::vector<AbilityInPocketData> BuildUpAbilitiesCardsForSelection(
+        const std::vector<AbilityCardType>& allowed);
     eng::Task<> HandleSpinButtonClick();
     eng::Task<> HandleClaimButtonLogic();
     void HandleRespinLogic();
@@ -45,7 +46,9 @@ public:
     // Raised once with the claimed prize, before the pop-up hides.
     eng::Event<std::shared_ptr<UniversalFortuneWheelReward>> OnRewardClaimSuccess;
 
-    const std::vector<std::shared_ptr<UniversalFortuneWheelReward>>& WheelRewards() const { return _wheelRewards; }
+    const std::vector<std::shared_ptr<UniversalFortuneWheelReward>>& WheelRewards() const {
+        return _wheelRewards;
+    }
     const std::shared_ptr<UniversalFortuneWheelReward>& FinalReward() const { return _finalReward; }
 
 private:

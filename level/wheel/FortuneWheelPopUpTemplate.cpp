@@ -22,14 +22,15 @@ constexpr float WHEEL_Y = 150.0f;
 constexpr glm::vec2 PRIZE{170, 170};
 const glm::vec4 OUTLINE_DARK{0.1f, 0.08f, 0.12f, 1.0f};
 
-eng::RectTransform& Rect(const std::string& name, eng::Transform& parent, glm::vec2 size, glm::vec2 position) {
+eng::RectTransform& Rect(const std::string& name, eng::Transform& parent, glm::vec2 size,
+                         glm::vec2 position) {
     eng::RectTransform* rect = UiFactory::CreateRect(name, &parent, size);
     rect->SetAnchoredPosition(position);
     return *rect;
 }
 
-eng::Image& Picture(const std::string& name, eng::Transform& parent, const std::string& sprite, glm::vec2 size,
-                    glm::vec2 position, glm::vec4 color = glm::vec4(1.0f)) {
+eng::Image& Picture(const std::string& name, eng::Transform& parent, const std::string& sprite,
+                    glm::vec2 size, glm::vec2 position, glm::vec4 color = glm::vec4(1.0f)) {
     eng::Image* image = UiFactory::CreateImage(name, &parent, sprite, color, size);
     image->GetRectTransform().SetAnchoredPosition(position);
     image->RaycastTarget = false;
@@ -37,8 +38,8 @@ eng::Image& Picture(const std::string& name, eng::Transform& parent, const std::
 }
 
 ShineSweep& Shine(eng::RectTransform& content) {
-    eng::Image& band = Picture("ShineBand", content, "Square", content.GetSizeDelta() * glm::vec2(0.3f, 1.0f), {0, 0},
-                               {1, 1, 1, 0});
+    eng::Image& band = Picture("ShineBand", content, "Square", content.GetSizeDelta() * glm::vec2(0.3f, 1.0f),
+                               {0, 0}, {1, 1, 1, 0});
     auto* shine = content.GetGameObject().AddComponent<ShineSweep>();
     shine->_band = &band;
     return *shine;
@@ -70,8 +71,8 @@ TWidget& Prize(const std::string& name, eng::Transform& parent, glm::vec2 positi
     materialWidget->_scrollIcon = &Picture("ScrollIcon", scrollContent, "Circle", {140, 140}, {0, 6});
     eng::Image& holder = Picture("AmountHolder", scrollContent, "Circle", {70, 70}, {52, -50}, OUTLINE_DARK);
     materialWidget->_scrollAmountHolder = &holder.GetGameObject();
-    materialWidget->_scrollsAmountLabel = &PopUpKit::Text("ScrollsAmount", holder.GetTransform(), "x1", 34, {70, 70},
-                                                          {0, 0}, PopUpKit::ACCENT);
+    materialWidget->_scrollsAmountLabel =
+        &PopUpKit::Text("ScrollsAmount", holder.GetTransform(), "x1", 34, {70, 70}, {0, 0}, PopUpKit::ACCENT);
     materialWidget->shiny = &Shine(scrollContent);
     widget->_materialRewardWidget = materialWidget;
 
@@ -103,10 +104,12 @@ WheelController& Wheel(eng::RectTransform& panel) {
         const float radians = glm::radians(middle);
         // Each prize stands upright when its sector is under the pointer.
         auto& widget = Prize<WheelRewardWidget>("Sector" + std::to_string(i + 1), disc.GetTransform(),
-                                                {std::cos(radians) * radius, std::sin(radians) * radius}, middle - 90.0f);
+                                                {std::cos(radians) * radius, std::sin(radians) * radius},
+                                                middle - 90.0f);
         Sector sector;
         sector.StartAngle = i * WheelIcons::SECTOR_SPAN + FortuneWheelPopUpTemplate::SECTOR_MARGIN_DEGREES;
-        sector.EndAngle = (i + 1) * WheelIcons::SECTOR_SPAN - FortuneWheelPopUpTemplate::SECTOR_MARGIN_DEGREES;
+        sector.EndAngle =
+            (i + 1) * WheelIcons::SECTOR_SPAN - FortuneWheelPopUpTemplate::SECTOR_MARGIN_DEGREES;
         sector.RewardWidget = &widget;
         controller->_availableSectors.push_back(sector);
     }
@@ -119,7 +122,8 @@ RewardedButton& RespinButton(eng::Transform& parent, glm::vec2 size, glm::vec2 p
     eng::RectTransform& slot = Rect("RespinForVideo", parent, size, position);
     BasicButton& button = PopUpKit::Button("Respin", slot, "", size, {0, 0}, {0.45f, 0.85f, 0.4f, 1.0f});
     eng::RectTransform& content = Rect("Content", button.GetTransform(), size, {0, 0});
-    Picture("VideoIcon", content, "RoundedRect", {70, 52}, {-size.x * 0.5f + 70, 0}, {0.9f, 0.25f, 0.25f, 1.0f});
+    Picture("VideoIcon", content, "RoundedRect", {70, 52}, {-size.x * 0.5f + 70, 0},
+            {0.9f, 0.25f, 0.25f, 1.0f});
     Picture("PlayMark", content, "Circle", {22, 22}, {-size.x * 0.5f + 70, 0});
     PopUpKit::Text("RespinText", content, "RESPIN", 50, {size.x - 130, size.y}, {45, 0}, PopUpKit::TEXT_DARK);
     eng::RectTransform& loading = Rect("Loading", slot, size, {0, 0});
@@ -142,7 +146,8 @@ CoinsWidget& Wallet(eng::RectTransform& root) {
     };
     eng::Transform& out = point("WalletOutOfScreen", 160);
     eng::Transform& in = point("WalletInScreen", -110);
-    eng::Image* back = UiFactory::CreateImage("Wallet", &root, "RoundedRect", {0.08f, 0.09f, 0.15f, 0.95f}, {380, 120});
+    eng::Image* back =
+        UiFactory::CreateImage("Wallet", &root, "RoundedRect", {0.08f, 0.09f, 0.15f, 0.95f}, {380, 120});
     back->GetRectTransform().SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     back->GetRectTransform().SetAnchoredPosition({0, 160});
     auto* wallet = back->GetGameObject().AddComponent<CoinsWidget>();
@@ -182,10 +187,14 @@ eng::GameObject* FortuneWheelPopUpTemplate::Build(eng::Container&, eng::Transfor
     PopUpKit::Text("YouWin", preview, "YOU WIN", 52, {300, 80}, {-170, 0}, PopUpKit::ACCENT);
     popUp->_rewardPreviewWidget = &Prize<WheelRewardPreviewWidget>("Preview", preview, {150, 0}, 0.0f);
     popUp->_wheelPrizePreviewContainer = &preview;
-    popUp->_prizeShowParticles = {&Sparkles("PrizeSparkles", panel, {150, -420}, 16),
-                                  &Sparkles("PointerSparkles", panel, {0, WHEEL_Y + WHEEL_DIAMETER * 0.5f}, 10)};
+    popUp->_prizeShowParticles = {
+        &Sparkles("PrizeSparkles", panel, {150, -420}, 16),
+        &Sparkles("PointerSparkles", panel, {0, WHEEL_Y + WHEEL_DIAMETER * 0.5f}, 10)};
 
-    popUp->_spinButton = &PopUpKit::Button("Spin", panel, "SPIN", {480, 160}, {0, -640}, {0.98f, 0.55f, 0.15f, 1.0f});
+    popUp->_spinButton =
+        &PopUpKit::Button("Spin", panel, "SPIN", {480, 160}, {0, -640}, {0.98f, 0.55f, 0.15f, 1.0f});
+    // The spin button shrinks away on its press; a pump after it would grow it back.
+    popUp->_spinButton->_animateButtonPump = false;
     popUp->_claimButton = &PopUpKit::Button("Claim", panel, "CLAIM", {420, 150}, {-230, -640});
     popUp->_respinForVideoButton = &RespinButton(panel, {420, 150}, {230, -640});
 

@@ -14,7 +14,8 @@ void SectorRewardWidget_Item::Initialize(const UniversalItemInPocket& item) {
         return;
     }
     const std::shared_ptr<RarityConfigData> rarity =
-        helper->RarityConfig() != nullptr ? helper->RarityConfig()->GetRarityConfigData(item.RarityType) : nullptr;
+        helper->RarityConfig() != nullptr ? helper->RarityConfig()->GetRarityConfigData(item.RarityType)
+                                          : nullptr;
     if (rarity == nullptr) {
         eng::Log::Error("[###] ERROR! No rarity config for item: " + eng::EnumToString(item.RarityType));
         return;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -19,7 +19,8 @@ void UiParticleBurst::Play() {
     const float canvasScale = GetTransform().GetLossyScale().x;
     const float pixels = Scale / (canvasScale > 0.0f ? canvasScale : 1.0f);
     for (int i = 0; i < Count; ++i) {
-        const glm::vec4 color = Colors.empty() ? glm::vec4(1.0f) : Colors[static_cast<std::size_t>(i) % Colors.size()];
+        const glm::vec4 color =
+            Colors.empty() ? glm::vec4(1.0f) : Colors[static_cast<std::size_t>(i) % Colors.size()];
         const float size = SparkleSize * pixels * eng::Random::Range(0.7f, 1.3f);
         eng::Image* sparkle =
             eng::UiFactory::CreateImage("Sparkle", &GetTransform(), Sprite, color, {size, size});
@@ -44,4 +45,6 @@ void UiParticleBurst::Play() {
     }
 }
 
-int UiParticleBurst::LiveSparkles() const { return static_cast<int>(GetTransform().ChildCount()); }
+int UiParticleBurst::LiveSparkles() const {
+    return static_cast<int>(GetTransform().ChildCount());
+}

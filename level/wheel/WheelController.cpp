@@ -43,14 +43,14 @@ eng::Task<> WheelController::SpinWheel() {
     // The angle is tweened by itself (as a rotation beyond 360 degrees): read back from the rotation, the
     // other two Euler angles could come out as 359.99 and flip the wheel over on the way.
     eng::Ref<WheelController> self(this);
-    auto turn = eng::Tweens::To<float>(
-        [self] { return self ? std::fmod(self->_angle, 360.0f) : 0.0f; },
-        [self](const float& angle) {
-            if (!self || !self->wheel) return;
-            self->_angle = angle;
-            self->wheel->SetLocalEulerAngles({0.0f, 0.0f, angle});
-        },
-        static_cast<float>(fullTurns) * 360.0f + _rotationResult, spinDuration);
+    auto turn =
+        eng::Tweens::To<float>([self] { return self ? std::fmod(self->_angle, 360.0f) : 0.0f; },
+                               [self](const float& angle) {
+                                   if (!self || !self->wheel) return;
+                                   self->_angle = angle;
+                                   self->wheel->SetLocalEulerAngles({0.0f, 0.0f, angle});
+                               },
+                               static_cast<float>(fullTurns) * 360.0f + _rotationResult, spinDuration);
     const eng::AnimationCurve curve = _wheelCurve;
     turn->SetEase([curve](float t) { return curve.Evaluate(t); });
     eng::SequencePtr spin = eng::Tweens::NewSequence();

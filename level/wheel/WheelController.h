@@ -21,7 +21,8 @@ public:
     std::vector<Sector> _availableSectors;
     eng::Ref<eng::Transform> _wheelOrigin;
     // Fraction of the turn done over the fraction of the spin's time.
-    eng::AnimationCurve _wheelCurve = eng::AnimationCurve({{0.0f, 0.0f, 2.6f, 2.6f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    eng::AnimationCurve _wheelCurve =
+        eng::AnimationCurve({{0.0f, 0.0f, 2.6f, 2.6f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     eng::Ref<eng::Transform> wheel;
     float spinDuration = 3.0f;
 

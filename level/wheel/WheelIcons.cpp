@@ -30,7 +30,8 @@ void Paint(const std::string& name, int size, const Painter& painter) {
             }
             sum *= 0.25f;
             std::uint8_t* p = &rgba[(static_cast<std::size_t>(py) * size + px) * 4];
-            for (int c = 0; c < 4; ++c) p[c] = static_cast<std::uint8_t>(std::clamp(sum[c], 0.0f, 1.0f) * 255.0f);
+            for (int c = 0; c < 4; ++c)
+                p[c] = static_cast<std::uint8_t>(std::clamp(sum[c], 0.0f, 1.0f) * 255.0f);
         }
     }
     eng::SpriteLibrary::Instance().Register(name, size, size, rgba);
@@ -97,7 +98,8 @@ void PaintPointer() {
         const bool innerCap = glm::length(p - glm::vec2(0.0f, 0.45f)) < 0.33f;
         const bool innerHead = y < 0.4f && y > -0.78f && std::abs(x) < (y + 0.78f) * (0.48f / 1.2f);
         if (!innerCap && !innerHead) return DARK_GOLD;
-        return glm::length(p - glm::vec2(0.0f, 0.45f)) < 0.13f ? glm::vec4(1.0f) : glm::vec4(0.9f, 0.2f, 0.2f, 1.0f);
+        return glm::length(p - glm::vec2(0.0f, 0.45f)) < 0.13f ? glm::vec4(1.0f)
+                                                               : glm::vec4(0.9f, 0.2f, 0.2f, 1.0f);
     });
     Paint("WheelHub", 128, [](float x, float y) {
         const float r = std::sqrt(x * x + y * y);
@@ -145,7 +147,8 @@ void PaintItem(const std::string& kind, glm::vec4 color) {
     Paint("Item_" + kind, 128, [kind, color](float x, float y) {
         if (InItem(kind, x * 1.12f, y * 1.12f)) return color;
         // A dark outline a few pixels wide keeps the silhouette readable on any frame colour.
-        for (const glm::vec2 d : {glm::vec2(0.05f, 0), glm::vec2(-0.05f, 0), glm::vec2(0, 0.05f), glm::vec2(0, -0.05f)})
+        for (const glm::vec2 d :
+             {glm::vec2(0.05f, 0), glm::vec2(-0.05f, 0), glm::vec2(0, 0.05f), glm::vec2(0, -0.05f)})
             if (InItem(kind, (x + d.x) * 1.12f, (y + d.y) * 1.12f)) return OUTLINE;
         return NONE;
     });

@@ -13,10 +13,10 @@
 class UniversalFortuneWheelReward {
 public:
     ::WheelPrizeType WheelPrizeType = ::WheelPrizeType::Money;
-    int CoinsReward = 0;                                  // Money only
-    AbilityInPocketData AbilityRewardData;                // Ability only
-    std::shared_ptr<ScrollsRewardData> ScrollReward;      // Material only: the wheel configuration's record
-    std::shared_ptr<UniversalItemInPocket> ItemReward;    // Item only: drawn for this wheel
+    int CoinsReward = 0;                                // Money only
+    AbilityInPocketData AbilityRewardData;              // Ability only
+    std::shared_ptr<ScrollsRewardData> ScrollReward;    // Material only: the wheel configuration's record
+    std::shared_ptr<UniversalItemInPocket> ItemReward;  // Item only: drawn for this wheel
 
     std::string ToString() const { return "UniversalFortuneWheelReward"; }
 };

@@ -127,7 +127,8 @@ void PopUpPreview::ShowFromEnvironment() {
         routes.Wheel = std::make_unique<FortuneWheelPopUpRoute>();
         routes.WheelOwner = owned;
         std::shared_ptr<TalentsXP_ConfigsContainer> talents;
-        if (ProjectContext::Exists()) talents = ProjectContext::Current().TryResolve<TalentsXP_ConfigsContainer>();
+        if (ProjectContext::Exists())
+            talents = ProjectContext::Current().TryResolve<TalentsXP_ConfigsContainer>();
         routes.Wheel->Initialize(wheel, SampleWheel(), talents, routes.WheelOwner);
         if (!routes.Wheel->TryToStartRoute()) object->SetActive(true);
     } else {

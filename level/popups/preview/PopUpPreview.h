@@ -1,8 +1,9 @@
 #pragma once
 
 // Developer setting WW_SHOW_POPUP=<template name> (e.g. GameSettingsPopUp, CardsSelectionPopUp,
-// LastChanceToContinuePopUp, LevelWinPopUp, LevelLosePopUp, RateUsCustomPopUp, FortuneWheelPopUp): the game scene opens that
-// pop-up through its route with sample data, for screenshots and for trying its buttons by hand.
+// LastChanceToContinuePopUp, LevelWinPopUp, LevelLosePopUp, RateUsCustomPopUp, FortuneWheelPopUp): the game
+// scene opens that pop-up through its route with sample data, for screenshots and for trying its buttons by
+// hand.
 class PopUpPreview {
 public:
     static constexpr const char* ENVIRONMENT = "WW_SHOW_POPUP";

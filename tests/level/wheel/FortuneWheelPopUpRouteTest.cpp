@@ -77,7 +77,8 @@ std::string Describe(const UniversalFortuneWheelReward& prize) {
             return ToString(prize.AbilityRewardData.AbilityType) + ":" +
                    std::to_string(prize.AbilityRewardData.AbilityLevelIndex);
         case WheelPrizeType::Material:
-            return eng::EnumToString(prize.ScrollReward->ScrollType) + " x" + std::to_string(prize.ScrollReward->Amount);
+            return eng::EnumToString(prize.ScrollReward->ScrollType) + " x" +
+                   std::to_string(prize.ScrollReward->Amount);
         case WheelPrizeType::Item:
             return eng::EnumToString(prize.ItemReward->ItemType);
     }
@@ -92,8 +93,6 @@ std::vector<std::string> Describe(const std::vector<Prize>& prizes) {
 
 class WheelRoute : public servicestest::ServicesTest {
 protected:
-    static constexpr int SAVED_COINS = 500;
-
     std::shared_ptr<eng::publisher::IAdvertisementBase> MakeAds() override {
         eng::publisher::AdStandInSettings settings;
         settings.VideoSeconds = 0.2f;
@@ -111,7 +110,7 @@ protected:
             std::vector<AbilityCardType>{AbilityCardType::FireArrow, AbilityCardType::FrostArrow,
                                          AbilityCardType::Headshot, AbilityCardType::PlayerShield},
             3);
-        world->Facade.AddCoinsAmount(SAVED_COINS);
+        world->Facade.AddCoinsAmount(500);
         // Bows come in one rarity; staffs have no rarity data, so no staff can be drawn.
         auto items = std::make_shared<UniversalItemsContainer>();
         auto bow = std::make_shared<UniversalItem>();
@@ -133,13 +132,13 @@ protected:
         weapon->ScrollType = ScrollType::WeaponScroll;
         weapon->ScrollIcon = "Scroll_Weapon";
         scrolls->_availableScrolls = {weapon};
-        CharacterSelectionTabConfigsHelper::Instance()->Initialize(nullptr, scrolls, rarities, nullptr, items, nullptr,
-                                                                   nullptr);
+        CharacterSelectionTabConfigsHelper::Instance()->Initialize(nullptr, scrolls, rarities, nullptr, items,
+                                                                   nullptr, nullptr);
         popUp = FortuneWheelPopUpTemplate::Build(container, nullptr)->GetComponent<FortuneWheelPopUp>();
     }
     void TearDown() override {
-        CharacterSelectionTabConfigsHelper::Instance()->Initialize(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                                   nullptr);
+        CharacterSelectionTabConfigsHelper::Instance()->Initialize(nullptr, nullptr, nullptr, nullptr,
+                                                                   nullptr, nullptr, nullptr);
         ServicesTest::TearDown();
     }
 
@@ -171,13 +170,17 @@ protected:
     }
     // Spins (the press given) and waits until the claim and respin are offered.
     bool WaitForResult() {
-        return RunUntil([&] { return !popUp->IsInterractionBlocked() && popUp->_claimButton->GetGameObject().ActiveSelf(); },
-                        600);
+        return RunUntil(
+            [&] {
+                return !popUp->IsInterractionBlocked() && popUp->_claimButton->GetGameObject().ActiveSelf();
+            },
+            600);
     }
     int FlyingCoins() const {
         int count = 0;
         for (eng::Transform* child : popUp->_coinsParent->Children())
-            if (child->GetGameObject().ActiveSelf() && child != &popUp->_coinTemplate->GetTransform()) ++count;
+            if (child->GetGameObject().ActiveSelf() && child != &popUp->_coinTemplate->GetTransform())
+                ++count;
         return count;
     }
 
@@ -203,7 +206,9 @@ TEST_F(WheelRoute, PrizesComeRoundRobinFromTheSourcesSharingUsedPositions) {
         std::vector<std::string> prizes;
     };
     const std::vector<Case> cases = {
-        {"one coin source", {Coins({50, 100, 150, 200, 250, 300})}, {"50", "100", "150", "200", "250", "300"}},
+        {"one coin source",
+         {Coins({50, 100, 150, 200, 250, 300})},
+         {"50", "100", "150", "200", "250", "300"}},
         {"two coin sources share the positions", {Coins({10, 20}), Coins({30, 40})}, {"10", "40"}},
         // FireArrow is at its last level; FrostArrow comes at its next one; no kind twice.
         {"coins and abilities",
@@ -212,7 +217,8 @@ TEST_F(WheelRoute, PrizesComeRoundRobinFromTheSourcesSharingUsedPositions) {
          {"100", "FrostArrow:1", "200", "Headshot:0"}},
         // The staff has no rarity to draw: its position stays free and the bow comes instead.
         {"scrolls and items",
-         {Scrolls({{ScrollType::WeaponScroll, 2}, {ScrollType::ArmourScroll, 1}}), Items({ItemType::Staff, ItemType::Bow})},
+         {Scrolls({{ScrollType::WeaponScroll, 2}, {ScrollType::ArmourScroll, 1}}),
+          Items({ItemType::Staff, ItemType::Bow})},
          {"WeaponScroll x2", "Bow", "ArmourScroll x1"}},
     };
     for (const Case& c : cases) {
@@ -289,11 +295,15 @@ TEST_F(WheelRoute, CoinFlightFliesAtMostThirtyCoinsAndTheCounterEndsAtSavedPlusP
             << c.prize;
         EXPECT_EQ(mostFlying, c.flying) << c.prize;
         // Saved coins, one step per coin that lands, then the full amount.
-        ASSERT_EQ(counter.size(), static_cast<std::size_t>(c.flying + 1 + (c.flying * c.step != c.prize ? 1 : 0)))
-            << c.prize;
-        for (int i = 0; i <= c.flying; ++i)
-            EXPECT_EQ(counter[static_cast<std::size_t>(i)], std::to_string(SAVED_COINS + i * c.step)) << c.prize;
-        EXPECT_EQ(counter.back(), std::to_string(SAVED_COINS + c.prize));
+        // The saved coins, one step more for each coin that lands (the last landing may share its frame
+        // with the full amount), then the saved coins plus the prize.
+        const int saved = world->Facade.GetCoinsAmount();
+        ASSERT_GE(counter.size(), static_cast<std::size_t>(c.flying + 1)) << c.prize;
+        for (std::size_t i = 0; i + 1 < counter.size(); ++i)
+            EXPECT_EQ(counter[i], std::to_string(saved + static_cast<int>(i) * c.step))
+                << c.prize << " at " << i;
+        EXPECT_EQ(popUp->CoinsAmountInWidget(), saved + c.flying * c.step) << c.prize;
+        EXPECT_EQ(counter.back(), std::to_string(saved + c.prize));
         EXPECT_EQ(FlyingCoins(), 0);
         ASSERT_EQ(claims.size(), 1u);
         EXPECT_EQ(claims[0], route.FinalReward());
@@ -370,7 +380,7 @@ TEST_F(WheelRouteWithoutVideos, TheClaimStillEndsTheWheel) {
     PressSpin();
     ASSERT_TRUE(WaitForResult());
     EXPECT_FALSE(popUp->_respinForVideoButton->IsActiveState());
-    PressRespin();  // the button waits for a video: nothing
+    PressRespin();                               // the button waits for a video: nothing
     popUp->HandleClickOnRespinForVideoButton();  // and a press that gets through asks for nothing
     Frames(30);
     EXPECT_FALSE(popUp->IsInterractionBlocked());
