@@ -138,7 +138,9 @@ eng::Task<> FortuneWheelPopUp::AddCoinsAnimation() {
         spawnImage != nullptr ? spawnImage->GetTransform().GetPosition() : GetTransform().GetPosition();
     const glm::vec3 target =
         icon != nullptr ? icon->GetTransform().GetPosition() : widget->GetTransform().GetPosition();
-    _coinIncomeStep = reward > MAX_COINS_IMAGES ? static_cast<float>(reward / MAX_COINS_IMAGES) : 1.0f;
+    // Whole coins a landing: the remainder shows when the flight ends.
+    const int wholeStep = reward > MAX_COINS_IMAGES ? reward / MAX_COINS_IMAGES : 1;
+    _coinIncomeStep = static_cast<float>(wholeStep);
     const int copies = std::min(reward, MAX_COINS_IMAGES);
 
     coinsImages = {};
