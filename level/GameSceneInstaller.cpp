@@ -72,6 +72,8 @@
 #include "level/tutorial/GameplayTutorialLink.h"
 #include "level/tutorial/InLevelTutorials.h"
 #include "level/waves/WavesProgressorWidget.h"
+#include "level/wheel/FortuneWheelPopUp.h"
+#include "level/wheel/FortuneWheelPopUpRoute.h"
 #include "level/wheel/FortuneWheelPopUpTemplate.h"
 
 namespace {
@@ -82,6 +84,21 @@ T* PlacePopUp(const char* name, eng::Container& container, eng::Transform* paren
     T* popUp = object ? object->GetComponent<T>() : nullptr;
     if (!popUp) CustomLogger::LogError(std::string("The game scene has no pop-up ") + name);
     return popUp;
+}
+
+// The wheel task's way onto the scene's wheel pop-up.
+LevelPopUpScreens::WheelLauncher FortuneWheelLauncher(FortuneWheelPopUp* popUp,
+                                                      std::shared_ptr<TalentsXP_ConfigsContainer> talents) {
+    if (popUp == nullptr) return nullptr;
+    return [popUp = eng::Ref<FortuneWheelPopUp>(popUp), talents](
+               const std::shared_ptr<FortuneWheelConfig>& config,
+               const std::vector<AbilityInPocketData>& abilities,
+               std::function<void(const UniversalFortuneWheelReward&)> onReward,
+               std::function<void()> onRespin) -> std::optional<eng::Task<>> {
+        if (!popUp) return std::nullopt;
+        return FortuneWheelPopUpRoute::Launch(popUp.Get(), config, talents, abilities, std::move(onReward),
+                                              std::move(onRespin));
+    };
 }
 
 eng::Transform* Point(const char* name, eng::Transform* parent, glm::vec3 position) {
@@ -200,6 +217,7 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     LevelResultPopUpTemplates::Register();
     RateUsPopUpTemplate::Register();
     CardsSelectionPopUpTemplate::Register();
+    FortuneWheelPopUpTemplate::Register();
     eng::Canvas* popUpCanvas = eng::UiFactory::CreateCanvas("GamePopUps", 100);
     eng::Transform* popUps = SafeAreaLayout::CreatePanel("SafeArea", &popUpCanvas->GetTransform());
     auto screens = std::make_shared<LevelPopUpScreens>();
@@ -214,6 +232,9 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     auto* losePopUp = PlacePopUp<LevelLosePopUp>(LevelResultPopUpTemplates::LOSE, container, popUps);
     screens->CardsPlan = cardsPlan;
     screens->TalentsConfigs = container.TryResolve<TalentsXP_ConfigsContainer>();
+    screens->FortuneWheel = FortuneWheelLauncher(
+        PlacePopUp<FortuneWheelPopUp>(FortuneWheelPopUpTemplate::NAME, container, popUps),
+        screens->TalentsConfigs);
 
     container.BindInstance(master).AsSingle();
     container.BindInstance(spawner).AsSingle();
@@ -320,5 +341,4 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
             controller && controller->HeroConfig() ? controller->HeroConfig()->Default_HelathAmount : 0;
         return std::pair<int, int>{health, health};
     };
-    FortuneWheelPopUpTemplate::Register();
 }

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "combat/wheels/ScrollsRewardData.h"
 #include "frame/save/AbilityCardType.h"
 #include "frame/save/ItemType.h"
-#include "frame/save/ScrollsRewardData.h"
 #include "services/analytics/WheelPrizeType.h"
 
 // One prize source of a wheel; only the list of its own prize type is read.

@@ -59,6 +59,34 @@ bool FortuneWheelPopUpRoute::TryToStartRoute() {
     return true;
 }
 
+namespace {
+
+eng::Task<> KeepUntilFinished(std::shared_ptr<FortuneWheelPopUpRoute> route, eng::Task<> finished) {
+    co_await finished;
+    route.reset();
+}
+
+}  // namespace
+
+std::optional<eng::Task<>> FortuneWheelPopUpRoute::Launch(
+    FortuneWheelPopUp* popUp, std::shared_ptr<FortuneWheelConfig> wheelConfig,
+    std::shared_ptr<TalentsXP_ConfigsContainer> talentsXP_ConfigsContainer,
+    const std::vector<AbilityInPocketData>& playerAbilities,
+    std::function<void(const UniversalFortuneWheelReward&)> onReward, std::function<void()> onRespin) {
+    auto route = std::make_shared<FortuneWheelPopUpRoute>();
+    route->Initialize(popUp, std::move(wheelConfig), std::move(talentsXP_ConfigsContainer), playerAbilities);
+    route->OnRewardClaimSuccess.AddListener(eng::Delegate<std::shared_ptr<UniversalFortuneWheelReward>>(
+        [onReward = std::move(onReward)](std::shared_ptr<UniversalFortuneWheelReward> prize) {
+            if (onReward && prize) onReward(*prize);
+        }));
+    route->OnRespinClickDetected.AddListener(eng::Delegate<>([onRespin = std::move(onRespin)] {
+        if (onRespin) onRespin();
+    }));
+    eng::Task<> finished = EventAwaitExtensions::WaitForEventAsync(route->OnRouteFinishTriggered);
+    if (!route->TryToStartRoute()) return std::nullopt;
+    return KeepUntilFinished(std::move(route), std::move(finished));
+}
+
 std::vector<std::shared_ptr<UniversalFortuneWheelReward>>
 FortuneWheelPopUpRoute::GetRewardsFromConfigUniversal() {
     std::vector<std::shared_ptr<UniversalFortuneWheelReward>> rewards;
@@ -102,7 +130,10 @@ FortuneWheelPopUpRoute::GetRewardsFromConfigUniversal() {
                     if (usedScrolls.contains(p)) continue;
                     usedScrolls.insert(p);
                     CustomLogger::LogFortuneWheel("ADD MATERIAL");
-                    prize->ScrollReward = source->ScrollsRewardData[p];
+                    if (const auto& scrolls = source->ScrollsRewardData[p]) {
+                        prize->ScrollReward.ScrollToUpgrade = scrolls->ScrollType;
+                        prize->ScrollReward.Amount = scrolls->Amount;
+                    }
                     rewards.push_back(prize);
                     break;
                 }
@@ -117,7 +148,7 @@ FortuneWheelPopUpRoute::GetRewardsFromConfigUniversal() {
                     if (item == nullptr) continue;
                     usedItems.insert(p);
                     CustomLogger::LogFortuneWheel("ADD ITEMS");
-                    prize->ItemReward = std::move(item);
+                    prize->ItemReward = *item;
                     rewards.push_back(prize);
                     break;
                 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -29,6 +31,14 @@ public:
     // Builds the prizes and shows the wheel; false (logged, nothing shown) when fewer than six prizes
     // can be built or there is no pop-up.
     bool TryToStartRoute();
+    // The level's way in: makes a route on `popUp` for `wheelConfig` and starts it, with `onReward` told the
+    // claimed prize and `onRespin` each respin press; nothing when the wheel cannot be shown. The task
+    // completes when the route has finished and keeps the route alive until then.
+    static std::optional<eng::Task<>> Launch(
+        FortuneWheelPopUp* popUp, std::shared_ptr<FortuneWheelConfig> wheelConfig,
+        std::shared_ptr<TalentsXP_ConfigsContainer> talentsXP_ConfigsContainer,
+        const std::vector<AbilityInPocketData>& playerAbilities,
+        std::function<void(const UniversalFortuneWheelReward&)> onReward, std::function<void()> onRespin);
 
     // The prizes of the wheel's sources, round robin from the first source, at most six.
     std::vector<std::shared_ptr<UniversalFortuneWheelReward>> GetRewardsFromConfigUniversal();

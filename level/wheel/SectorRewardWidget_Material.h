@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "frame/save/ScrollsRewardData.h"
+#include "frame/save/ScrollPrice.h"
 #include "level/cards/ShineSweep.h"
 
 // A scroll prize: the scroll kind's icon and, for more than one, the amount.
@@ -17,6 +17,6 @@ public:
     eng::Ref<eng::Label> _scrollsAmountLabel;
     eng::Ref<ShineSweep> shiny;
 
-    void Initialize(const ScrollsRewardData& scrolls);
+    void Initialize(const ScrollPrice& scrolls);
     void Bounce();
 };

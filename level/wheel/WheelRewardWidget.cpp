@@ -20,14 +20,14 @@ void WheelRewardWidget::Initialize(const UniversalFortuneWheelReward& prize) {
             _abilityRewardWidget->Initialize(prize.AbilityRewardData);
             return;
         case WheelPrizeType::Material:
-            if (!_materialRewardWidget || prize.ScrollReward == nullptr) return;
+            if (!_materialRewardWidget) return;
             _materialRewardWidget->GetGameObject().SetActive(true);
-            _materialRewardWidget->Initialize(*prize.ScrollReward);
+            _materialRewardWidget->Initialize(prize.ScrollReward);
             return;
         case WheelPrizeType::Item:
-            if (!_itemRewardWidget || prize.ItemReward == nullptr) return;
+            if (!_itemRewardWidget) return;
             _itemRewardWidget->GetGameObject().SetActive(true);
-            _itemRewardWidget->Initialize(*prize.ItemReward);
+            _itemRewardWidget->Initialize(prize.ItemReward);
             return;
     }
 }

@@ -77,10 +77,10 @@ std::string Describe(const UniversalFortuneWheelReward& prize) {
             return ToString(prize.AbilityRewardData.AbilityType) + ":" +
                    std::to_string(prize.AbilityRewardData.AbilityLevelIndex);
         case WheelPrizeType::Material:
-            return eng::EnumToString(prize.ScrollReward->ScrollType) + " x" +
-                   std::to_string(prize.ScrollReward->Amount);
+            return eng::EnumToString(prize.ScrollReward.ScrollToUpgrade) + " x" +
+                   std::to_string(prize.ScrollReward.Amount);
         case WheelPrizeType::Item:
-            return eng::EnumToString(prize.ItemReward->ItemType);
+            return eng::EnumToString(prize.ItemReward.ItemType);
     }
     return "?";
 }
@@ -335,13 +335,13 @@ TEST_F(WheelRoute, AScrollPrizeBouncesAndShinesWithoutACoinFlight) {
         600));
     EXPECT_LT(smallest, 0.2f);
     EXPECT_TRUE(material.GetGameObject().ActiveSelf());
-    EXPECT_EQ(material._scrollAmountHolder->ActiveSelf(), route.FinalReward()->ScrollReward->Amount > 1);
+    EXPECT_EQ(material._scrollAmountHolder->ActiveSelf(), route.FinalReward()->ScrollReward.Amount > 1);
     PressClaim();
     Frames(2);
     EXPECT_EQ(claims.size(), 1u);  // no coin flight to wait for
     EXPECT_EQ(FlyingCoins(), 0);
     ASSERT_TRUE(RunUntil([&] { return finished == 1; }, 60));
-    EXPECT_EQ(claims[0]->ScrollReward, route.FinalReward()->ScrollReward);
+    EXPECT_EQ(claims[0], route.FinalReward());
 }
 
 TEST_F(WheelRoute, ARefusedRespinKeepsTheResultToClaim) {
@@ -389,4 +389,24 @@ TEST_F(WheelRouteWithoutVideos, TheClaimStillEndsTheWheel) {
     PressClaim();
     ASSERT_TRUE(RunUntil([&] { return finished == 1; }, 600));
     EXPECT_EQ(claims.size(), 1u);
+}
+
+TEST_F(WheelRoute, TheLevelsLaunchEndsOnlyAfterTheClaimedWheelHasClosed) {
+    std::vector<int> rewarded;
+    auto onReward = [&](const UniversalFortuneWheelReward& prize) { rewarded.push_back(prize.CoinsReward); };
+    EXPECT_FALSE(FortuneWheelPopUpRoute::Launch(popUp, Wheel({Coins({10, 20})}), world->Talents, owned,
+                                                onReward, nullptr)
+                     .has_value());
+    std::optional<eng::Task<>> launched = FortuneWheelPopUpRoute::Launch(
+        popUp, Wheel({Coins(std::vector<int>(6, 5))}), world->Talents, owned, onReward, nullptr);
+    ASSERT_TRUE(launched.has_value());
+    ASSERT_TRUE(RunUntil([&] { return popUp->GetGameObject().ActiveSelf(); }, 10));
+    Frames(20);
+    PressSpin();
+    ASSERT_TRUE(WaitForResult());
+    EXPECT_FALSE(launched->IsCompleted());
+    PressClaim();
+    ASSERT_TRUE(RunUntil([&] { return launched->IsCompleted(); }, 600));
+    EXPECT_EQ(rewarded, std::vector<int>{5});
+    EXPECT_FALSE(popUp->GetGameObject().ActiveSelf());
 }
