@@ -400,6 +400,7 @@ TEST_F(WheelRoute, TheLevelsLaunchEndsOnlyAfterTheClaimedWheelHasClosed) {
     std::optional<eng::Task<>> launched = FortuneWheelPopUpRoute::Launch(
         popUp, Wheel({Coins(std::vector<int>(6, 5))}), world->Talents, owned, onReward, nullptr);
     ASSERT_TRUE(launched.has_value());
+    if (!launched) return;
     ASSERT_TRUE(RunUntil([&] { return popUp->GetGameObject().ActiveSelf(); }, 10));
     Frames(20);
     PressSpin();
