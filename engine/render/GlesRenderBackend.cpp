@@ -571,8 +571,26 @@ void GlesRenderBackend::DrawUi(const UiBatch& batch, TextureAtlas& atlas) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiIbo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Indices().size() * sizeof(uint32_t)),
                  batch.Indices().data(), GL_STREAM_DRAW);
+    bool scissor = false;
     for (const UiDrawCommand& command : batch.Commands()) {
         if (command.IndexCount == 0) continue;
+        if (command.Clipped) {
+            // The clip is in device coordinates: whole pixels of the UI pass, rounded outward.
+            const auto px = [](float ndc, int size) {
+                return (ndc * 0.5f + 0.5f) * static_cast<float>(size);
+            };
+            const int x0 = static_cast<int>(std::floor(px(command.Clip.x, _width)));
+            const int y0 = static_cast<int>(std::floor(px(command.Clip.y, _height)));
+            const int x1 = static_cast<int>(std::ceil(px(command.Clip.z, _width)));
+            const int y1 = static_cast<int>(std::ceil(px(command.Clip.w, _height)));
+            if (x1 <= x0 || y1 <= y0) continue;
+            if (!scissor) glEnable(GL_SCISSOR_TEST);
+            scissor = true;
+            glScissor(x0, y0, x1 - x0, y1 - y0);
+        } else if (scissor) {
+            glDisable(GL_SCISSOR_TEST);
+            scissor = false;
+        }
         glUniformMatrix4fv(Uniform(_uiProgram, "uViewProjection"), 1, GL_FALSE,
                            glm::value_ptr(command.ViewProjection));
         glDrawElements(
@@ -580,6 +598,7 @@ void GlesRenderBackend::DrawUi(const UiBatch& batch, TextureAtlas& atlas) {
             reinterpret_cast<void*>(static_cast<uintptr_t>(command.FirstIndex) * sizeof(uint32_t)));
         ++_drawCalls;
     }
+    if (scissor) glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -101,7 +102,8 @@ Graphic* EventSystem::Raycast(glm::vec2 screenPoint) const {
             Graphic& graphic = **g;
             if (!graphic.RaycastTarget || !graphic.IsActiveAndEnabled()) continue;
             if (!CanvasGroup::AllowsRaycasts(graphic.GetGameObject())) continue;
-            if (Hits(graphic, canvas, screenPoint)) return &graphic;
+            if (Hits(graphic, canvas, screenPoint) && RectMask::IsVisibleAt(graphic, canvas, screenPoint))
+                return &graphic;
         }
     }
     return nullptr;

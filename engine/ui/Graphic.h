@@ -2,11 +2,13 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 
 namespace eng {
 
+class Material;
 class RectTransform;
 class UiBatch;
 
@@ -34,6 +36,9 @@ public:
     virtual glm::vec2 PreferredSize() { return glm::vec2(0.0f); }
     /// True when the screen point (pixels) hits this graphic's rectangle.
     virtual bool Raycast(glm::vec2 screenPoint) const;
+    /// The material the graphic asks to be drawn with; null for the UI's own. Only its stencil
+    /// compare is read: "not equal" draws the graphic outside the enclosing RectMask.
+    virtual std::shared_ptr<Material> MaterialForRendering() { return nullptr; }
 
 private:
     glm::vec4 _color{1.0f};

@@ -32,7 +32,49 @@ glm::vec2 RectEdge(const glm::vec4& rect, glm::vec2 centre, float angle) {
     return centre + d * std::max(t, 0.0f);
 }
 
+// The sprite's pieces along one axis for the shown range [from, to] (sprite units, either order): each
+// piece is where it sits in the rectangle (0..1 of its size) and which part of the sprite it shows
+// (0..1). The sprite shares the atlas, so it repeats by being cut at every whole sprite unit.
+struct Piece {
+    float At0, At1, Uv0, Uv1;
+};
+
+std::vector<Piece> Pieces(float from, float to) {
+    std::vector<Piece> pieces;
+    const float span = to - from;
+    if (span == 0.0f) return pieces;
+    const float low = std::min(from, to), high = std::max(from, to);
+    // A huge range would cut the sprite into more pieces than anyone can see.
+    if (high - low > 256.0f) {
+        pieces.push_back({0.0f, 1.0f, 0.0f, 1.0f});
+        return pieces;
+    }
+    for (float cell = std::floor(low); cell < high; cell += 1.0f) {
+        const float a = std::max(low, cell), b = std::min(high, cell + 1.0f);
+        if (b <= a) continue;
+        pieces.push_back({(a - from) / span, (b - from) / span, a - cell, b - cell});
+    }
+    return pieces;
+}
+
 }  // namespace
+
+template <typename Quad>
+void Image::PopulateTextureRect(const glm::vec4& rect, const glm::vec4& uv, Quad&& quad) const {
+    // Sprite units to atlas coordinates (atlas v grows downwards).
+    auto atlasU = [&](float s) { return uv.x + (uv.z - uv.x) * s; };
+    auto atlasV = [&](float t) { return uv.w + (uv.y - uv.w) * t; };
+    const std::vector<Piece> columns = Pieces(_uvRect.x, _uvRect.x + _uvRect.z);
+    const std::vector<Piece> rows = Pieces(_uvRect.y, _uvRect.y + _uvRect.w);
+    for (const Piece& column : columns) {
+        for (const Piece& row : rows) {
+            const glm::vec2 min(rect.x + rect.z * column.At0, rect.y + rect.w * row.At0);
+            const glm::vec2 max(rect.x + rect.z * column.At1, rect.y + rect.w * row.At1);
+            quad(min, max, glm::vec2(atlasU(column.Uv0), atlasV(row.Uv0)),
+                 glm::vec2(atlasU(column.Uv1), atlasV(row.Uv1)));
+        }
+    }
+}
 
 bool Image::SetSprite(const std::string& name) {
     _sprite = SpriteLibrary::Instance().Get(name);
@@ -75,6 +117,10 @@ void Image::Populate(UiBatch& batch, float alpha) {
     };
     // Texture v grows downwards in the atlas, so the bottom of a rectangle takes uv.w.
     const glm::vec2 uvBottomLeft(uv.x, uv.w), uvTopRight(uv.z, uv.y);
+    if (Type == ImageType::Simple && _uvRect != glm::vec4(0.0f, 0.0f, 1.0f, 1.0f)) {
+        PopulateTextureRect(rect, uv, quad);
+        return;
+    }
     if (Type == ImageType::Simple || (Type == ImageType::Filled && _fillAmount >= 1.0f)) {
         quad({rect.x, rect.y}, {rect.x + rect.z, rect.y + rect.w}, uvBottomLeft, uvTopRight);
         return;

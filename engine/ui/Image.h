@@ -35,6 +35,12 @@ public:
     bool FillClockwise = true;
     /// Keep the sprite's aspect inside the rectangle.
     bool PreserveAspect = false;
+    /// The part of the sprite a simple image shows, in sprite units (x, y from the bottom-left,
+    /// width, height; 0, 0, 1, 1 is the whole sprite). Beyond 0..1 the sprite repeats, so moving the
+    /// rectangle scrolls a tiling background and a width of 2 shows it twice.
+    glm::vec4 GetUvRect() const { return _uvRect; }
+    /// Sets the shown part (see GetUvRect).
+    void SetUvRect(const glm::vec4& uvRect) { _uvRect = uvRect; }
     /// Shown part of a filled image, 0..1.
     float GetFillAmount() const { return _fillAmount; }
     /// Sets the shown part (clamped to 0..1).
@@ -44,8 +50,12 @@ public:
     glm::vec2 PreferredSize() override;
 
 private:
+    template <typename Quad>
+    void PopulateTextureRect(const glm::vec4& rect, const glm::vec4& uv, Quad&& quad) const;
+
     const Sprite* _sprite = nullptr;
     float _fillAmount = 1.0f;
+    glm::vec4 _uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 }  // namespace eng

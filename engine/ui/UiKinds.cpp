@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -40,6 +41,7 @@ std::uint32_t UiKinds::Of(const Component& component) {
     if (dynamic_cast<const LayoutGroup*>(&component)) kinds |= LAYOUT_GROUP;
     if (dynamic_cast<const LayoutElement*>(&component)) kinds |= LAYOUT_ELEMENT;
     if (dynamic_cast<const ContentSizeFitter*>(&component)) kinds |= SIZE_FITTER;
+    if (dynamic_cast<const RectMask*>(&component)) kinds |= MASK;
     cache.emplace(type, kinds);
     slot = {type, kinds};
     return kinds;

@@ -22,6 +22,7 @@ public:
         LAYOUT_GROUP = 1u << 4,
         LAYOUT_ELEMENT = 1u << 5,
         SIZE_FITTER = 1u << 6,
+        MASK = 1u << 7,
     };
     /// The roles of `component`'s class (a mask of Kind).
     static std::uint32_t Of(const Component& component);

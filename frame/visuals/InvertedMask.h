@@ -13,7 +13,7 @@ class InvertedMask : public eng::Image {
 public:
     // The image's usual rendering material with "_StencilComp" set to "not equal" (6). Made once and
     // reused, so asking every frame makes no new material.
-    std::shared_ptr<eng::Material> MaterialForRendering();
+    std::shared_ptr<eng::Material> MaterialForRendering() override;
 
 private:
     std::shared_ptr<eng::Material> _inverted;

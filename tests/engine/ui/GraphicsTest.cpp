@@ -144,3 +144,47 @@ TEST(ImageSlicing, BorderedSpritesAreNineSlicedWithCornersKeptAtTheirSize) {
         image->GetGameObject().SetActive(false);
     }
 }
+
+TEST(ImageTextureRect, TheShownPartRepeatsTheSpriteAtWholeUnits) {
+    uitest::UiTestApp ui;
+    eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
+    eng::Image* image =
+        eng::UiFactory::CreateImage("Tiles", &canvas->GetTransform(), "White", glm::vec4(1.0f), {400, 100});
+    image->GetRectTransform().SetAnchors({0, 0}, {0, 0});
+    image->GetRectTransform().SetPivot({0, 0});
+    eng::Canvas::ForceUpdateCanvases();
+    const glm::vec4 uv = image->GetSprite()->Uv;
+    struct Case {
+        glm::vec4 uvRect;
+        std::vector<float> cutsX;  // left edges of the pieces along x, in rectangle units
+        int pieces;
+    };
+    const Case cases[] = {
+        {{0, 0, 1, 1}, {0}, 1},
+        {{0.25f, 0, 1, 1}, {0, 300}, 2},    // scrolled by a quarter: cut where the sprite wraps
+        {{0, 0, 2, 1}, {0, 200}, 2},        // twice across
+        {{0.5f, 0.5f, 1, 1}, {0, 200}, 4},  // both axes wrap
+        {{-0.25f, 0, 1, 1}, {0, 100}, 2},   // negative offsets wrap too
+    };
+    for (const Case& c : cases) {
+        image->SetUvRect(c.uvRect);
+        eng::UiBatch batch;
+        image->Populate(batch, 1.0f);
+        ASSERT_EQ(batch.Vertices().size(), static_cast<size_t>(c.pieces) * 4) << c.uvRect.x;
+        std::vector<float> lefts;
+        for (size_t q = 0; q < batch.Vertices().size(); q += 4) {
+            const float left = batch.Vertices()[q].Position.x;
+            if (std::find(lefts.begin(), lefts.end(), left) == lefts.end()) lefts.push_back(left);
+            for (size_t k = 0; k < 4; ++k) {
+                const glm::vec2 t = batch.Vertices()[q + k].Uv;
+                // Every piece samples inside the sprite's own part of the atlas.
+                EXPECT_GE(t.x, std::min(uv.x, uv.z) - 1e-6f);
+                EXPECT_LE(t.x, std::max(uv.x, uv.z) + 1e-6f);
+                EXPECT_GE(t.y, std::min(uv.y, uv.w) - 1e-6f);
+                EXPECT_LE(t.y, std::max(uv.y, uv.w) + 1e-6f);
+            }
+        }
+        std::sort(lefts.begin(), lefts.end());
+        EXPECT_EQ(lefts, c.cutsX) << c.uvRect.x << "," << c.uvRect.z;
+    }
+}
