@@ -74,7 +74,8 @@ AreaLevelWidget* LobbyTabTemplate::BuildLevelRow(eng::RectTransform& parent, int
         UiFactory::CreateRect("AreaLevelWidget", &parent, {COLUMN_WIDTH - 20, ROW_HEIGHT});
     // Two levels a line, read left to right, top to bottom.
     const float x = (levelIndex % 2 == 0 ? -0.5f : 0.5f) * COLUMN_WIDTH;
-    const float y = -ROW_HEIGHT * 0.5f - static_cast<float>(levelIndex / 2) * ROW_HEIGHT;
+    const int line = levelIndex / 2;
+    const float y = -ROW_HEIGHT * 0.5f - static_cast<float>(line) * ROW_HEIGHT;
     UiFactory::Place(*row, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {x, y}, {COLUMN_WIDTH - 20, ROW_HEIGHT});
     eng::Label* number = UiFactory::CreateLabel("Level", row, std::to_string(levelIndex + 1), 30,
                                                 {0.85f, 0.87f, 0.95f, 1.0f}, {56, ROW_HEIGHT});

@@ -21,7 +21,8 @@ void MainMenuFTUEController::OnApplicationLaunch(const std::function<void()>& st
         save->FtueDataController().FtueProgressionSaveData();
     if (!flags) return;
     if (flags->IsFirstLaunch) {
-        if (Nordvik::SceneFader::SceneFaderController* fader = _sceneFaderController.Get()) fader->ShowImmediately();
+        if (Nordvik::SceneFader::SceneFaderController* fader = _sceneFaderController.Get())
+            fader->ShowImmediately();
         flags->IsFirstLaunch = false;
         // Saved before the level opens: a crash in the first level does not replay the first launch.
         save->SaveGame();
