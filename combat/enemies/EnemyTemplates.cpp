@@ -420,7 +420,8 @@ eng::GameObject* EnemyTemplates::BuildGiantHitArea(eng::Transform* parent) {
     // The ring on the wall top and the red disc that grows inside it until the fist lands.
     eng::GameObject* visual = eng::GameObject::Create("Visual", &root->GetTransform());
     visual->GetTransform().SetLocalPosition({0.0f, -0.98f, 0.0f});
-    visual->GetTransform().SetLocalScale({2.4f, 1.0f, 2.4f});
+    // The plane primitive is 10 m across.
+    visual->GetTransform().SetLocalScale({0.24f, 1.0f, 0.24f});
     eng::MeshRenderer::AddPrimitive(*eng::GameObject::Create("Back", &visual->GetTransform()),
                                     eng::PrimitiveType::Plane, {0.35f, 0.08f, 0.06f, 1.0f});
     eng::GameObject* fill = eng::GameObject::Create("Fill", &visual->GetTransform());
