@@ -11,7 +11,6 @@
 #include "app/BootInstaller.h"
 #include "app/ConfigurationAssetsLoader.h"
 #include "app/StartupErrorScreen.h"
-#include "combat/heroes/HeroDataConfigCollection.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -55,17 +54,6 @@ void StartupCritical(const char* what, Build&& build) {
             eng::Application::Current().FailStartup(std::string(what) + ": " + error.what());
         throw;
     }
-}
-
-// The selected hero's movement tuning; a default one when no hero is configured.
-std::shared_ptr<MovementData> HeroMovementData() {
-    if (ProjectContext::Exists()) {
-        if (auto heroes = ProjectContext::Current().TryResolve<HeroDataConfigCollection>()) {
-            for (const auto& hero : heroes->AvailableHeroes)
-                if (hero && hero->MovementData) return hero->MovementData;
-        }
-    }
-    return std::make_shared<MovementData>();
 }
 
 // Developer start-up setting: WW_START_SCENE=2 opens the game scene as soon as the main menu has opened
@@ -194,7 +182,7 @@ void GameMain::BuildMainMenuScene(eng::Scene& /*scene*/) {
 void GameMain::BuildGameScene(eng::Scene& /*scene*/) {
     SceneBackground::BuildGameScene();
     WallTopBuilder::Build();
-    WallHeroBuilder::Build(HeroMovementData());
+    WallHeroBuilder::Build(/*startsItself=*/true);
     GameSceneInstaller installer;
     CreateSceneContext()->Install(installer);
     PopUpPreview::ShowFromEnvironment();

@@ -31,7 +31,13 @@ void CameraFollowTargetHelper::Update() {
     eng::Transform* maxPoint = _maxCameraPosition.Get();
     if (target == nullptr || minPoint == nullptr || maxPoint == nullptr) return;
     const glm::vec3 own = GetTransform().GetPosition();
+    if (!_hasRest) {
+        _rest = own;
+        _hasRest = true;
+    }
     const float x = std::clamp(target->GetPosition().x, minPoint->GetPosition().x, maxPoint->GetPosition().x);
-    const glm::vec3 goal(x, own.y, own.z);
+    // The goal keeps the height and depth the camera started at: the arc of the spherical blend lifts the
+    // camera a little on every sideways step, and a goal taken from the lifted position would keep it.
+    const glm::vec3 goal(x, _rest.y, _rest.z);
     GetTransform().SetPosition(Slerp(own, goal, std::min(1.0f, moveSpeed * eng::Time::DeltaTime())));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -16,4 +18,8 @@ public:
     float moveSpeed = 5.0f;
 
     void Update() override;
+
+private:
+    glm::vec3 _rest{0.0f};  // where the camera stood at its first update
+    bool _hasRest = false;
 };

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <memory>
-
+#include "combat/hero/PlayerController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "movement/MovementData.h"
-#include "movement/mover/CharacterDirectionMovement.h"
 
-// The hero standing on the wall: sets its mover up at the level start and logs where it is once a second.
+// The hero standing on the wall: follows the level's pause, optionally starts the hero by itself (until a
+// level controller does it), and logs where the hero is once a second.
 class WallHero : public eng::Component {
 public:
     static constexpr float POSITION_LOG_INTERVAL = 1.0f;
 
-    eng::Ref<CharacterDirectionMovement> Movement;
-    std::shared_ptr<MovementData> Data;
+    eng::Ref<PlayerController> Hero;
+    bool StartsItself = false;
+    int PracticeTargetsToStand = 0;
 
     void Start() override;
     void Update() override;

@@ -136,6 +136,9 @@ TEST_F(Presentation, TheFollowCameraStaysBetweenItsLimitPoints) {
         EXPECT_GE(lowest, -3.0f - 1e-3f) << x;
         EXPECT_LE(highest, 3.0f + 1e-3f) << x;
         EXPECT_NEAR(camera->GetTransform().GetPosition().x, std::clamp(x, -3.0f, 3.0f), 0.05f) << x;
+        // Settled sideways, it is back at its own height and depth: the blend's arc does not ratchet it away.
+        EXPECT_NEAR(camera->GetTransform().GetPosition().y, 10.0f, 1e-3f) << x;
+        EXPECT_NEAR(camera->GetTransform().GetPosition().z, -8.0f, 1e-3f) << x;
     }
 }
 

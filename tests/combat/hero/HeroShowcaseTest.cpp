@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "combat/hero/IAnimatedHero.h"
@@ -36,6 +37,14 @@ TEST(HeroShowcase, TheFiveHeroesOnTheWallInMidShot) {
     eng::LaunchOptions options;
     options.ScreenWidth = 540;
     options.ScreenHeight = 960;
+    // WW_SHOWCASE_SIZE=1080x1920 draws it at another phone size.
+    int width = 0;
+    int height = 0;
+    if (const char* size = std::getenv("WW_SHOWCASE_SIZE");
+        size != nullptr && std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0) {
+        options.ScreenWidth = width;
+        options.ScreenHeight = height;
+    }
     options.Screenshots.push_back({1.0, path});
     eng::Application app(options);
     eng::RenderSystem::Install(app);
