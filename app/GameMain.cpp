@@ -182,7 +182,7 @@ void GameMain::BuildMainMenuScene(eng::Scene& /*scene*/) {
 void GameMain::BuildGameScene(eng::Scene& /*scene*/) {
     SceneBackground::BuildGameScene();
     WallTopBuilder::Build();
-    WallHeroBuilder::Build(/*startsItself=*/true);
+    WallHeroBuilder::Build(/*startsItself=*/false);
     GameSceneInstaller installer;
     CreateSceneContext()->Install(installer);
     PopUpPreview::ShowFromEnvironment();

@@ -54,12 +54,11 @@
 #include "level/end/LevelEnding.h"
 #include "level/environment/GameEnvironmentBuilder.h"
 #include "level/field/GameFieldBuilder.h"
-#include "level/hero/WallHero.h"
+#include "level/hero/PlayerLevelHero.h"
 #include "level/hud/GameHudBuilder.h"
 #include "level/hud/GameTestPanelBuilder.h"
 #include "level/hud/LevelHud.h"
 #include "level/parts/ILevelEnding.h"
-#include "level/parts/WallHeroLevelStandIn.h"
 #include "level/popups/lastchance/LastChancePopUpTemplate.h"
 #include "level/popups/lastchance/LastChanceToContinuePopUp.h"
 #include "level/popups/rateus/RateUsCustomPopUp.h"
@@ -206,9 +205,7 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     const GameHudBuilder::Hud hud = GameHudBuilder::Build(container);
     const GameTestPanelBuilder::Panel testPanel = GameTestPanelBuilder::Build();
 
-    std::shared_ptr<ILevelHero> hero;
-    if (auto* wallHero = eng::SceneManager::FindObjectOfType<WallHero>())
-        hero = std::make_shared<WallHeroLevelStandIn>(wallHero);
+    std::shared_ptr<ILevelHero> hero = PlayerLevelHero::FindInScene();
     master->SetPlayerController(hero);
 
     // The pop-ups over the display.

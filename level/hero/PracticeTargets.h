@@ -12,8 +12,8 @@ public:
     void ReturnbOriginalSpeed() override {}
 };
 
-// Developer setting for trying the hero in the game scene before the waves run there: WW_PRACTICE_TARGETS=<n>
-// stands n enemies (1 to 12) of several kinds on the field in front of the wall.
+// Developer setting for trying the hero's weapons and looks in the game scene without waiting for a wave:
+// WW_PRACTICE_TARGETS=<n> stands n enemies (1 to 12) of several kinds on the field in front of the wall.
 class PracticeTargets {
 public:
     static constexpr int MAX_TARGETS = 12;

@@ -283,8 +283,7 @@ PlayerController* WallHeroBuilder::Build(bool startsItself) {
     auto* wallHero = hero->AddComponent<WallHero>();
     wallHero->Hero = player;
     wallHero->StartsItself = startsItself;
-    // On its own (no waves yet) the hero may get practice targets to shoot at.
-    if (startsItself) wallHero->PracticeTargetsToStand = PracticeTargets::CountFromEnvironment();
+    wallHero->PracticeTargetsToStand = PracticeTargets::CountFromEnvironment();
 
     BuildCameraRig(root, *player);
     return player;

@@ -20,9 +20,10 @@ public:
     static constexpr float CAMERA_MIN_X = -12.0f;
     static constexpr float CAMERA_MAX_X = 12.0f;
 
-    // With `startsItself` the hero initialises itself as the selected hero when it starts (no saved
-    // abilities but its own) and begins to shoot; the level controller passes false and calls
-    // PlayerController::Initialize, UnblockController and StartShootingLogic at its level start.
+    // The level controller's scene passes false: the level start calls PlayerController::Initialize,
+    // UnblockController and StartShootingLogic (through PlayerLevelHero). With `startsItself` the hero
+    // initialises itself as the selected hero when it starts (no saved abilities but its own) and shoots:
+    // for scenes without a level controller.
     static PlayerController* Build(bool startsItself);
 
     // The selected hero's configuration from the hero collection (the first hero when the selection is not
