@@ -32,6 +32,7 @@
 #include "level/hero/WallHeroBuilder.h"
 #include "level/hero/WallTopBuilder.h"
 #include "level/popups/preview/PopUpPreview.h"
+#include "level/tutorial/HintPreview.h"
 #include "menu/MainMenuSceneInstaller.h"
 #include "movement/demo/CharacterDemoBuilder.h"
 #include "services/ServicesStartup.h"
@@ -186,4 +187,5 @@ void GameMain::BuildGameScene(eng::Scene& /*scene*/) {
     GameSceneInstaller installer;
     CreateSceneContext()->Install(installer);
     PopUpPreview::ShowFromEnvironment();
+    HintPreview::ShowFromEnvironment();
 }

@@ -39,11 +39,12 @@ EnemySpawnerWidget* GameFieldBuilder::Build(eng::Container& container) {
     eng::Transform* root = &eng::GameObject::Create("Field")->GetTransform();
 
     // The units run on the ground in front of the wall (nothing behind it is walkable); the towers stand
-    // out into the field and cut the mesh there.
+    // out into the field and cut the mesh there. The wall's top is a floor of its own, out of reach from the
+    // ground: the hints' arrows lead the hero along it.
     eng::Transform* navRoot = &eng::GameObject::Create("FieldNavigation", root)->GetTransform();
     NavBox("FieldGround", navRoot, {0.0f, -0.05f, 25.75f}, {80.0f, 0.1f, 48.5f}, true);
     NavBox("WallBody", navRoot, {0.0f, WallTopBuilder::WALKWAY_TOP / 2, 0.0f},
-           {40.0f, WallTopBuilder::WALKWAY_TOP, 3.0f}, false);
+           {40.0f, WallTopBuilder::WALKWAY_TOP, 3.0f}, true);
     for (float x : {-14.0f, 14.0f}) NavBox("TowerBody", navRoot, {x, 3.7f, 0.0f}, {4.0f, 7.4f, 4.0f}, false);
     auto* surface = eng::GameObject::Create("Navigation", root)->AddComponent<eng::NavMeshSurface>();
     if (!surface->BuildNavMesh()) CustomLogger::LogError("The field's navigation mesh could not be baked");

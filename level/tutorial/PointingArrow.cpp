@@ -81,12 +81,13 @@ PointingArrow* PointingArrow::Build(eng::Transform* parent) {
         material->SetColor("_EmissionColor", {0.6f, 0.45f, 0.05f, 1.0f});
 
     eng::GameObject* root = eng::GameObject::Create("PathHintArrow", parent);
-    // Two bars meeting in a point ahead (+z), a hand's breadth above the ground so it never sinks in.
+    // Two bars meeting in a point ahead (+z): the left one turned right, the right one left, a hand's breadth
+    // above the ground so it never sinks in.
     for (float side : {-1.0f, 1.0f}) {
         eng::GameObject* bar = eng::GameObject::Create(side < 0 ? "BarL" : "BarR", &root->GetTransform());
         eng::Transform& t = bar->GetTransform();
         t.SetLocalPosition({side * 0.2f, 0.08f, 0.0f});
-        t.SetLocalRotation(glm::angleAxis(glm::radians(side * 40.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+        t.SetLocalRotation(glm::angleAxis(glm::radians(-side * 40.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
         t.SetLocalScale({0.16f, 0.06f, 0.62f});
         auto* renderer = bar->AddComponent<eng::MeshRenderer>();
         renderer->SharedMesh = box;

@@ -72,6 +72,13 @@ glm::vec4 Hand(float x, float y) {
 void TutorSprites::EnsureRegistered() {
     eng::SpriteLibrary& library = eng::SpriteLibrary::Instance();
     if (library.Get(POINTING_HAND) == nullptr) Paint(POINTING_HAND, 128, 2, Hand);
+    if (library.Get(HIGHLIGHT_RING) == nullptr) {
+        Paint(HIGHLIGHT_RING, 256, 2, [](float x, float y) {
+            const float d = std::abs(std::sqrt(x * x + y * y) - 0.93f);
+            const float a = std::clamp((0.055f - d) / 0.02f, 0.0f, 1.0f);
+            return glm::vec4(1.0f, 1.0f, 1.0f, a);
+        });
+    }
     if (library.Get(HIGHLIGHT_HOLE) == nullptr) {
         const float radius = 1.0f / HIGHLIGHT_HOLE_SPAN;  // in the [-1, 1] picture
         const float edge = radius * 0.35f;

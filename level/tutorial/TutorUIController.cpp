@@ -217,8 +217,8 @@ TutorUIController* TutorUIController::Build(int sortingOrder, eng::Transform* pa
         glm::vec2(HIGHLIGHT_DIAMETER * TutorSprites::HIGHLIGHT_HOLE_SPAN));
     shadow->RaycastTarget = false;
     eng::Image* ring =
-        eng::UiFactory::CreateImage("HighlightRing", &pivot->GetTransform(), "Ring", HIGHLIGHT_RING_COLOR,
-                                    glm::vec2(HIGHLIGHT_DIAMETER + 16.0f));
+        eng::UiFactory::CreateImage("HighlightRing", &pivot->GetTransform(), TutorSprites::HIGHLIGHT_RING,
+                                    HIGHLIGHT_RING_COLOR, glm::vec2(HIGHLIGHT_DIAMETER + 16.0f));
     ring->RaycastTarget = false;
     controller->highlightPivot = eng::Ref<eng::Image>(pivot);
     controller->highlightShadow = eng::Ref<eng::Image>(shadow);

@@ -40,3 +40,25 @@ TEST(GameFieldBuilder, EverySpawnPointHasAPathToItsWallPointAndTheIceLiesOnTheMe
     eng::NavMeshHit hit;
     EXPECT_FALSE(eng::NavMesh::SamplePosition({0.0f, 0.0f, -6.0f}, hit, 0.5f));
 }
+
+// The wall's walkway is a floor of its own: the hero's hint arrows path along it, the ground's units never
+// reach it.
+TEST(GameFieldBuilder, TheWalkwayIsAFloorOfItsOwnOutOfReachFromTheGround) {
+    eng::Application app{eng::Application::HeadlessOptions()};
+    app.Boot();
+    WallTopBuilder::Build();
+    eng::Container container;
+    GameFieldBuilder::Build(container);
+    const float top = WallTopBuilder::WALKWAY_TOP;
+    eng::NavMeshPath path;
+    ASSERT_TRUE(eng::NavMesh::CalculatePath({-8.0f, top, -0.3f}, {0.0f, top, 0.4f}, path));
+    EXPECT_EQ(path.Status(), eng::NavMeshPathStatus::PathComplete);
+    EXPECT_NEAR(path.Corners().back().y, top, 0.15f);
+    EXPECT_LT(path.Length(), 8.6f);
+
+    eng::NavMeshPath fromGround;
+    if (eng::NavMesh::CalculatePath({0.0f, 0.0f, 10.0f}, {0.0f, top, 0.0f}, fromGround)) {
+        EXPECT_NE(fromGround.Status(), eng::NavMeshPathStatus::PathComplete);
+        EXPECT_LT(fromGround.Corners().back().y, 1.0f);
+    }
+}
