@@ -5,12 +5,14 @@
 
 #include "combat/areas/EnemyGangLogicConfig.h"
 #include "combat/enemies/EnemyConfigContainer.h"
+#include "combat/enemies/bosses/EnemyBossBrain_Giant.h"
 #include "combat/waves/EnemySpawnerWidget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
 #include "frame/logging/CustomLogger.h"
 #include "level/hero/WallTopBuilder.h"
 
@@ -74,6 +76,13 @@ EnemySpawnerWidget* GameFieldBuilder::Build(eng::Container& container) {
                   {(static_cast<float>(i) - 1.0f) * 9.0f, 0.0f, ICE_LINE_Z}, glm::quat(1, 0, 0, 0));
         spawner->_iceSpawnPoints.push_back(point);
     }
+    // The giant punches only once it has come this close to the wall.
+    eng::GameObject* giantZone = eng::GameObject::Create("GiantActivationZone", root);
+    giantZone->SetTag(EnemyBossBrain_Giant::ACTIVATION_ZONE_TAG);
+    giantZone->GetTransform().SetPosition({0.0f, 2.0f, WALL_LINE_Z + GIANT_ZONE_DEPTH / 2});
+    auto* zone = giantZone->AddComponent<eng::BoxCollider>();
+    zone->SetSize({80.0f, 4.0f, GIANT_ZONE_DEPTH});
+    zone->SetIsTrigger(true);
     spawner->Construct(container.TryResolve<EnemyConfigContainer>(),
                        container.TryResolve<EnemyGangLogicConfig>(), container);
     return spawner;

@@ -6,13 +6,15 @@ class Container;
 class EnemySpawnerWidget;
 
 // The field in front of the wall: its navigation mesh (the ground walkable, the wall and towers
-// blocking), the eight unit spawn points with their wall points, the three ice points and the spawner.
+// blocking), the eight unit spawn points with their wall points, the three ice points, the giant's activation
+// zone along the wall and the spawner.
 class GameFieldBuilder {
 public:
     static constexpr float SPAWN_LINE_Z = 38.0f;  // far edge of the field where units appear
     static constexpr float WALL_LINE_Z = 2.2f;    // just in front of the parapet, where units start climbing
     static constexpr float ICE_LINE_Z = 16.0f;
-    static constexpr float SPAWN_SPACING = 3.2f;  // the eight lanes fit between the towers
+    static constexpr float SPAWN_SPACING = 3.2f;     // the eight lanes fit between the towers
+    static constexpr float GIANT_ZONE_DEPTH = 6.0f;  // from the wall line out: where the giant may punch
 
     // Builds the field and a spawner injected from `container` (catalogue and gang table, when bound).
     static EnemySpawnerWidget* Build(eng::Container& container);

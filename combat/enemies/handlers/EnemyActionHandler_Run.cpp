@@ -1,6 +1,8 @@
 #include "combat/enemies/handlers/EnemyActionHandler_Run.h"
 
 #include "combat/enemies/EnemyMasterBrain.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshPath.h"
 #include "engine/tween/TransformTweens.h"
 
 void EnemyActionHandler_Run::Initialize(EnemyMasterBrain* enemyBrain, float moveSpeed,
@@ -103,7 +105,23 @@ void EnemyActionHandler_Run::UpdateTargetToMoveTo() {
     eng::NavMeshAgent* agent = _agentComponent.Get();
     if (agent == nullptr || !agent->IsEnabled() || !agent->IsOnNavMesh()) return;
     eng::Transform* target = _isOnWall ? _playerTarget.Get() : _pointNearWall.Get();
-    if (target != nullptr) agent->SetDestination(target->GetPosition());
+    if (target == nullptr) return;
+    const glm::vec3 wanted = target->GetPosition();
+    if (_hasOffMeshTarget && wanted == _offMeshTarget) {
+        agent->SetDestination(_offMeshResolved);
+        return;
+    }
+    if (agent->SetDestination(wanted)) {
+        _hasOffMeshTarget = false;
+        return;
+    }
+    // A target off the mesh (a summoned unit's point inside the wall): the nearest floor to it.
+    eng::NavMeshHit hit;
+    if (!eng::NavMesh::SamplePosition(wanted, hit, OFF_MESH_TARGET_RADIUS)) return;
+    _hasOffMeshTarget = true;
+    _offMeshTarget = wanted;
+    _offMeshResolved = hit.Position;
+    agent->SetDestination(hit.Position);
 }
 
 void EnemyActionHandler_Run::Update() {

@@ -15,6 +15,8 @@ class EnemyMasterBrain;
 // others fall back to.
 class EnemyActionHandler_Run : public eng::Component, public IEnemyActionHandler {
 public:
+    static constexpr float OFF_MESH_TARGET_RADIUS = 10.0f;
+
     eng::Ref<eng::NavMeshAgent> _agentComponent;
 
     void Initialize(EnemyMasterBrain* enemyBrain, float moveSpeed, eng::Transform* pointNearWall,
@@ -52,4 +54,7 @@ private:
     glm::vec3 _velocityBeforePause{0.0f};
     float _originalMoveSpeed = 0.0f;
     eng::TweenPtr _knockbackTween;
+    bool _hasOffMeshTarget = false;
+    glm::vec3 _offMeshTarget{0.0f};
+    glm::vec3 _offMeshResolved{0.0f};
 };

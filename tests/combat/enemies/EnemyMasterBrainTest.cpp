@@ -389,3 +389,14 @@ TEST(EnemyMasterBrain, AnExploderKilledBeforeItsBlastSetsItOffAtOnce) {
     EXPECT_EQ(charge->Forced, 1);
     EXPECT_EQ(world.Deaths.size(), 1u);
 }
+
+// A wizard's summons run at points inside the wall, off the field's mesh: they make for the floor nearest it.
+TEST(EnemyMasterBrain, ARunnerWhoseTargetIsOffTheMeshRunsToTheFloorNearestIt) {
+    BrainTestWorld world;
+    world.WallTarget->SetPosition({0.0f, 6.0f, 5.0f});
+    Enemy* enemy = world.SpawnEnemy(EnemyType::SwordsMan, {0.0f, 0.0f, 12.0f});
+    world.RunSeconds(6.0);
+    const glm::vec3 at = enemy->GetTransform().GetPosition();
+    EXPECT_NEAR(at.z, 5.0f, 0.6f);
+    EXPECT_NEAR(at.y, 0.0f, 0.2f);
+}
