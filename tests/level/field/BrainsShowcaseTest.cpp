@@ -255,3 +255,29 @@ TEST(BrainsShowcase, TheThreeBossesAtWork) {
     EnemiesSceneContext::Clear();
     UnitsSceneContext::PlayerTransform = {};
 }
+
+// Two hundred units on the field in one frame: the draw calls of that frame go to the test's output.
+TEST(BrainsShowcase, TwoHundredUnitsOnTheField) {
+    const char* prefix = std::getenv("WW_BRAINS_SHOWCASE");
+    if (prefix == nullptr) GTEST_SKIP() << "set WW_BRAINS_SHOWCASE to a path prefix to draw the showcase";
+    eng::Application app(ShowcaseOptions(std::string(prefix) + "_200.png"));
+    eng::RenderSystem::Install(app);
+    eng::UiSystem::Install(app);
+    eng::Container container;
+    eng::SceneManager::RegisterScene(0, "Boot", [&container](eng::Scene&) {
+        Stage(container, {8.0f, 24.0f, 40.0f});
+        const EnemyType kinds[] = {EnemyType::SwordsMan, EnemyType::Robot, EnemyType::Assasin,
+                                   EnemyType::Robot_With_Axe, EnemyType::Archer};
+        for (int i = 0; i < 200; ++i) {
+            const float x = -12.0f + 1.2f * static_cast<float>(i % 20);
+            const float z = 4.0f + 1.6f * static_cast<float>(i / 20);
+            SpawnEnemy(container, kinds[i % 5], {x, 0, z}, Point(nullptr, {x, 0, 2.2f}));
+        }
+        eng::Tweens::DelayedCall(2.5f, [] {
+            if (eng::RenderSystem* render = eng::RenderSystem::Instance())
+                std::printf("Draw calls of a frame with 200 units: %d\n", render->LastDrawCalls());
+        });
+    });
+    EXPECT_EQ(app.Run(), 0);
+    UnitsSceneContext::PlayerTransform = {};
+}
