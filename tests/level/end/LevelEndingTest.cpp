@@ -14,6 +14,7 @@
 #include "frame/save/GameSaveDataHelper.h"
 #include "frame/save/SaveLoadSystemBinaryFIle.h"
 #include "level/end/LevelEnding.h"
+#include "level/popups/result/LevelLosePopUp.h"
 #include "level/popups/result/LevelResultPopUpTemplates.h"
 #include "level/popups/result/LevelWinPopUp.h"
 #include "level/tutorial/InLevelTutorials.h"
@@ -37,7 +38,9 @@ struct EndingWorld {
         canvas = eng::UiFactory::CreateCanvas("PopUps", 100);
         WinPopUp = LevelResultPopUpTemplates::BuildWin(Container, &canvas->GetTransform())
                        ->GetComponent<LevelWinPopUp>();
-        Ending = std::make_shared<LevelEnding>(WinPopUp, nullptr);
+        LosePopUp = LevelResultPopUpTemplates::BuildLose(Container, &canvas->GetTransform())
+                        ->GetComponent<LevelLosePopUp>();
+        Ending = std::make_shared<LevelEnding>(WinPopUp, LosePopUp);
     }
 
     GameSceneController& Start() {
@@ -56,6 +59,7 @@ struct EndingWorld {
         parts.TalentsXR_ProgressionController =
             std::make_shared<TalentsXP_GameProgressionController>(nullptr, ranks);
         World.Level = std::make_unique<GameSceneController>(std::move(parts));
+        World.Level->OnLeaveToLobby.AddListener(eng::Delegate<>([this] { ++LeftToLobby; }));
         World.Level->Initialize();
         return *World.Level;
     }
@@ -73,7 +77,9 @@ struct EndingWorld {
     eng::Container Container;
     eng::Canvas* canvas = nullptr;
     LevelWinPopUp* WinPopUp = nullptr;
+    LevelLosePopUp* LosePopUp = nullptr;
     std::shared_ptr<LevelEnding> Ending;
+    int LeftToLobby = 0;
 };
 
 UniversalFortuneWheelReward Prize(WheelPrizeType type) {
@@ -108,6 +114,32 @@ TEST(LevelEnding, TwoWheelsOfAWonLevelRaiseTheAreasWheelCountByTwoAndNoBarricade
         EXPECT_NE(ability->AbilityType, AbilityCardType::Barricade);
     EXPECT_EQ(world.Facade.GetCoinsAmount(), coinsBefore + 10 + 20 + 7);
     EXPECT_EQ(world.Ending->Run().CurrentWaveNumber, 2);
+}
+
+TEST(LevelEnding, ARefusedReviveInTheFirstWaveSavesItsLoseIncomeOnlyAndGoesHome) {
+    EndingWorld world({false, false});
+    world.World.Data->ThisAreaSaveData->NextLevelIndex = 1;
+    world.Start();
+    const int coinsBefore = world.Facade.GetCoinsAmount();
+    world.World.Hero->LevelLost.Invoke();
+    world.World.Screens->CloseLastChance(false);
+    EXPECT_EQ(world.LosePopUp->_coinsIncomeLabel->GetText(), "1");  // wave 1's lose income
+    EXPECT_EQ(world.LeftToLobby, 0);
+    world.LosePopUp->_homeButton->ThisButton()->OnClick.Invoke();
+    EXPECT_EQ(world.LeftToLobby, 1);
+    EXPECT_EQ(world.Facade.GetCoinsAmount(), coinsBefore + 1);
+    EXPECT_EQ(world.SavedArea()->NextLevelIndex, 1);
+}
+
+TEST(LevelEnding, TheDevelopersForcedWinPaysEveryWavesWinIncome) {
+    EndingWorld world({false, false, false});
+    GameSceneController& level = world.Start();
+    const int coinsBefore = world.Facade.GetCoinsAmount();
+    level.AddLevelWinTask_GameTest();
+    EXPECT_EQ(world.WinPopUp->_coinsIncomeLabel->GetText(), "60");  // 10 + 20 + 30, with one wave played
+    world.WinPopUp->_homeButton->ThisButton()->OnClick.Invoke();
+    EXPECT_EQ(world.Facade.GetCoinsAmount(), coinsBefore + 60);
+    EXPECT_EQ(world.SavedArea()->NextLevelIndex, 1);
 }
 
 TEST(LevelEnding, AHintsTimedResumeLeavesTheGamePausedUnderACardPopUp) {
