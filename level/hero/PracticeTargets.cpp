@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "combat/enemies/EnemyLayers.h"
 #include "combat/units/VisualsHandler.h"
 #include "combat/units/models/EnemyModels.h"
 #include "combat/units/models/UnitHealthBar.h"
@@ -34,6 +35,7 @@ void PracticeTargets::Spawn(int count, float heroX) {
             9.0f + 4.5f * static_cast<float>(row)};
         const EnemyType kind = kinds[i % 4];
         eng::GameObject* root = eng::GameObject::Create("PracticeTarget_" + std::to_string(i + 1));
+        root->SetLayer(EnemyLayers::BODIES);
         root->GetTransform().SetPosition(position);
         root->GetTransform().SetEulerAngles({0, 180, 0});  // facing the wall
         eng::GameObject* model = EnemyModels::BuilderFor(kind)(&root->GetTransform());

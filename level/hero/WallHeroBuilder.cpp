@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/enemies/EnemyLayers.h"
 #include "combat/hero/CameraFollowTargetHelper.h"
 #include "combat/hero/CameraShake.h"
 #include "combat/hero/CircleBladeHandler.h"
@@ -29,6 +30,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -268,6 +270,11 @@ PlayerController* WallHeroBuilder::Build(bool startsItself) {
 
     // The sight: a trigger around the hero; the weapons fire from the hands' height in front of the body.
     eng::GameObject* sight = eng::GameObject::Create("WeaponSight", &root);
+    // The sight looks for enemy bodies only: the enemies' own sensors and the wall's ground are many and
+    // would pair with it every step for nothing.
+    sight->SetLayer(Layers::CharactersTrigger);
+    eng::Physics::IgnoreLayerCollision(Layers::CharactersTrigger, EnemyLayers::SENSORS);
+    eng::Physics::IgnoreLayerCollision(Layers::CharactersTrigger, Layers::Ground);
     auto* sightArea = sight->AddComponent<eng::SphereCollider>();
     sightArea->SetIsTrigger(true);
     sightArea->SetRadius(SIGHT_RADIUS);
