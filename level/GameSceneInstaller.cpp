@@ -54,6 +54,7 @@
 #include "level/end/LevelEnding.h"
 #include "level/environment/GameEnvironmentBuilder.h"
 #include "level/field/GameFieldBuilder.h"
+#include "level/field/SiegeLevelParts.h"
 #include "level/hero/PlayerLevelHero.h"
 #include "level/hud/GameHudBuilder.h"
 #include "level/hud/GameTestPanelBuilder.h"
@@ -202,6 +203,7 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
         return registry ? registry->GetCorrectClimbTime(type, originalTime) : originalTime;
     };
     GameEnvironmentController* environment = GameEnvironmentBuilder::Build(master);
+    const SiegeLevelParts siege = SiegeLevelParts::Build(container, *master);
     const GameHudBuilder::Hud hud = GameHudBuilder::Build(container);
     const GameTestPanelBuilder::Panel testPanel = GameTestPanelBuilder::Build();
 
@@ -312,6 +314,8 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
                 parts.TalentsXP_ConfigsContainer = c.TryResolve<TalentsXP_ConfigsContainer>();
                 parts.HeroDataConfigCollection = c.TryResolve<HeroDataConfigCollection>();
                 parts.Screens = screens;
+                parts.WallController = siege.Wall;
+                parts.BarricadeController = siege.Barricade;
                 // The level's endings and its tutorial join here once the scene has them.
                 parts.Ending = c.TryResolve<ILevelEnding>();
                 parts.Tutorial = c.TryResolve<IGameplayTutorial>();

@@ -46,10 +46,14 @@ void Sun(glm::vec3 euler) {
     object->AddComponent<eng::Light>()->Intensity = 1.0f;
 }
 
+void Ground() {
+    Piece("Ground", nullptr, eng::PrimitiveType::Plane, {0, 0, 20}, {8, 1, 6}, GRASS);
+}
+
 // The wall along x at z = 0: a long block with battlements on the field side, and towers.
 void Wall(std::initializer_list<float> towers) {
     eng::Transform* wall = &eng::GameObject::Create("Wall")->GetTransform();
-    Piece("Ground", nullptr, eng::PrimitiveType::Plane, {0, 0, 20}, {8, 1, 6}, GRASS);
+    Ground();
     Piece("Body", wall, eng::PrimitiveType::Box, {0, 2, 0}, {40, 4, 3}, STONE);
     Piece("Walkway", wall, eng::PrimitiveType::Box, {0, 4.05f, -0.3f}, {40, 0.1f, 2.4f}, DARK_STONE);
     for (int i = -19; i <= 19; i += 2) {
@@ -84,6 +88,6 @@ void SceneBackground::BuildMainMenu() {
 void SceneBackground::BuildGameScene() {
     MainCamera({0, 12, -9}, {0, 0, 12}, {0.5f, 0.66f, 0.85f, 1.0f}, 60.0f);
     Sun({45, 30, 0});
-    // The hero patrols the walkway between the two end towers.
-    Wall({-14.0f, 14.0f});
+    // The wall itself, with its towers and improvements, is the game scene's own.
+    Ground();
 }

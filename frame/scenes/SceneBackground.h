@@ -6,6 +6,6 @@ class SceneBackground {
 public:
     // The main menu's backdrop: the wall seen from the field under a dusk sky, with the title.
     static void BuildMainMenu();
-    // The game scene's backdrop: the wall top and the field in front of it, seen from behind.
+    // The game scene's backdrop: camera, light and the field; the scene builds its own wall.
     static void BuildGameScene();
 };
