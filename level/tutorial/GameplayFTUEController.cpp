@@ -46,6 +46,7 @@ void GameplayFTUEController::OnGameplayStarted() {
     eng::Ref<TutorialItem> item = tutorItem;
     CoroutineTemplate::WaitAndDoCoroutine(this, 1.0f, [item] {
         if (!item) return;
+        CustomLogger::LogMessage("FTUE -> MOVE HINT");
         item->GetGameObject().SetActive(true);
         item->Play();
     });
@@ -65,6 +66,7 @@ void GameplayFTUEController::OnFirstKill() {
     if (_isListeningKills && EnemyDiedEvent != nullptr) EnemyDiedEvent->RemoveListener(_enemyDiedListener);
     _isListeningKills = false;
     flags->IsFirstPlayTutorialComplete = true;
+    CustomLogger::LogMessage("FTUE -> EXPERIENCE HINT");
     if (tutorUI) tutorUI->ShowText(experienceTutorText);
     PauseTheGame();
     std::vector<eng::GameObject*> lifted;
@@ -84,6 +86,7 @@ void GameplayFTUEController::OnStairsSetup(eng::Transform* interactionZone, eng:
     FTUEProgressionSaveData* flags = Flags();
     if (flags == nullptr || flags->IsStairsTutorialComplete) return;
     flags->IsStairsTutorialComplete = true;
+    CustomLogger::LogMessage("FTUE -> LADDER HINT");
     if (tutorPath) tutorPath->ShowPath(interactionZone);
     if (tutorUI) tutorUI->ShowText(stairsTutorText);
     ladder = eng::Ref<eng::Component>(&placedLadder);
