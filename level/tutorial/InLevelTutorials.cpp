@@ -1,5 +1,7 @@
 #include "level/tutorial/InLevelTutorials.h"
 
+#include "combat/siege/DynamicLadder.h"
+#include "combat/siege/SiegeSceneContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Transform.h"
@@ -80,6 +82,11 @@ GameplayFTUEController* InLevelTutorials::Build(const Wiring& wiring) {
         controller->expirienceContent = eng::Ref<eng::GameObject>(wiring.ExperienceBar);
     controller->EnemyDiedEvent = wiring.EnemyDied;
     controller->Pause = wiring.Pause;
+    // Every ladder placed on the wall reaches the ladder hint; the listener goes with the scene.
+    SiegeSceneContext::OnStairsSetup().AddListener(
+        *controller, [controller](eng::Transform* zone, DynamicLadder* ladder) {
+            if (ladder != nullptr) controller->OnStairsSetup(zone, *ladder, ladder->OnLadderDrop);
+        });
     root->SetActive(true);
     return controller;
 }

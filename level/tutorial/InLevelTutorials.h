@@ -11,7 +11,8 @@ class IPoolService;
 }
 
 // Builds the game scene's in-level hints: the tutorial controller, its overlay (a screen canvas of its own),
-// the arrow trail and the drag-to-move hint over the joystick's corner of the screen.
+// the arrow trail and the drag-to-move hint over the joystick's corner of the screen. Ladders placed on the
+// wall (SiegeSceneContext::OnStairsSetup) reach the ladder hint.
 class InLevelTutorials {
 public:
     struct Wiring {

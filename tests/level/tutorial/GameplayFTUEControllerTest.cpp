@@ -5,6 +5,8 @@
 #include <string>
 
 #include "combat/areas/GameAreaConfigContainer.h"
+#include "combat/siege/DynamicLadder.h"
+#include "combat/siege/SiegeSceneContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -226,4 +228,19 @@ TEST_F(InLevelHints, AReturningPlayerSeesNoHintButTheCrossPromotionIsAskedForAft
     EXPECT_FALSE(ftue->tutorUI->tutorHint->GetGameObject().ActiveSelf());
     EXPECT_EQ(ftue->tutorPath->ActiveArrowsCount(), 0);
     EXPECT_EQ(CrossPromoRequests(), 1);
+}
+
+TEST_F(InLevelHints, APlacedWallLadderStartsTheLadderHintAndItsFallEndsTheTrail) {
+    Build();
+    eng::GameObject* ladderObject = eng::GameObject::Create("Ladder");
+    ladderObject->SetActive(false);  // only its drop event is used here
+    auto* ladder = ladderObject->AddComponent<DynamicLadder>();
+    eng::Transform* zone = &eng::GameObject::Create("DestroyArea")->GetTransform();
+    zone->SetPosition({10.5f, 0.0f, 0.0f});
+    SiegeSceneContext::OnStairsSetup().Invoke(zone, ladder);
+    EXPECT_TRUE(Flags().IsStairsTutorialComplete);
+    EXPECT_EQ(ftue->tutorPath->ActiveArrowsCount(), 6);
+    ladder->OnLadderDrop.Invoke();
+    ui.RunSeconds(0.5);
+    EXPECT_EQ(ftue->tutorPath->ActiveArrowsCount(), 0);
 }
