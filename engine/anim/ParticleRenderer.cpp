@@ -12,11 +12,6 @@
 
 namespace eng {
 
-namespace {
-// Before every canvas (their overlays sit at 0).
-constexpr int PARTICLES_OVERLAY_ORDER = -100;
-}  // namespace
-
 void ParticleRenderer::Populate(UiBatch& batch, const std::vector<ParticleSystem*>& systems,
                                 const Camera& camera, const Sprite& sprite) {
     const Transform& eye = camera.GetTransform();
@@ -46,12 +41,12 @@ void ParticleRenderer::Populate(UiBatch& batch, const std::vector<ParticleSystem
 void ParticleRenderer::Install() {
     RenderSystem* render = RenderSystem::Instance();
     if (render == nullptr) return;
-    render->AddOverlay(PARTICLES_OVERLAY_ORDER, [](UiBatch& batch) {
-        const Camera* camera = Camera::Main();
-        if (camera == nullptr) return;
+    render->AddWorldPass([](UiBatch& batch, const Camera& camera) {
+        // The scene is seen through the main camera; other cameras draw no particles.
+        if (&camera != Camera::Main()) return;
         const Sprite* sprite = SpriteLibrary::Instance().Get(SPRITE_NAME);
         if (sprite == nullptr) sprite = &SpriteLibrary::Instance().White();
-        Populate(batch, AnimationSystem::Particles(), *camera, *sprite);
+        Populate(batch, AnimationSystem::Particles(), camera, *sprite);
     });
 }
 

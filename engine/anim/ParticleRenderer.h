@@ -10,7 +10,7 @@ class UiBatch;
 struct Sprite;
 
 /// Draws live particles as camera-facing quads of one atlas sprite, all in one batch under the main
-/// camera's view (before the UI, without depth test, so particles show over the scene's meshes).
+/// camera's view, in that camera's world pass: meshes in front hide them, and they write no depth.
 class ParticleRenderer {
 public:
     /// The sprite particles are drawn with.

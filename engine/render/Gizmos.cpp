@@ -1,5 +1,7 @@
 #include "engine/render/Gizmos.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace eng {
@@ -10,6 +12,8 @@ struct GizmoState {
     std::vector<Gizmos::Line> Lines;
     std::vector<std::pair<int, std::function<void()>>> Drawers;
     int NextId = 1;
+    // Lines[0, PassEnd) were drawn by the last pass.
+    std::size_t PassEnd = 0;
 };
 
 GizmoState& State() {
@@ -41,7 +45,14 @@ void Gizmos::RemoveDrawer(int id) {
 }
 
 void Gizmos::BeginPass() {
-    State().Lines.clear();
+    GizmoState& s = State();
+    s.Lines.erase(s.Lines.begin(),
+                  s.Lines.begin() + static_cast<std::ptrdiff_t>(std::min(s.PassEnd, s.Lines.size())));
+    s.PassEnd = 0;
+}
+
+void Gizmos::EndPass() {
+    State().PassEnd = State().Lines.size();
 }
 
 void Gizmos::RunDrawers() {

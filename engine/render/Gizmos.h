@@ -29,9 +29,11 @@ public:
     static int AddDrawer(std::function<void()> drawer);
     /// Removes a drawer.
     static void RemoveDrawer(int id);
-    /// Render-system side: clears the lines and runs every drawer (once per camera).
+    /// Render-system side: BeginPass drops the lines of the last pass (those added since stay, to be
+    /// drawn in this one), RunDrawers runs every drawer (once per camera), EndPass marks the pass's end.
     static void BeginPass();
     static void RunDrawers();
+    static void EndPass();
     /// Back to no lines and no drawers (tests).
     static void Reset();
 };

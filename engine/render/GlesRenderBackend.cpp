@@ -10,6 +10,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/render/UiBatch.h"
 #include "engine/render/Window.h"
@@ -299,7 +300,7 @@ void GlesRenderBackend::BeginFrame(int width, int height) {
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!_ready) return;
     const int sceneWidth = std::max(1, static_cast<int>(std::lround(width * _sceneScaleX)));
     const int sceneHeight = std::max(1, static_cast<int>(std::lround(height * _sceneScaleY)));
@@ -307,7 +308,7 @@ void GlesRenderBackend::BeginFrame(int width, int height) {
     // The 3D pass draws into the smaller target; the UI later draws into the window at full size.
     glBindFramebuffer(GL_FRAMEBUFFER, _sceneFramebuffer);
     glViewport(0, 0, sceneWidth, sceneHeight);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     _sceneBound = true;
 }
 
@@ -323,10 +324,10 @@ bool GlesRenderBackend::EnsureSceneTarget(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glBindRenderbuffer(GL_RENDERBUFFER, _sceneDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, _sceneFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _sceneColor, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _sceneDepth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _sceneDepth);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _sceneWidth = complete ? width : 0;
@@ -388,10 +389,10 @@ void GlesRenderBackend::DrawMeshes(const CameraView& camera, const FrameLighting
     glDepthMask(GL_TRUE);
     if (camera.ClearColorBuffer) {
         glClearColor(camera.ClearColor.r, camera.ClearColor.g, camera.ClearColor.b, camera.ClearColor.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         if (camera.Sky) DrawSky(camera);
     } else {
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     DrawSceneMeshes(camera, lighting, draws);
     DrawPostEffects(camera);
@@ -493,11 +494,22 @@ void GlesRenderBackend::DrawSky(const CameraView& camera) {
 void GlesRenderBackend::DrawShadows(const CameraView& camera, const std::vector<MeshDraw>& draws) {
     const glm::vec3 l = camera.ShadowDirection;
     if (l.y > -1e-3f) return;  // a light at or below the horizon casts nothing onto the ground
-    // Flattens world points onto a plane just above y = 0 along the light; the lift and the depth
-    // test keep overlapping shadow triangles from darkening a pixel twice.
+    // Flattens world points onto a plane just above y = 0 along the light. Flattened triangles of one or
+    // several casters overlap at the same depth, where a depth test alone lets some of them through in
+    // stripes: the stencil lets each ground pixel be darkened once. A slope-scaled depth bias keeps the
+    // shadow off the ground's own depth at grazing views; shadows write no depth.
     glm::mat4 flatten(1.0f);
     flatten[1] = glm::vec4(-l.x / l.y, 0.0f, -l.z / l.y, 0.0f);
     flatten[3] = glm::vec4(0.0f, 0.01f, 0.0f, 1.0f);
+    glStencilMask(0xFF);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
@@ -525,6 +537,10 @@ void GlesRenderBackend::DrawShadows(const CameraView& camera, const std::vector<
         glDrawElements(GL_TRIANGLES, gpu.Count, GL_UNSIGNED_INT, nullptr);
         ++_drawCalls;
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_STENCIL_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
@@ -551,6 +567,64 @@ void GlesRenderBackend::UploadAtlas(TextureAtlas& atlas) {
     }
     _atlasVersion = atlas.Version();
     atlas.ClearDirty();
+}
+
+void GlesRenderBackend::DrawWorldOverlay(const CameraView& camera, const UiBatch& batch,
+                                         const std::vector<Gizmos::Line>& lines, TextureAtlas& atlas) {
+    if (!_ready || (batch.Indices().empty() && lines.empty())) return;
+    glActiveTexture(GL_TEXTURE0);
+    UploadAtlas(atlas);
+    // As every transparent draw: hidden by the meshes in front, hiding nothing behind it.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_uiProgram);
+    glUniform1i(Uniform(_uiProgram, "uAtlas"), 0);
+    glBindVertexArray(_uiVao);
+    if (!batch.Indices().empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Vertices().size() * sizeof(UiVertex)),
+                     batch.Vertices().data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _uiIbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(batch.Indices().size() * sizeof(uint32_t)),
+                     batch.Indices().data(), GL_STREAM_DRAW);
+        for (const UiDrawCommand& command : batch.Commands()) {
+            if (command.IndexCount == 0) continue;
+            glUniformMatrix4fv(Uniform(_uiProgram, "uViewProjection"), 1, GL_FALSE,
+                               glm::value_ptr(command.ViewProjection));
+            glDrawElements(
+                GL_TRIANGLES, static_cast<GLsizei>(command.IndexCount), GL_UNSIGNED_INT,
+                reinterpret_cast<void*>(static_cast<uintptr_t>(command.FirstIndex) * sizeof(uint32_t)));
+            ++_drawCalls;
+        }
+    }
+    if (!lines.empty()) {
+        // Lines sample the atlas's white texel, so the UI program draws them in their own colours.
+        const glm::vec4 uv = SpriteLibrary::Instance().White().Uv;
+        const glm::vec2 white((uv.x + uv.z) * 0.5f, (uv.y + uv.w) * 0.5f);
+        std::vector<UiVertex> vertices;
+        vertices.reserve(lines.size() * 2);
+        for (const Gizmos::Line& line : lines) {
+            const uint32_t color = UiBatch::Pack(line.Color);
+            vertices.push_back({line.From, white, color});
+            vertices.push_back({line.To, white, color});
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+        const glm::mat4 viewProjection = camera.Projection * camera.View;
+        glUniformMatrix4fv(Uniform(_uiProgram, "uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(viewProjection));
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
+        ++_drawCalls;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 void GlesRenderBackend::DrawUi(const UiBatch& batch, TextureAtlas& atlas) {

@@ -29,6 +29,8 @@ public:
     void BeginFrame(int width, int height) override;
     void DrawMeshes(const CameraView& camera, const FrameLighting& lighting,
                     const std::vector<MeshDraw>& draws) override;
+    void DrawWorldOverlay(const CameraView& camera, const UiBatch& batch,
+                          const std::vector<Gizmos::Line>& lines, TextureAtlas& atlas) override;
     void DrawUi(const UiBatch& batch, TextureAtlas& atlas) override;
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     void EndFrame() override;

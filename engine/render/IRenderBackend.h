@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/Gizmos.h"
 #include "engine/render/RenderTypes.h"
 
 namespace eng {
@@ -26,6 +27,16 @@ public:
     /// Clears depth, and colour when the camera asks, then draws the meshes it sees.
     virtual void DrawMeshes(const CameraView& camera, const FrameLighting& lighting,
                             const std::vector<MeshDraw>& draws) = 0;
+    /// Draws transparent world geometry (particle quads in `batch`, whose matrices are the camera's) and
+    /// debug `lines` over the meshes of the camera's pass just drawn: depth tested against those meshes,
+    /// writing no depth, blended. Backends that draw nothing ignore it.
+    virtual void DrawWorldOverlay(const CameraView& camera, const UiBatch& batch,
+                                  const std::vector<Gizmos::Line>& lines, TextureAtlas& atlas) {
+        (void)camera;
+        (void)batch;
+        (void)lines;
+        (void)atlas;
+    }
     /// Draws the UI geometry with the shared atlas over what is drawn.
     virtual void DrawUi(const UiBatch& batch, TextureAtlas& atlas) = 0;
     /// Reads the frame drawn so far as RGBA8, first row on top; false when nothing can be read.

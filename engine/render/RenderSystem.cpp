@@ -161,6 +161,16 @@ void RenderSystem::RemoveOverlay(int id) {
         _overlays.end());
 }
 
+int RenderSystem::AddWorldPass(WorldPass pass) {
+    const int id = _nextOverlay++;
+    _worldPasses.emplace_back(id, std::move(pass));
+    return id;
+}
+
+void RenderSystem::RemoveWorldPass(int id) {
+    std::erase_if(_worldPasses, [id](const auto& pass) { return pass.first == id; });
+}
+
 int RenderSystem::AddDrawHook(std::function<void(int, int)> hook) {
     const int id = _nextOverlay++;
     _drawHooks.emplace_back(id, std::move(hook));
@@ -192,6 +202,7 @@ void RenderSystem::Render() {
     std::vector<MeshDraw> draws;
     const auto cameras = Camera::AllCameras();
     Gizmos::BeginPass();
+    const std::size_t sharedLines = Gizmos::Lines().size();
     for (Camera* camera : cameras) {
         if (!camera->IsActiveAndEnabled()) continue;
         draws.clear();
@@ -210,10 +221,21 @@ void RenderSystem::Render() {
         ApplySceneLook(view);
         _backend->DrawMeshes(view, lighting, draws);
         // The gizmo pass: drawers see the camera being rendered.
+        const std::size_t firstOfCamera = Gizmos::Lines().size();
         Camera::SetCurrent(camera);
         Gizmos::RunDrawers();
         Camera::SetCurrent(nullptr);
+        // Lines drawn by game code reach every camera; a drawer's lines only the camera it drew for.
+        const std::vector<Gizmos::Line>& lines = Gizmos::Lines();
+        _cameraLines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(sharedLines));
+        _cameraLines.insert(_cameraLines.end(), lines.begin() + static_cast<std::ptrdiff_t>(firstOfCamera),
+                            lines.end());
+        _worldBatch.Clear();
+        const auto passes = _worldPasses;  // a pass may remove itself
+        for (const auto& [id, pass] : passes) pass(_worldBatch, *camera);
+        _backend->DrawWorldOverlay(view, _worldBatch, _cameraLines, SpriteLibrary::Instance().Atlas());
     }
+    Gizmos::EndPass();
     _batch.Clear();
     for (const Overlay& overlay : _overlays) overlay.Pass(_batch);
     _backend->DrawUi(_batch, SpriteLibrary::Instance().Atlas());

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Gizmos.h"
 #include "engine/render/IRenderBackend.h"
 #include "engine/render/UiBatch.h"
 
 namespace eng {
 
 class Application;
+class Camera;
 class Window;
 
 /// Draws every frame (frame phase 7): each camera's meshes in ascending depth, then the UI
@@ -20,6 +22,8 @@ class RenderSystem {
 public:
     /// A pass that adds the UI geometry of the frame to `batch`.
     using OverlayPass = std::function<void(UiBatch& batch)>;
+    /// A pass that adds transparent world geometry seen by `camera` (particles) to `batch`.
+    using WorldPass = std::function<void(UiBatch& batch, const Camera& camera)>;
 
     /// Sets up drawing for `app`: a window with the GLES3 backend, or the null backend when
     /// headless (or when no window can be had: logged, and the run goes on without drawing).
@@ -38,6 +42,11 @@ public:
     int AddOverlay(int order, OverlayPass pass);
     /// Removes a UI pass.
     void RemoveOverlay(int id);
+    /// Adds a world pass, run for every camera after its meshes: what it adds is drawn depth tested
+    /// against them (with the frame's debug lines). Returns its id.
+    int AddWorldPass(WorldPass pass);
+    /// Removes a world pass.
+    void RemoveWorldPass(int id);
     /// Adds a hook that draws straight to the backend after the UI (the debug overlay), with the
     /// frame's size in pixels and the GL context current; runs only when a window draws.
     /// Returns its id for RemoveDrawHook.
@@ -75,6 +84,9 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<IRenderBackend> _backend;
     std::vector<Overlay> _overlays;
+    std::vector<std::pair<int, WorldPass>> _worldPasses;
+    UiBatch _worldBatch;
+    std::vector<Gizmos::Line> _cameraLines;
     std::vector<std::pair<int, std::function<void(int, int)>>> _drawHooks;
     std::vector<Shot> _shots;
     UiBatch _batch;

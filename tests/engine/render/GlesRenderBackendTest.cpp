@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 
+#include "engine/render/Gizmos.h"
 #include "engine/render/GlesRenderBackend.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -87,6 +88,18 @@ protected:
         const glm::vec2 uvs[4] = {{uv.x, uv.w}, {uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}};
         batch.AddQuad(corners, uvs, {0, 1, 0, 1});
         _backend->DrawUi(batch, eng::SpriteLibrary::Instance().Atlas());
+        std::vector<uint8_t> pixels;
+        int w = 0, h = 0;
+        EXPECT_TRUE(_backend->ReadPixels(pixels, w, h));
+        _backend->EndFrame();
+        return pixels;
+    }
+    // Meshes, then transparent world geometry and debug lines over them, then nothing else.
+    std::vector<uint8_t> DrawWorld(const std::vector<eng::MeshDraw>& draws, const eng::UiBatch& world,
+                                   const std::vector<eng::Gizmos::Line>& lines) {
+        _backend->BeginFrame(64, 64);
+        _backend->DrawMeshes(Camera, {}, draws);
+        _backend->DrawWorldOverlay(Camera, world, lines, eng::SpriteLibrary::Instance().Atlas());
         std::vector<uint8_t> pixels;
         int w = 0, h = 0;
         EXPECT_TRUE(_backend->ReadPixels(pixels, w, h));
@@ -186,4 +199,80 @@ TEST_F(GlesFrame, VignetteDarkensTheCornersAndTheGradeWarmsTheMiddle) {
     const glm::ivec3 graded = At(Draw({}), 32, 32);
     EXPECT_EQ(graded.r, 255);
     EXPECT_LT(graded.b, 200);
+}
+
+namespace {
+
+// A camera-facing quad at depth z (the fixture's camera looks along +z from z = -3), wide enough to fill
+// the frame at that depth.
+void WideQuad(eng::UiBatch& batch, float z, const glm::vec4& color) {
+    const glm::vec4 uv = eng::SpriteLibrary::Instance().White().Uv;
+    const glm::vec3 corners[4] = {{-9, -9, z}, {-9, 9, z}, {9, 9, z}, {9, -9, z}};
+    const glm::vec2 uvs[4] = {{uv.x, uv.w}, {uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}};
+    batch.AddQuad(corners, uvs, color);
+}
+
+}  // namespace
+
+TEST_F(GlesFrame, WorldQuadsAreHiddenByMeshesInFrontAndWriteNoDepth) {
+    auto box = eng::Mesh::CreatePrimitive(eng::PrimitiveType::Box);
+    eng::Material red("Unlit");
+    red.SetColor({1, 0, 0, 1});
+    eng::UiBatch world;
+    world.SetMatrix(Camera.Projection * Camera.View);
+    WideQuad(world, -2.0f, {1, 0, 1, 0.5f});  // in front of the box, half transparent
+    WideQuad(world, 2.0f, {0, 1, 0, 1});      // behind it, drawn after the near one
+    const auto frame = DrawWorld({{box.get(), &red, glm::mat4(1.0f)}}, world, {});
+    const glm::ivec3 middle = At(frame, 32, 32);
+    EXPECT_EQ(middle.r, 255) << "the box hides the far quad";
+    EXPECT_EQ(middle.g, 0);
+    EXPECT_NEAR(middle.b, 128, 2) << "the near quad blends over the box";
+    EXPECT_EQ(At(frame, 60, 32), glm::ivec3(0, 255, 0)) << "the near quad left no depth to hide the far one";
+}
+
+TEST_F(GlesFrame, DebugLinesAreDrawnInTheirColourBehindNearerMeshes) {
+    auto box = eng::Mesh::CreatePrimitive(eng::PrimitiveType::Box);
+    eng::Material red("Unlit");
+    red.SetColor({1, 0, 0, 1});
+    std::vector<eng::Gizmos::Line> lines;
+    for (float y = -0.3f; y <= 0.3f; y += 0.01f) lines.push_back({{-9, y, 2}, {9, y, 2}, {1, 1, 0, 1}});
+    const auto frame = DrawWorld({{box.get(), &red, glm::mat4(1.0f)}}, {}, lines);
+    EXPECT_EQ(At(frame, 60, 32), glm::ivec3(255, 255, 0)) << "the lines beside the box";
+    EXPECT_EQ(At(frame, 32, 32), glm::ivec3(255, 0, 0)) << "the box in front of them";
+    EXPECT_EQ(At(frame, 60, 4), glm::ivec3(0, 0, 255)) << "nothing above them";
+}
+
+TEST_F(GlesFrame, OverlappingShadowsDarkenTheGroundOnceWithoutStripes) {
+    // A slanting view over the ground: three boxes and a tall one whose flattened shadows overlap each other
+    // (and a box's own front and back faces overlap in its shadow) at the very same depth.
+    Camera.View = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) *
+                  glm::inverse(glm::translate(glm::mat4(1.0f), glm::vec3(0, 5, -6)) *
+                               glm::mat4_cast(glm::angleAxis(glm::radians(35.0f), glm::vec3(1, 0, 0))));
+    Camera.Position = {0, 5, -6};
+    auto plane = eng::Mesh::CreatePrimitive(eng::PrimitiveType::Plane);
+    auto box = eng::Mesh::CreatePrimitive(eng::PrimitiveType::Box);
+    eng::Material white("Unlit"), red("Lit");
+    red.SetColor({1, 0, 0, 1});
+    std::vector<eng::MeshDraw> draws{{plane.get(), &white, glm::scale(glm::mat4(1.0f), glm::vec3(3.0f))}};
+    for (const glm::vec3 at :
+         {glm::vec3(-1.2f, 1.5f, 0), glm::vec3(-0.8f, 2.0f, 0.3f), glm::vec3(-0.4f, 2.5f, -0.2f)})
+        draws.push_back({box.get(), &red, glm::translate(glm::mat4(1.0f), at)});
+    draws.push_back(
+        {box.get(), &red,
+         glm::scale(glm::translate(glm::mat4(1.0f), {-1, 3, 0.5f}), glm::vec3(0.3f, 6.0f, 0.3f))});
+    Camera.Shadows = true;
+    Camera.ShadowDirection = glm::normalize(glm::vec3(1, -1, 0.3f));
+    Camera.ShadowColor = {0.5f, 0.5f, 0.5f, 1};
+    const auto frame = Draw(draws);
+    int shadowed = 0, twice = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 4; x < 64; ++x) {
+            const glm::ivec3 c = At(frame, x, y);
+            if (c.r != c.g || c.g != c.b) continue;  // a box, the sky, or the UI quad
+            if (std::abs(c.r - 128) <= 2) ++shadowed;
+            if (c.r < 100) ++twice;
+        }
+    }
+    EXPECT_GT(shadowed, 100) << "the shadows fall on the ground in view";
+    EXPECT_EQ(twice, 0) << "a ground pixel under two shadow triangles is darkened once";
 }
