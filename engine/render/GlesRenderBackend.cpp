@@ -572,6 +572,9 @@ void GlesRenderBackend::UploadAtlas(TextureAtlas& atlas) {
 void GlesRenderBackend::DrawWorldOverlay(const CameraView& camera, const UiBatch& batch,
                                          const std::vector<Gizmos::Line>& lines, TextureAtlas& atlas) {
     if (!_ready || (batch.Indices().empty() && lines.empty())) return;
+    // Lines sample the atlas's white texel (registered on first use, so before the upload), which lets the
+    // UI program draw them in their own colours.
+    const glm::vec4 whiteUv = SpriteLibrary::Instance().White().Uv;
     glActiveTexture(GL_TEXTURE0);
     UploadAtlas(atlas);
     // As every transparent draw: hidden by the meshes in front, hiding nothing behind it.
@@ -603,9 +606,7 @@ void GlesRenderBackend::DrawWorldOverlay(const CameraView& camera, const UiBatch
         }
     }
     if (!lines.empty()) {
-        // Lines sample the atlas's white texel, so the UI program draws them in their own colours.
-        const glm::vec4 uv = SpriteLibrary::Instance().White().Uv;
-        const glm::vec2 white((uv.x + uv.z) * 0.5f, (uv.y + uv.w) * 0.5f);
+        const glm::vec2 white((whiteUv.x + whiteUv.z) * 0.5f, (whiteUv.y + whiteUv.w) * 0.5f);
         std::vector<UiVertex> vertices;
         vertices.reserve(lines.size() * 2);
         for (const Gizmos::Line& line : lines) {

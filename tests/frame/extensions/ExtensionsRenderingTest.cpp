@@ -136,8 +136,10 @@ TEST(ExtensionsGizmos, DrawLineIsThickOnlyWithACameraBeingRendered) {
     eng::RenderSystem render(std::make_unique<eng::NullRenderBackend>());
     render.Render();
     eng::Gizmos::RemoveDrawer(drawer);
-    const auto& lines = eng::Gizmos::Lines();
-    ASSERT_EQ(lines.size(), 3u);
+    // The one-pixel line drawn before the frame is drawn in it, before the drawer's three.
+    const auto& all = eng::Gizmos::Lines();
+    ASSERT_EQ(all.size(), 4u);
+    const std::vector<eng::Gizmos::Line> lines(all.begin() + 1, all.end());
     // Three parallel lines across 0.99 x 3 pixels on screen, the middle one on the given ends,
     // offset across the screen-space direction of the line.
     eng::Camera* camera = eye->GetComponent<eng::Camera>();
