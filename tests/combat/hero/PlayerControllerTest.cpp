@@ -5,8 +5,12 @@
 #include "combat/talents/SuperTalentConfig.h"
 #include "combat/talents/TalentConfig.h"
 #include "combat/talents/TalentsXP_LevelConfig.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
+#include "frame/audio/AudioManager.h"
+#include "frame/audio/GameSoundsLibrary.h"
+#include "frame/audio/SoundsHandler_Player.h"
 #include "frame/save/TalentLevelPurchasedTalentsData.h"
 #include "tests/combat/hero/HeroFixture.h"
 #include "tests/combat/items/ItemFixtures.h"
@@ -246,4 +250,27 @@ TEST(PlayerController, RotationTowardATargetOrTheStickIsCappedPerSecond) {
                                             c.WithTarget ? glm::vec2(0.0f) : glm::vec2(1, 0));
         EXPECT_NEAR(rotator->GetTransform().GetEulerAngles().y - c.StartYaw, c.ExpectedTurn, 1e-3f);
     }
+}
+
+TEST(PlayerController, TheShotEventSoundsEvenWhenTheWeaponIsHeldAndTheDrainSoundsAtFullHealth) {
+    HeroWorld world;
+    eng::AudioSystem::SetBackend(std::make_unique<eng::NullAudioBackend>());
+    eng::NullAudioBackend* recording = eng::AudioSystem::Recording();
+    AudioManager::CreateObject();
+    auto* sounds = world.Hero->GetGameObject().AddComponent<SoundsHandler_Player>();
+    sounds->soundsConfig = std::make_shared<SoundHandlerConfig>();
+    sounds->soundsConfig->AttacksByType = {{WeaponType::Bow, {GameSoundsLibrary::GetClip("bow_shot")}}};
+    sounds->SetLifeStealSound(GameSoundsLibrary::GetClip("life_steal"));
+    world.Hero->_soundsHandler = sounds;
+    world.Start();
+    world.RunFrame();
+    unit_test::TestEnemy* enemy = world.Spawn(100, 3, {0, 0, 5});
+    world.Weapons->AddEnemyInSight(enemy);
+
+    world.Hero->StopShooting();
+    world.Hero->LaunchShootAction();
+    EXPECT_TRUE(world.Bow->ArrowsInAir().empty());  // held: no arrow left
+    world.Hero->GiveHealthLifeDrain(25);
+    EXPECT_EQ(world.Hero->Health_Current, 100);
+    EXPECT_EQ(recording->PlayedClips(), (std::vector<std::string>{"bow_shot", "life_steal"}));
 }

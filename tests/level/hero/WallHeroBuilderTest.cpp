@@ -6,6 +6,8 @@
 
 #include "combat/InMemorySaveStore.h"
 #include "combat/areas/GameAreaConfigContainer.h"
+#include "combat/enemies/HeroUnitLookup.h"
+#include "combat/hero/CameraShake.h"
 #include "combat/hero/PlayerController.h"
 #include "combat/hero/skins/PlayerSkinsHandler.h"
 #include "combat/heroes/HeroDataConfig.h"
@@ -121,6 +123,27 @@ TEST_F(WallHeroScene, TheCameraFollowsSidewaysOnlyBetweenItsLimits) {
                     x > 0 ? WallHeroBuilder::CAMERA_MAX_X : WallHeroBuilder::CAMERA_MIN_X, 0.05f);
         EXPECT_NEAR(rig.GetPosition().y, height, 1e-3f);
     }
+}
+
+TEST_F(WallHeroScene, EnemiesFindTheHeroOnItsBodyAndItsFallShakesTheCameraOnce) {
+    PlayerController* hero = WallHeroBuilder::Build(/*startsItself=*/true);
+    RunSeconds(0.1);
+    BasicAliveUnit* found = HeroUnitLookup::HeroOn(hero->GetGameObject());
+    ASSERT_EQ(found, hero);
+    int lost = 0;
+    hero->OnLevelLost.AddListener([&lost] { ++lost; });
+    auto* shake = eng::Camera::Main()->GetGameObject().GetComponent<CameraShake>();
+    ASSERT_NE(shake, nullptr);
+    const glm::vec3 rest = shake->GetTransform().GetLocalPosition();
+    found->AcceptDamage(100, true, false, true, WeaponType::General);
+    found->AcceptDamage(30, true, false, true, WeaponType::General);  // a second blow of the same moment
+    EXPECT_EQ(lost, 1);
+    EXPECT_TRUE(shake->IsShaking());
+    RunSeconds(0.6);
+    EXPECT_FALSE(shake->IsShaking());
+    EXPECT_EQ(shake->GetTransform().GetLocalPosition(), rest);
+    hero->ReviewPLayer();
+    EXPECT_EQ(hero->Health_Current, 100);
 }
 
 }  // namespace
