@@ -15,7 +15,7 @@ void TalentsTab::Initialize(std::shared_ptr<TalentsXP_ConfigsContainer> configsC
 
 void TalentsTab::AnimateTab_Hide() {
     if (_talentsLevelsAreaController) _talentsLevelsAreaController->ForceHideTabContent();
-    if (_tabObject) _tabObject->SetActive(false);
+    MainMenuTabContent::AnimateTab_Hide();
 }
 
 void TalentsTab::HandleCurrenciesUpdated() {

@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFactory.h"
 #include "level/popups/PopUpKit.h"
 #include "menu/screens/MenuPopUpLayer.h"
@@ -178,6 +180,17 @@ TalentsTab& TalentsTabTemplate::Build(eng::Transform& parent) {
     UiFactory::Place(*viewport, {0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -130});
     eng::RectTransform* content = UiFactory::CreateRect("Content", viewport, {1080, 0});
     UiFactory::Place(*content, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+    // The tree scrolls under a mask; it opens on rank 0 at the bottom.
+    viewport->GetGameObject().AddComponent<eng::RectMask>();
+    auto* scroll = viewport->GetGameObject().AddComponent<eng::ScrollRect>();
+    scroll->Content = content;
+    scroll->Viewport = viewport;
+    scroll->Vertical = true;
+    scroll->Horizontal = false;
+    // The whole viewport takes drags, also between the rows: a clear image under the content.
+    eng::Image* dragArea = UiFactory::CreateImage("DragArea", viewport, "", {0, 0, 0, 0});
+    dragArea->GetRectTransform().Stretch();
+    dragArea->GetTransform().SetAsFirstSibling();
 
     // The title strip draws over the rows scrolled under it.
     eng::Image* strip = UiFactory::CreateImage("TitleStrip", area, "", {0.1f, 0.12f, 0.19f, 1.0f});

@@ -12,7 +12,7 @@ using menutest::Showcase;
 TEST(MenuScreensShowcase, TalentsTab) {
     Showcase("talents_tab", [](eng::Transform& safe) {
         TalentsTab& tab = TalentsTabTemplate::Build(safe);
-        tab._thisCanvas->SortingOrder = 7;
+        tab.InitializeWithOrders(7);
         tab.Initialize(Content<TalentsXP_ConfigsContainer>("TalentsXP_ConfigsContainer.json"),
                        std::make_shared<TalentIconsConfig>());
     });
@@ -21,7 +21,7 @@ TEST(MenuScreensShowcase, TalentsTab) {
 TEST(MenuScreensShowcase, TalentPurchasePopUp) {
     Showcase("talent_popup", [](eng::Transform& safe) {
         TalentsTab& tab = TalentsTabTemplate::Build(safe);
-        tab._thisCanvas->SortingOrder = 7;
+        tab.InitializeWithOrders(7);
         tab.Initialize(Content<TalentsXP_ConfigsContainer>("TalentsXP_ConfigsContainer.json"),
                        std::make_shared<TalentIconsConfig>());
         After(0.3f, [&tab] {

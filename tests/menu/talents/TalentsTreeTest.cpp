@@ -62,6 +62,7 @@ protected:
         tab = &TalentsTabTemplate::Build(world.Root());
         tab->_talentsLevelsAreaController->OnIndicatorAvailabilityChanged.AddListener(
             eng::Delegate<bool>([this](bool shown) { indicator.push_back(shown); }));
+        tab->InitializeWithOrders(7);
         tab->Initialize(configs, icons);
         EXPECT_GT(world.Ui.RunUntil([&] { return Controller().IsTreeReady(); }, 20), 0);
         return *tab;
