@@ -6,7 +6,9 @@
 #include "combat/enemies/handlers/EnemyActionHandler_Climb.h"
 #include "combat/enemies/handlers/EnemyActionHandler_ClimbBarricade.h"
 #include "combat/enemies/handlers/EnemyActionHandler_Exploder.h"
+#include "combat/enemies/handlers/EnemyActionHandler_FlyInCatapult.h"
 #include "combat/enemies/handlers/EnemyActionHandler_IceSlide.h"
+#include "combat/enemies/handlers/EnemyActionHandler_PushTrain.h"
 #include "combat/enemies/handlers/EnemyActionHandler_Run.h"
 #include "combat/enemies/melee/EnemyHitArea.h"
 #include "combat/enemies/melee/MeleeAttackConfig.h"
@@ -14,6 +16,7 @@
 #include "combat/units/models/EnemyAnimatorContract.h"
 #include "combat/waves/IceArea.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefabs.h"
 
 using brain_test::BrainTestWorld;
 
@@ -399,4 +402,41 @@ TEST(EnemyMasterBrain, ARunnerWhoseTargetIsOffTheMeshRunsToTheFloorNearestIt) {
     const glm::vec3 at = enemy->GetTransform().GetPosition();
     EXPECT_NEAR(at.z, 5.0f, 0.6f);
     EXPECT_NEAR(at.y, 0.0f, 0.2f);
+}
+
+TEST(EnemyMasterBrain, ATrainPusherPushesUntargetableUntilTheTrainLetsItGo) {
+    BrainTestWorld world;
+    auto* copy = eng::Prefabs::Instantiate(EnemyTemplates::TRAIN_PUSHER, world.Container);
+    copy->GetTransform().SetPosition({0.0f, 0.0f, 20.0f});
+    auto* pusher = copy->GetComponent<Enemy>();
+    pusher->Initialize(BrainTestWorld::Stats(), world.WallTarget, nullptr);
+    EXPECT_EQ(Current(pusher), static_cast<IEnemyActionHandler*>(pusher->Brain()->_pushHandler.Get()));
+    EXPECT_FALSE(pusher->CanBeTarget());
+    EXPECT_TRUE(Flag(pusher, EnemyAnimatorContract::IS_PUSHING));
+    EXPECT_FALSE(pusher->Brain()->_runHandler->_agentComponent->IsEnabled());
+    pusher->ReleaseFromTrain();
+    EXPECT_EQ(Current(pusher), Running(pusher));
+    EXPECT_TRUE(pusher->CanBeTarget());
+    EXPECT_FALSE(Flag(pusher, EnemyAnimatorContract::IS_PUSHING));
+}
+
+// Seated by a catapult, thrown onto the wall: it lands there and runs at the hero, or fights him at once.
+TEST(EnemyMasterBrain, ACatapultPassengerLandsOnTheWallAndFightsThere) {
+    for (bool heroInReach : {false, true}) {
+        BrainTestWorld world;
+        Enemy* enemy = world.SpawnEnemy(EnemyType::Robot, {0.0f, 0.0f, 15.0f});
+        ASSERT_TRUE(enemy->CanLaunchInCatapult());
+        enemy->SitInCatapult();
+        EXPECT_EQ(Current(enemy), enemy->Brain()->_flyInCatapultHandler.Get());
+        EXPECT_TRUE(Flag(enemy, EnemyAnimatorContract::IS_CLIMBING));
+        if (heroInReach) enemy->Brain()->DetectPlayerMekeRange_Enter();
+        enemy->CatapultLaunchFly({4.0f, 5.0f, 0.0f}, 1.5f);
+        world.RunSeconds(1.7);
+        EXPECT_NEAR(glm::distance(enemy->GetTransform().GetPosition(), glm::vec3(4.0f, 5.0f, 0.0f)), 0.0f,
+                    0.3f);
+        EXPECT_TRUE(enemy->Brain()->_runHandler->IsOnWall());
+        EXPECT_EQ(Current(enemy), heroInReach ? Attack(enemy) : Running(enemy)) << heroInReach;
+    }
+    BrainTestWorld world;
+    EXPECT_FALSE(world.SpawnEnemy(EnemyType::Exploder)->CanLaunchInCatapult());
 }
