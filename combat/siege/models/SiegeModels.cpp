@@ -41,41 +41,51 @@ void Tower(eng::Transform* parent, float x) {
     Part("TowerTip", parent, PrimitiveType::Cylinder, ROOF, {x, 10.5f, 0}, {0.5f, 0.3f, 0.5f});
 }
 
+// The stone body every wall model stands on: the same geometry and colour in each, so models shown
+// together draw as one wall.
+void WallBody(eng::Transform* t) {
+    Part("Body", t, PrimitiveType::Box, SiegeModels::STONE, {0, WALKWAY / 2, 0},
+         {2 * WALL_HALF_LENGTH, WALKWAY, 3});
+    Part("Plinth", t, PrimitiveType::Box, SiegeModels::DARK_STONE, {0, 0.3f, 1.6f},
+         {2 * WALL_HALF_LENGTH, 0.6f, 0.4f});
+    Part("Walkway", t, PrimitiveType::Box, SiegeModels::DARK_STONE, {0, WALKWAY + 0.05f, -0.3f},
+         {2 * WALL_HALF_LENGTH, 0.1f, 2.4f});
+    // Battlements on the field side: merlons with gaps the hero shoots through.
+    for (int i = -19; i <= 19; i += 2)
+        Part("Merlon", t, PrimitiveType::Box, SiegeModels::STONE,
+             {static_cast<float>(i), WALKWAY + 0.5f, 1.2f}, {1, 1, 0.6f});
+    Part("BackRail", t, PrimitiveType::Box, SiegeModels::DARK_STONE, {0, WALKWAY + 0.35f, -1.65f},
+         {2 * WALL_HALF_LENGTH, 0.7f, 0.3f});
+    // Courses of darker stone on the field face so it reads as masonry.
+    for (int row = 1; row <= 3; ++row)
+        Part("Course", t, PrimitiveType::Box, SiegeModels::DARK_STONE, {0, row * 1.05f, 1.51f},
+             {2 * WALL_HALF_LENGTH, 0.08f, 0.02f});
+    Tower(t, -14.0f);
+    Tower(t, 14.0f);
+}
+
 }  // namespace
 
 eng::GameObject* SiegeModels::BuildBaseWall(eng::Transform* parent) {
     eng::GameObject* wall = Group("BaseWall", parent);
-    eng::Transform* t = &wall->GetTransform();
-    Part("Body", t, PrimitiveType::Box, STONE, {0, WALKWAY / 2, 0}, {2 * WALL_HALF_LENGTH, WALKWAY, 3});
-    Part("Plinth", t, PrimitiveType::Box, DARK_STONE, {0, 0.3f, 1.6f}, {2 * WALL_HALF_LENGTH, 0.6f, 0.4f});
-    Part("Walkway", t, PrimitiveType::Box, DARK_STONE, {0, WALKWAY + 0.05f, -0.3f},
-         {2 * WALL_HALF_LENGTH, 0.1f, 2.4f});
-    // Battlements on the field side: merlons with gaps the hero shoots through.
-    for (int i = -19; i <= 19; i += 2)
-        Part("Merlon", t, PrimitiveType::Box, STONE, {static_cast<float>(i), WALKWAY + 0.5f, 1.2f},
-             {1, 1, 0.6f});
-    Part("BackRail", t, PrimitiveType::Box, DARK_STONE, {0, WALKWAY + 0.35f, -1.65f},
-         {2 * WALL_HALF_LENGTH, 0.7f, 0.3f});
-    // Courses of darker stone on the field face so it reads as masonry.
-    for (int row = 1; row <= 3; ++row)
-        Part("Course", t, PrimitiveType::Box, DARK_STONE, {0, row * 1.05f, 1.51f},
-             {2 * WALL_HALF_LENGTH, 0.08f, 0.02f});
-    Tower(t, -14.0f);
-    Tower(t, 14.0f);
+    WallBody(&wall->GetTransform());
     return wall;
 }
 
 eng::GameObject* SiegeModels::BuildWallImprovement(eng::Transform* parent, int level) {
     eng::GameObject* model = Group("WallLevel_" + std::to_string(level), parent);
     eng::Transform* t = &model->GetTransform();
+    // Each level's model is a whole wall: the base is hidden once any level is shown.
+    WallBody(t);
     switch (level) {
         case 0:
-            // Wooden hoardings roofing the battlements.
-            Part("Hoarding", t, PrimitiveType::Box, WOOD, {0, WALKWAY + 1.25f, 1.35f},
-                 {2 * WALL_HALF_LENGTH - 1, 0.12f, 1.0f});
-            for (int i = -18; i <= 18; i += 4)
-                Part("Post", t, PrimitiveType::Box, DARK_WOOD, {static_cast<float>(i), WALKWAY + 0.6f, 1.75f},
-                     {0.18f, 1.3f, 0.18f});
+            // Wooden pavises in the crenels and iron-shod posts: cover that keeps the hero's view.
+            for (int i = -18; i <= 18; i += 2)
+                Part("Pavise", t, PrimitiveType::Box, WOOD, {static_cast<float>(i), WALKWAY + 0.3f, 1.3f},
+                     {0.9f, 0.6f, 0.12f});
+            for (int i = -19; i <= 19; i += 4)
+                Part("Post", t, PrimitiveType::Box, DARK_WOOD, {static_cast<float>(i), WALKWAY + 1.15f, 1.2f},
+                     {0.16f, 0.3f, 0.16f});
             break;
         case 1:
             // Iron plates and spikes on the field face.
@@ -204,8 +214,10 @@ eng::GameObject* SiegeModels::BuildLandingCircle(eng::Transform* parent, float r
     Part("Inner", t, PrimitiveType::Cylinder, {0.25f, 0.04f, 0.04f, 1}, {0, 0.03f, 0},
          {d * 0.86f, 0.01f, d * 0.86f});
     // The fill grows from the centre to the ring's inner edge; the visuals scale it from 0 to 1.
+    // The fill's own origin is above the ring, so scaling it never sinks it below the ring.
     fill = &Group("Fill", t)->GetTransform();
-    Part("FillDisc", fill, PrimitiveType::Cylinder, FILL_RED, {0, 0.05f, 0}, {d * 0.86f, 0.01f, d * 0.86f});
+    fill->SetLocalPosition({0, 0.05f, 0});
+    Part("FillDisc", fill, PrimitiveType::Cylinder, FILL_RED, {0, 0, 0}, {d * 0.86f, 0.01f, d * 0.86f});
     return circle;
 }
 

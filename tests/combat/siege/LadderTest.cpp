@@ -12,6 +12,7 @@
 #include "engine/core/Prefabs.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/serial/json/ContentLoader.h"
 #include "tests/combat/siege/SiegeTestWorld.h"
 
 using siege_test::SiegeTestWorld;
@@ -170,4 +171,14 @@ TEST(DynamicLadder, AClimberWhoLeftAtTheTopIsNotTakenAlong) {
     world.Seconds(0.6);
     EXPECT_FALSE(climber->IsDead());
     EXPECT_FALSE(climber->IsComatosed());
+}
+
+TEST(DynamicLadderStatsConfig, TheShippedTimingLoadsCleanAndEveryPhaseTakesTime) {
+    eng::ContentReport report;
+    auto stats = eng::ContentLoader::Load<DynamicLadderStatsConfig>(
+        std::filesystem::path(WW_SOURCE_DIR) / "content" / "DynamicLadderStatsConfig.json", &report);
+    EXPECT_TRUE(report.Clean());
+    for (float seconds : {stats->LadderTime_Place_s, stats->LadderTime_Destroy_s, stats->LadderTime_Fall_s,
+                          stats->LadderTime_StayAfterFall_s})
+        EXPECT_GT(seconds, 0.0f);
 }

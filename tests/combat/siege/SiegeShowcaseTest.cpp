@@ -33,12 +33,15 @@ namespace {
 // A swordsman model with the passenger and pusher contracts, for the composition only.
 class ShowcaseSwordsman : public siege_test::SiegeTestEnemy {};
 
-eng::GameObject* Swordsman(eng::Transform* parent, const glm::vec3& position, const glm::vec3& euler) {
+eng::GameObject* Swordsman(eng::Transform* parent, const glm::vec3& position, const glm::vec3& euler,
+                           bool climbing = true) {
     eng::GameObject* root = eng::GameObject::Create("Swordsman", parent);
     root->GetTransform().SetLocalPosition(position);
     root->GetTransform().SetLocalEulerAngles(euler);
     eng::GameObject* model = EnemyModels::BuilderFor(EnemyType::SwordsMan)(&root->GetTransform());
-    model->GetComponent<eng::Animator>()->SetBool(eng::Animator::StringToHash("isClimbing"), true);
+    // An animator under a template still being built has not woken: the pushers are set once live.
+    if (climbing)
+        model->GetComponent<eng::Animator>()->SetBool(eng::Animator::StringToHash("isClimbing"), true);
     root->AddComponent<ShowcaseSwordsman>();
     return root;
 }
@@ -54,17 +57,19 @@ void Compose(eng::Container& container) {
     catalogue->_allEnemiesConfigCollect.push_back(swordsman);
     container.BindInstance(catalogue).AsSingle();
     eng::Prefabs::Register(SiegeTemplates::PUSHER, [](eng::Container&, eng::Transform* parent) {
-        eng::GameObject* pusher = Swordsman(parent, {0, 0, 0}, {0, 0, 0});
-        pusher->GetComponentInChildren<eng::Animator>()->SetBool(eng::Animator::StringToHash("isPushing"),
-                                                                 true);
-        return pusher;
+        return Swordsman(parent, {0, 0, 0}, {0, 0, 0}, false);
     });
     SiegeTemplates::Register();
 
     eng::GameObject* cameraObject = eng::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
-    cameraObject->GetTransform().SetPosition({-6.5f, 12.0f, 24.0f});
-    cameraObject->GetTransform().LookAt({-6.5f, 2.5f, 2.0f});
+    // From the field, or (WW_SIEGE_VIEW=wall) from behind the hero as the game sees it.
+    const char* view = std::getenv("WW_SIEGE_VIEW");
+    const bool fromWall = view != nullptr && std::string(view) == "wall";
+    cameraObject->GetTransform().SetPosition(fromWall ? glm::vec3(-6.5f, 11.0f, -8.0f)
+                                                      : glm::vec3(-6.5f, 17.0f, 27.0f));
+    cameraObject->GetTransform().LookAt(fromWall ? glm::vec3(-6.5f, 2.0f, 9.0f)
+                                                 : glm::vec3(-6.5f, 2.0f, 5.0f));
     auto* camera = cameraObject->AddComponent<eng::Camera>();
     camera->BackgroundColor = {0.5f, 0.66f, 0.85f, 1};
     camera->FieldOfView = 60.0f;
@@ -90,13 +95,13 @@ void Compose(eng::Container& container) {
 
     // A catapult at its work area throwing a swordsman: its arm is halfway up at the screenshot.
     auto* catapult = eng::Prefabs::Instantiate<EnemyCatapult>(SiegeTemplates::CATAPULT, container);
-    catapult->GetTransform().SetPosition({-1.5f, 0, 12.0f});
+    catapult->GetTransform().SetPosition({-3.5f, 0, 12.0f});
     catapult->GetTransform().SetEulerAngles({0, 180, 0});
     catapult->_config.BeforeThrowDuration = 0.8f;
     catapult->_config.ThrowDuration = 1.0f;
     catapult->Initialize(nullptr);
     catapult->DetectCatapultWorkArea();
-    eng::GameObject* passenger = Swordsman(nullptr, {-1.5f, 0, 14}, {0, 180, 0});
+    eng::GameObject* passenger = Swordsman(nullptr, {-3.5f, 0, 14}, {0, 180, 0});
     catapult->DetectEnemyIntersection(passenger->GetComponent<ShowcaseSwordsman>());
 
     // A barrel's landing circle on the walkway, more than half filled.
@@ -109,9 +114,15 @@ void Compose(eng::Container& container) {
 
     // The siege train rolling in, its two pushers behind.
     auto* train = eng::Prefabs::Instantiate<EnemyTrain>(SiegeTemplates::TRAIN, container);
-    train->GetTransform().SetPosition({-11.0f, 0, 15.0f});
+    train->GetTransform().SetPosition({-9.5f, 0, 13.0f});
     train->GetTransform().SetEulerAngles({0, 180, 0});
     train->Initialize(EnemyUnitStats{.MaxHealth = 200}, nullptr, nullptr);
+    // The level's pause holds the arm 90% into its swing (and the circle at 57%) for the screenshot,
+    // whatever the window's frame times.
+    eng::Tweens::DelayedCall(1.7f, [] { LevelPauseEvents::OnPauseEmited().Invoke(); });
+    for (eng::Animator* animator : train->GetGameObject().GetComponentsInChildren<eng::Animator>()) {
+        animator->SetBool(eng::Animator::StringToHash("isPushing"), true);
+    }
 }
 
 }  // namespace
@@ -119,7 +130,8 @@ void Compose(eng::Container& container) {
 // A developer composition, not a check: with WW_SIEGE_SHOWCASE set to a PNG path it opens a window of
 // WW_SIEGE_SCREEN (540x960 unless set; SDL's offscreen driver works) on the wall with its tower, the
 // raised barricade, ladders, a catapult mid-throw, a landing circle and the siege train, and writes a
-// screenshot there. WW_SIEGE_WALL_LEVEL=n shows the wall's improvements up to level n.
+// screenshot there. WW_SIEGE_WALL_LEVEL=n shows the wall's improvements up to level n; WW_SIEGE_VIEW=wall
+// looks from behind the hero.
 TEST(SiegeShowcase, TheWallAndItsSiege) {
     const char* path = std::getenv("WW_SIEGE_SHOWCASE");
     if (path == nullptr) GTEST_SKIP() << "set WW_SIEGE_SHOWCASE to a PNG path to draw the showcase";
@@ -134,7 +146,7 @@ TEST(SiegeShowcase, TheWallAndItsSiege) {
             options.ScreenHeight = std::atoi(text.substr(x + 1).c_str());
         }
     }
-    options.Screenshots.push_back({1.7, path});
+    options.Screenshots.push_back({2.6, path});
     eng::Application app(options);
     eng::RenderSystem::Install(app);
     eng::UiSystem::Install(app);
