@@ -223,10 +223,10 @@ TutorUIController* TutorUIController::Build(int sortingOrder, eng::Transform* pa
     controller->highlightPivot = eng::Ref<eng::Image>(pivot);
     controller->highlightShadow = eng::Ref<eng::Image>(shadow);
 
-    eng::Label* hint =
-        eng::UiFactory::CreateLabel("TutorHint", root, "", 64.0f, glm::vec4(1.0f), glm::vec2(940.0f, 360.0f));
+    eng::Label* hint = eng::UiFactory::CreateLabel("TutorHint", root, "", 60.0f, glm::vec4(1.0f),
+                                                   glm::vec2(1010.0f, 360.0f));
     eng::UiFactory::Place(hint->GetRectTransform(), {0.5f, 0.64f}, {0.5f, 0.64f}, {0.5f, 0.5f}, {0.0f, 0.0f},
-                          {940.0f, 360.0f});
+                          {1010.0f, 360.0f});
     hint->SetAlignment(eng::TextAnchor::MiddleCenter);
     hint->SetWrap(true);
     hint->SetFontStyle(eng::FontStyle::Bold);
