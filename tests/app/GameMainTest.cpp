@@ -8,6 +8,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
+#include "frame/save/FTUEProgressionSaveData.h"
+#include "frame/save/GameSaveDataHelper.h"
 #include "frame/scenes/CustomSceneController.h"
 #include "frame/scenes/SceneLoader.h"
 #include "frame/startup/ProjectContext.h"
@@ -45,6 +47,11 @@ protected:
             if (entry.Message.find(part) != std::string::npos) lines.push_back(entry.Message);
         }
         return lines;
+    }
+
+    // A returning player: the first launch, which goes straight into the first level, is behind them.
+    static void PastTheFirstLaunch() {
+        GameSaveDataHelper::Instance->FtueDataController().FtueProgressionSaveData()->IsFirstLaunch = false;
     }
 
     std::shared_ptr<ApplicationStateMachine> Machine() {
@@ -96,6 +103,7 @@ TEST_F(GameStart, OpenSceneNoneLogsTheErrorAndLeavesTheStateAlone) {
 
 TEST_F(GameStart, ASecondOpenSceneWhileLoadingStartsNoSecondLoad) {
     Boot();
+    PastTheFirstLaunch();
     RunUntilTheMainMenuLoadStarts();
     auto scenes = ProjectContext::Current().Resolve<CustomSceneController>();
     scenes->OpenScene(SceneType::GameScene);  // the main menu load from start-up is still running
