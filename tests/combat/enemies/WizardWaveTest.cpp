@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/enemies/EnemiesSceneContext.h"
 #include "combat/enemies/EnemyTemplates.h"
 #include "combat/enemies/bosses/Boss_Wizzard.h"
@@ -42,4 +44,28 @@ TEST(WizardWave, ABossAddingFourToATenUnitWaveFinishesAtTheFourteenthDeath) {
     EXPECT_EQ(world.Finished, 1);
     EXPECT_EQ(world.Controller->EnemiesInWaveDied(), 14);
     EnemiesSceneContext::Clear();
+}
+
+// A kind whose template was never registered (a train before the siege objects are in, say) is not
+// waited for: neither when the wave spawns it nor when a boss summons it.
+TEST(WizardWave, UnitsWhoseTemplateIsNotRegisteredAreNotCounted) {
+    WaveTestWorld world;
+    world.AddKind(EnemyType::Train, "NoSuchTemplate");
+    world.AddKind(EnemyType::LadderMan, "NoSuchTemplate");
+    // The first Train entry (the test unit) is found first: take it out.
+    auto& kinds = world.Catalogue->_allEnemiesConfigCollect;
+    kinds.erase(std::find_if(kinds.begin(), kinds.end(),
+                             [](const auto& k) { return k->_enemyType == EnemyType::Train; }));
+    world.Launch(WaveTestWorld::Wave({WaveTestWorld::Classic(EnemyType::SwordsMan, 2, 0.0f),
+                                      WaveTestWorld::Classic(EnemyType::Train, 1, 0.0f)}));
+    EXPECT_EQ(world.Controller->EnemiesInWave(), 5);
+    world.SkipHold();
+    world.Frame(30);
+    EXPECT_EQ(world.Controller->EnemiesInWave(), 2);
+    std::vector<EnemySpawnerWidget::DynamicEnemyCreateConfig> summoned(2);
+    for (auto& entry : summoned) entry.EnemyToSpawn = EnemyType::LadderMan;
+    world.Spawner->ForceAddDynamicEnemies(summoned);
+    EXPECT_EQ(world.Controller->EnemiesInWave(), 2);
+    world.KillAll();
+    EXPECT_EQ(world.Finished, 1);
 }
