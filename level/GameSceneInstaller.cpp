@@ -17,6 +17,7 @@
 #include "combat/experience/GameXP_ConfigsContainer.h"
 #include "combat/experience/GameXP_LevelProgressionController.h"
 #include "combat/experience/GameXP_LevelProgressionWidget.h"
+#include "combat/hero/PlayerController.h"
 #include "combat/heroes/HeroDataConfig.h"
 #include "combat/heroes/HeroDataConfigCollection.h"
 #include "combat/talents/TalentsXP_ConfigsContainer.h"
@@ -336,10 +337,10 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
         auto controller = levelOf();
         return controller ? controller->RuntimeCoins() : 0;
     };
-    hud.Counters->HealthSource = [levelOf] {
-        auto controller = levelOf();
-        const int health =
-            controller && controller->HeroConfig() ? controller->HeroConfig()->Default_HelathAmount : 0;
-        return std::pair<int, int>{health, health};
+    hud.Counters->HealthSource = [hero] {
+        auto* player = dynamic_cast<PlayerLevelHero*>(hero.get());
+        PlayerController* controller = player ? player->Hero() : nullptr;
+        return controller ? std::pair<int, int>{controller->Health_Current, controller->Health_Max}
+                          : std::pair<int, int>{0, 0};
     };
 }

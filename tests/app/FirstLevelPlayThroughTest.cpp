@@ -1,0 +1,145 @@
+// The first level of the shipped content played headless from the lobby's hand-over back to the main menu,
+// tapping only what its pop-ups ask for; a second run reads the save it wrote.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/GameMain.h"
+#include "combat/areas/GameAreaConfig.h"
+#include "combat/areas/GameAreaConfigContainer.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/save/GameAreaSaveData.h"
+#include "frame/save/GameAreaSaveDataByAreaIndex.h"
+#include "frame/save/GameSaveDataHelper.h"
+#include "frame/scenes/CustomSceneController.h"
+#include "frame/startup/ProjectContext.h"
+#include "level/GameSceneTransferingData.h"
+#include "level/cards/CardsSelectionPopUp.h"
+#include "level/popups/result/LevelWinPopUp.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class FirstLevel : public ::testing::Test {
+protected:
+    static eng::LaunchOptions Options(const TempFolder& data) {
+        eng::LaunchOptions options = eng::Application::HeadlessOptions();
+        options.DataDir = data.Path().string();
+        options.Seed = 7;
+        return options;
+    }
+
+    static bool RunUntilScene(eng::Application& app, int buildIndex, int limit) {
+        for (int frame = 0; frame < limit; ++frame) {
+            app.RunFrame();
+            if (eng::SceneManager::GetActiveScene().GetBuildIndex() == buildIndex &&
+                !eng::SceneManager::IsLoading())
+                return true;
+        }
+        return false;
+    }
+
+    // A press and release on the middle of `button`, as a finger would.
+    static void Tap(const BasicButton* button) {
+        auto* rect = dynamic_cast<eng::RectTransform*>(&button->GetGameObject().GetTransform());
+        const auto corners = rect->GetWorldCorners();
+        const glm::vec2 middle = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        eng::Canvas::ForceUpdateCanvases();
+        eng::Input::InjectPointerDown(0, middle);
+        eng::EventSystem::Instance().Process();
+        eng::Input::InjectPointerUp(0, middle);
+        eng::EventSystem::Instance().Process();
+        eng::Input::BeginFrame(0.0f);
+    }
+
+    static bool Shown(const eng::Component* component) {
+        return component && component->GetGameObject().ActiveInHierarchy();
+    }
+
+    // What the lobby hands over for the first area's next level.
+    static void HandOverFirstAreaNextLevel() {
+        auto record = ProjectContext::Current().Resolve<GameSceneTransferingData>();
+        auto area = ProjectContext::Current().Resolve<GameAreaConfigContainer>()->GetAreaConfig(0);
+        auto saved =
+            ProjectContext::Current().Resolve<GameSaveDataHelper>()->GetThisGameArea_SaveData_ByIndex(0);
+        record->AreaIndex = 0;
+        record->AreaLevelIndex = saved->AreaSaveData->NextLevelIndex;
+        record->ThisAreaConfig = area;
+        record->ThisAreaSaveData = saved->AreaSaveData;
+        record->CurrentLevelConfig =
+            area->AreaLevelsConfig.at(static_cast<std::size_t>(record->AreaLevelIndex));
+    }
+
+    int Count(const std::string& part) const {
+        int count = 0;
+        for (const auto& entry : capture.Entries())
+            if (entry.Message.find(part) != std::string::npos) ++count;
+        return count;
+    }
+
+    eng::LogCapture capture;
+    TempFolder data;
+};
+
+TEST_F(FirstLevel, IsPlayedFromTheHandOverToTheMenuAndTheNextRunOpensTheNextLevel) {
+    int taps = 0;
+    {
+        eng::Application app{Options(data)};
+        GameMain::Register(app);
+        app.Boot();
+        ASSERT_TRUE(RunUntilScene(app, 1, 1200));
+        HandOverFirstAreaNextLevel();
+        ProjectContext::Current().Resolve<CustomSceneController>()->OpenScene(SceneType::GameScene);
+        ASSERT_TRUE(RunUntilScene(app, 2, 600));
+        // Play: the hero shoots by itself; the cards pop-up gets its free card and continue, the win screen
+        // its home button. Five minutes of play at most.
+        bool backInMenu = false;
+        for (int frame = 0; frame < 60 * 300 && !backInMenu; ++frame) {
+            app.RunFrame();
+            if (auto* cards = eng::SceneManager::FindObjectOfType<CardsSelectionPopUp>(); Shown(cards)) {
+                if (!cards->IsFreeClaimed() && !cards->_availableCardsWidgets.empty() &&
+                    Shown(cards->_availableCardsWidgets.front()->_widgetButton.Get())) {
+                    Tap(cards->_availableCardsWidgets.front()->_widgetButton.Get());
+                    ++taps;
+                } else if (cards->IsFreeClaimed() && Shown(cards->_continueButton.Get())) {
+                    Tap(cards->_continueButton.Get());
+                    ++taps;
+                }
+            }
+            if (auto* win = eng::SceneManager::FindObjectOfType<LevelWinPopUp>();
+                Shown(win) && Shown(win->_homeButton.Get())) {
+                Tap(win->_homeButton.Get());
+                ++taps;
+            }
+            backInMenu = Count("Level-Success") > 0 &&
+                         eng::SceneManager::GetActiveScene().GetBuildIndex() == 1 &&
+                         !eng::SceneManager::IsLoading();
+        }
+        ASSERT_TRUE(backInMenu);
+    }
+    EXPECT_EQ(Count("Level-WaveComplete"), 5);
+    EXPECT_GE(Count("AbilityPopUp-Open"), 1);
+    EXPECT_EQ(Count("AbilityPopUp-Open"), Count("AbilityPopUp-ClaimSelected"));
+    EXPECT_EQ(Count("Level-Success"), 1);
+    EXPECT_EQ(Count("Level-LastChance-Open"), 0);
+    EXPECT_GE(Count("ADD INCOME FOR WAVE"), 5);
+    EXPECT_EQ(Count("LEVEL END -> GAME SAVED"), 1);
+    EXPECT_GE(taps, 2 * Count("AbilityPopUp-Open") + 1);
+
+    // The next run starts from the save it wrote: the area's next level is its second.
+    eng::Application app{Options(data)};
+    GameMain::Register(app);
+    app.Boot();
+    ASSERT_TRUE(RunUntilScene(app, 1, 1200));
+    auto saved = ProjectContext::Current().Resolve<GameSaveDataHelper>()->GetThisGameArea_SaveData_ByIndex(0);
+    EXPECT_EQ(saved->AreaSaveData->NextLevelIndex, 1);
+}
+
+}  // namespace
