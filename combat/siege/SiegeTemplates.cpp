@@ -172,10 +172,12 @@ eng::GameObject* SiegeTemplates::BuildLadder(eng::Container& container, eng::Tra
     ladder->_wallClimbPoint_Start = Point("ClimbStart", root, {0, 0, 0.35f});
     ladder->_wallClimbPoint_Finish = Point("ClimbExit", root, {0, 4.6f, -0.9f});
     ladder->_teleportOnWallPoint = Point("OnWall", root, {0, 4.1f, -2.3f});
-    eng::GameObject* enter = Child("ClimbStartArea", root, {0, 0.6f, 0.9f});
+    // The carrier waits where it dropped the ladder (the drop strip, a metre and more out from the foot):
+    // the climb area reaches it there.
+    eng::GameObject* enter = Child("ClimbStartArea", root, {0, 0.6f, 1.6f});
     enter->SetTag(TagConstantsContainer::TAG_LADDER_ENTER_AREA);
     auto* sphere = enter->AddComponent<eng::SphereCollider>();
-    sphere->SetRadius(0.8f);
+    sphere->SetRadius(1.2f);
     sphere->SetIsTrigger(true);
     ladder->_climbStartAreaCollider = sphere;
 

@@ -15,7 +15,7 @@ public:
     static constexpr float WALL_FACE_Z = 1.5f;
     static constexpr float CLIMB_SPOT_WIDTH = 3.2f;
     static constexpr int CLIMB_SPOTS = 8;
-    static constexpr float LADDER_DROP_Z = 4.4f;
+    static constexpr float LADDER_DROP_Z = 4.0f;
     static constexpr float BARRICADE_Z = 7.0f;
     static constexpr float BARRICADE_WIDTH = 27.0f;
     static constexpr float CATAPULT_WORK_Z = 13.0f;
