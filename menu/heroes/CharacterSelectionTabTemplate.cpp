@@ -21,7 +21,7 @@ using eng::UiFactory;
 namespace {
 
 constexpr float SLOT = 190.0f;
-constexpr glm::vec4 PANEL{0.12f, 0.14f, 0.22f, 0.9f};
+constexpr glm::vec4 PANEL{0.12f, 0.14f, 0.22f, 1.0f};
 
 eng::Image& Panel(const char* name, eng::Transform& parent, glm::vec2 anchorMin, glm::vec2 anchorMax) {
     eng::Image* panel = UiFactory::CreateImage(name, &parent, "RoundedRect", PANEL);

@@ -22,8 +22,8 @@ using eng::UiFactory;
 
 namespace {
 
-constexpr glm::vec4 ROW_ACTIVE{0.22f, 0.26f, 0.42f, 0.92f};
-constexpr glm::vec4 ROW_LOCKED{0.14f, 0.14f, 0.18f, 0.92f};
+constexpr glm::vec4 ROW_ACTIVE{0.22f, 0.26f, 0.42f, 1.0f};
+constexpr glm::vec4 ROW_LOCKED{0.14f, 0.14f, 0.18f, 1.0f};
 constexpr glm::vec4 LINE_BACK{0.08f, 0.09f, 0.13f, 1.0f};
 constexpr glm::vec4 LINE_FILL{0.98f, 0.78f, 0.25f, 1.0f};
 
@@ -176,6 +176,13 @@ TalentsTab& TalentsTabTemplate::Build(eng::Transform& parent) {
     tab->_tabObject = &root->GetGameObject();
     tab->_thisCanvas = canvas;
     eng::RectTransform* area = root;
+    // A solid backdrop on the tab's background canvas, under the rows' own backgrounds: the menu's scene
+    // and title stay out of the tree.
+    eng::Image* backdrop = UiFactory::CreateImage("Backdrop", area, "", {0.1f, 0.11f, 0.17f, 1.0f});
+    backdrop->GetRectTransform().Stretch();
+    auto* backdropCanvas = backdrop->GetGameObject().AddComponent<eng::Canvas>();
+    backdropCanvas->OverrideSorting = true;
+    tab->_backgroundCanvas = backdropCanvas;
     eng::RectTransform* viewport = UiFactory::CreateStretched("Viewport", area);
     UiFactory::Place(*viewport, {0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -130});
     eng::RectTransform* content = UiFactory::CreateRect("Content", viewport, {1080, 0});
