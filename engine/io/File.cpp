@@ -44,6 +44,8 @@ void WriteFd(int fd, const char* data, std::size_t size, const fs::path& path) {
 
 }  // namespace
 
+int (*File::FolderSync)(int folderFd) = &::fsync;
+
 bool File::Exists(const fs::path& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
@@ -107,7 +109,7 @@ void File::WriteAtomic(const fs::path& path, std::string_view bytes) {
         Log::Error("Cannot flush the folder " + dir.string() + ": " + std::strerror(errno));
         return;
     }
-    if (::fsync(dirFd) != 0)
+    if (FolderSync(dirFd) != 0)
         Log::Error("Cannot flush the folder " + dir.string() + ": " + std::strerror(errno));
     ::close(dirFd);
 }

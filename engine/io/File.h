@@ -27,6 +27,9 @@ public:
     /// Replaces the file so that a crash leaves either the old or the new contents: writes a temporary file
     /// beside it, flushes it to disk, then renames it over the target.
     static void WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+    /// The flush of a folder's entries after WriteAtomic's rename (fsync of the folder's descriptor:
+    /// 0, or -1 with errno set). A failure is logged, not thrown. Tests replace it to make it fail.
+    static int (*FolderSync)(int folderFd);
     /// Deletes the file; no-op when it does not exist.
     static void Delete(const std::filesystem::path& path);
     /// Moves (renames) a file; an existing target is replaced.

@@ -57,12 +57,14 @@ const NrbfObject& NrbfDocument::Root() const {
 }
 
 const NrbfObject& NrbfDocument::ById(std::int32_t id) const {
+    // An id is in one table or the other; the dense table may have grown past the ids it holds.
     if (id > 0 && id < static_cast<std::int32_t>(_denseIds.size())) {
         std::int32_t index = _denseIds[static_cast<std::size_t>(id)];
         if (index >= 0) {
             return _objects[static_cast<std::size_t>(index)];
         }
-    } else if (auto it = _sparseIds.find(id); it != _sparseIds.end()) {
+    }
+    if (auto it = _sparseIds.find(id); it != _sparseIds.end()) {
         return _objects[it->second];
     }
     throw NrbfError("reference to unknown object id " + std::to_string(id));
@@ -335,7 +337,10 @@ private:
         if (id > 0 && id < DENSE_ID_LIMIT) {
             auto& dense = _doc._denseIds;
             if (static_cast<std::size_t>(id) >= dense.size()) {
-                dense.resize(std::max<std::size_t>(static_cast<std::size_t>(id) + 1, dense.size() * 2), -1);
+                dense.resize(std::min<std::size_t>(
+                                 std::max<std::size_t>(static_cast<std::size_t>(id) + 1, dense.size() * 2),
+                                 DENSE_ID_LIMIT),
+                             -1);
             }
             fresh = dense[static_cast<std::size_t>(id)] < 0;
             if (fresh) {

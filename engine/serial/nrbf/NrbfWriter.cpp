@@ -84,7 +84,7 @@ std::int32_t NrbfWriter::ReferenceId(const void* object, bool& isNew) {
         i = (i + 1) & (_ids.size() - 1);
     }
     // A known object still uses up an id, as the platform's writer counts every lookup.
-    std::int32_t next = _nextId++;
+    std::int32_t next = TakeId();
     if (_ids[i].Object == nullptr) {
         _ids[i] = IdSlot{object, next};
         ++_idCount;

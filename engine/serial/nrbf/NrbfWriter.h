@@ -78,8 +78,12 @@ public:
     /// Appends a run of `count` null array elements in the shortest form (nothing for 0).
     void WriteNullRun(std::int32_t count);
 
+    /// Step between consecutive ids: 1, as the platform's writer counts. Hostile test files (ids a
+    /// reader's table could crowd into one bucket) are written with another step.
+    static inline std::int32_t IdStride = 1;
+
     /// A new id for an inline (value-type) record; ids rise by one per record, inline ones included.
-    std::int32_t NewId() { return _nextId++; }
+    std::int32_t NewId() { return TakeId(); }
     /// The id for a reference to `object`, as the platform's writer gives it: a new id (`isNew`)
     /// the first time; the same id again later, where a reference to a known object other than
     /// the one referred to just before still uses up an id.
@@ -88,7 +92,7 @@ public:
     std::int32_t FreshId() {
         _previous = nullptr;
         _previousId = _nextId;
-        return _nextId++;
+        return TakeId();
     }
     /// Queues `object` (with `id`) to be written after those queued before it.
     void Enqueue(WriteFn write, const void* object, std::int32_t id) {
@@ -102,6 +106,12 @@ public:
     void WriteClassHead(const ClassLayout& layout, std::int32_t id);
 
 private:
+    std::int32_t TakeId() {
+        const std::int32_t id = _nextId;
+        _nextId += IdStride;
+        return id;
+    }
+
     struct Pending {
         WriteFn Write;
         const void* Object;
