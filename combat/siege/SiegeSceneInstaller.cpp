@@ -25,6 +25,15 @@ eng::Transform* FindNamed(eng::Transform& root, const std::string& name) {
     return nullptr;
 }
 
+// Lives with the scene: once the scene (and its container) is gone, no enemy template may reach it.
+class SceneFactoriesScope : public eng::Component {
+protected:
+    void OnDestroy() override {
+        EnemyTemplates::AddProjectileThrower = nullptr;
+        EnemyTemplates::AddExplosionCharge = nullptr;
+    }
+};
+
 }  // namespace
 
 SiegeSceneInstaller::Installed SiegeSceneInstaller::Install(eng::Container& container) {
@@ -57,6 +66,8 @@ SiegeSceneInstaller::Installed SiegeSceneInstaller::Install(eng::Container& cont
         eng::MeshRenderer* barrel = bomb ? bomb->GetGameObject().GetComponent<eng::MeshRenderer>() : nullptr;
         return SiegeTemplates::AddExplosionCharge(enemy, *scene, barrel);
     };
+
+    eng::GameObject::Create("SiegeTemplatesScope")->AddComponent<SceneFactoriesScope>();
 
     installed.Wall = WallBuilder::Build(container);
     container.BindInstance(installed.Wall.Wall).AsSingle();

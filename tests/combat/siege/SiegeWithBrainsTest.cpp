@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "combat/enemies/EnemyConfigContainer.h"
+#include "combat/enemies/EnemyTypeConfig.h"
 #include "combat/siege/DynamicLadder.h"
 #include "combat/siege/DynamicLadderStatsConfig.h"
 #include "combat/siege/EnemyCatapult.h"
+#include "combat/siege/EnemyTrain.h"
+#include "combat/siege/ExplosionConfig.h"
+#include "combat/siege/SiegeSceneInstaller.h"
 #include "combat/siege/SiegeTemplates.h"
 #include "combat/siege/WallBuilder.h"
 #include "engine/core/SceneManager.h"
@@ -13,9 +18,14 @@ namespace {
 
 struct SiegeBrainWorld : brain_test::BrainTestWorld {
     SiegeBrainWorld() {
-        Container.BindInstance(std::make_shared<DynamicLadderStatsConfig>()).AsSingle();
-        SiegeTemplates::Register();
-        WallBuilder::Build(Container);
+        auto catalogue = std::make_shared<EnemyConfigContainer>();
+        auto swordsman = std::make_shared<EnemyTypeConfig>();
+        swordsman->_enemyType = EnemyType::SwordsMan;
+        swordsman->_enemyUnitStats = Stats();
+        catalogue->_allEnemiesConfigCollect.push_back(swordsman);
+        Container.BindInstance(catalogue).AsSingle();
+        // As the game scene does: content, templates, the enemy templates' charges and launchers, the wall.
+        SiegeSceneInstaller::Install(Container);
         WallTarget->SetPosition({-4.8f, 0.0f, 2.2f});  // a lane in front of a climbing spot
     }
 };
@@ -63,4 +73,41 @@ TEST(SiegeWithBrains, ACatapultDrivesToItsAreaAndThrowsAPasserByOntoTheWall) {
     const glm::vec3 at = passer->GetTransform().GetPosition();
     EXPECT_GT(at.y, 3.9f) << "landed on the wall";
     EXPECT_NEAR(at.x, world.Hero->GetTransform().GetPosition().x, 3.0f);
+}
+
+TEST(SiegeWithBrains, TheTrainDiesAtTheWallAndItsPushersClimbOn) {
+    SiegeBrainWorld world;
+    auto* train = eng::Prefabs::Instantiate<EnemyTrain>(SiegeTemplates::TRAIN, world.Container);
+    train->GetTransform().SetPosition({-4.8f, 0.0f, 16.0f});
+    train->GetTransform().SetEulerAngles({0, 180, 0});
+    train->Initialize(brain_test::BrainTestWorld::Stats(300, 1.5f), world.WallTarget,
+                      [&world](int xp) { world.Deaths.push_back(xp); });
+    eng::Ref<BasicEnemy> left = train->_swordsMan_1;
+    eng::Ref<BasicEnemy> right = train->_swordsMan_2;
+    ASSERT_TRUE(left);
+    ASSERT_TRUE(right);
+    EXPECT_FALSE(left->CanBeTarget()) << "pushers are out of reach while they push";
+    world.RunSeconds(20.0);
+    EXPECT_EQ(eng::SceneManager::FindObjectOfType<EnemyTrain>(), nullptr) << "gone at the wall";
+    EXPECT_EQ(world.Deaths.size(), 1u);
+    for (const auto& pusher : {left, right}) {
+        ASSERT_TRUE(pusher);
+        EXPECT_TRUE(pusher->CanBeTarget());
+        EXPECT_GT(pusher->GetTransform().GetPosition().y, 3.9f) << "released, they climbed on their own";
+    }
+}
+
+TEST(SiegeWithBrains, AnExploderAtTheWallBlastsOnceAndDiesOnce) {
+    SiegeBrainWorld world;
+    Enemy* exploder = world.SpawnEnemy(EnemyType::Exploder, {-4.8f, 0.0f, 10.0f});
+    ASSERT_NE(exploder->GetGameObject().GetComponent<ExplosionConfig>(), nullptr);
+    Enemy* neighbour =
+        world.SpawnEnemy(EnemyType::SwordsMan, {-4.8f, 0.0f, 11.0f}, brain_test::BrainTestWorld::Stats(1000));
+    eng::Ref<Enemy> ref(exploder);
+    world.RunSeconds(12.0);
+    EXPECT_FALSE(ref) << "it blew up";
+    EXPECT_EQ(world.Deaths.size(), 1u);
+    EXPECT_EQ(world.Logged("Enemy die multiple times"), 0);
+    EXPECT_EQ(world.Logged("[###] ========================================="), 1);
+    (void)neighbour;
 }
