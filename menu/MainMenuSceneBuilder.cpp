@@ -74,8 +74,8 @@ MainMenuSceneBuilder::Objects MainMenuSceneBuilder::Build(eng::Container& contai
     // The hero rides with the camera, standing on the field in front of the wall.
     if (eng::Transform* lift = objects.Environment->_cameraLift.Get()) {
         eng::GameObject* spot = eng::GameObject::Create("HeroSpot", lift);
-        spot->GetTransform().SetLocalPosition({3.2f, 0.0f, 15.5f});
-        spot->GetTransform().SetLocalEulerAngles({0.0f, 20.0f, 0.0f});
+        spot->GetTransform().SetLocalPosition({1.4f, 0.0f, 13.0f});
+        spot->GetTransform().SetLocalEulerAngles({0.0f, 28.0f, 0.0f});  // turned toward the camera
         objects.SkinsHandler = HeroSkinsBuilder::BuildMainMenuModel(&spot->GetTransform());
     }
 

@@ -87,6 +87,10 @@ BottomMenuPanel* BottomMenuPanelTemplate::Build(eng::RectTransform& parent) {
         UiFactory::CreateImage("BottomMenuPanel", &parent, "Gradient", {0.05f, 0.06f, 0.1f, 0.92f});
     UiFactory::Place(strip->GetRectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, HEIGHT});
     eng::RectTransform& bar = strip->GetRectTransform();
+    // Below the safe area (a home indicator's strip) the bar's colour goes on to the screen's edge.
+    eng::Image* underlay = UiFactory::CreateImage("Underlay", &bar, "", {0.05f, 0.06f, 0.1f, 0.92f});
+    UiFactory::Place(underlay->GetRectTransform(), {0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 400});
+    underlay->RaycastTarget = false;
     const float width = 1080.0f / 5.0f;
     eng::RectTransform* row = UiFactory::CreateRect("Buttons", &bar, {1080, HEIGHT});
     UiFactory::Place(*row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1080, HEIGHT});

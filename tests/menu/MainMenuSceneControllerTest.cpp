@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "combat/talents/TalentConfig.h"
+#include "combat/talents/TalentIconsConfig.h"
+#include "combat/talents/TalentsXP_ConfigsContainer.h"
+#include "combat/talents/TalentsXP_LevelConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/di/Container.h"
+#include "engine/serial/json/ContentLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
 #include "frame/save/AbilityInPocketData.h"
+#include "frame/save/CurrencyPrice.h"
 #include "frame/widgets/BasicButton.h"
 #include "level/GameSceneTransferingData.h"
 #include "level/popups/settings/GameSettingsPopUp.h"
@@ -26,6 +33,7 @@
 #include "menu/tabs/CommingSoonTab.h"
 #include "menu/tabs/GameStoreTab.h"
 #include "menu/tabs/PlainTabTemplate.h"
+#include "menu/talents/TalentsTab.h"
 #include "menu/topbar/CurrencyWidget.h"
 #include "menu/topbar/TopMenuPanel.h"
 #include "menu/topbar/TopMenuPanelTemplate.h"
@@ -145,4 +153,33 @@ TEST(MenuControllerSettings, TheSettingsOpenedBeforeTheLobbyShowsAnAreaListNoAbi
     top->_settingsButton->ThisButton()->Press();
     EXPECT_GT(ui.RunUntil([&] { return settings->GetGameObject().ActiveSelf(); }, 10), 0);
     EXPECT_EQ(settings->_abilitiesParent->ChildCount(), 0u);
+}
+
+TEST(MenuControllerTalents, TheTalentsBadgeFollowsTheCoinsNotOnlyTheTree) {
+    uitest::UiTestApp ui;
+    menutest::MenuSaveWorld world{{{{2}}}};
+    world.Save->RemoveCoins(world.Save->GetCoinsAmount());
+    auto ranks = eng::ContentLoader::Load<TalentsXP_ConfigsContainer>(
+        std::filesystem::path(WW_SOURCE_DIR) / "content" / "TalentsXP_ConfigsContainer.json");
+    const int firstPrice =
+        ranks->_availableXPLevelConfigs.at(0)->AvailableTalents.at(0)->PurchaseCost->CurrencyAmount;
+    eng::Canvas* tabs = eng::UiFactory::CreateCanvas("Tabs", 7);
+    TalentsTab* talents = TalentsTab::Build(tabs->GetRectTransform());
+    eng::Canvas* bars = eng::UiFactory::CreateCanvas("Bars", 20);
+    TopMenuPanel* top = TopMenuPanelTemplate::Build(bars->GetRectTransform());
+    top->_talentsConfig = ranks;
+    BottomMenuPanel* bottom = BottomMenuPanelTemplate::Build(bars->GetRectTransform());
+    auto controller = std::make_shared<MainMenuSceneController>(
+        bottom, top, nullptr, nullptr, world.Areas, ranks, std::make_shared<TalentIconsConfig>(), nullptr,
+        nullptr, nullptr, talents, nullptr, nullptr, nullptr);
+    controller->Initialize();
+    eng::GameObject& badge = bottom->TalentsButton()->indicator->GetGameObject();
+    ui.RunSeconds(0.6);
+    EXPECT_FALSE(badge.ActiveSelf()) << "nothing affordable";
+    world.Save->AddCoinsAmount(firstPrice);  // a level's income
+    ui.RunSeconds(0.6);
+    EXPECT_TRUE(badge.ActiveSelf()) << "the first talent is affordable now";
+    world.Save->RemoveCoins(1);  // spent on a hero or an item
+    ui.RunSeconds(0.6);
+    EXPECT_FALSE(badge.ActiveSelf());
 }
