@@ -31,9 +31,9 @@ HeroPreviewCard* Card(eng::Transform& parent) {
     card->_widgetButton = button;
     eng::Image* portrait =
         UiFactory::CreateImage("Portrait", &body->GetTransform(), "", glm::vec4(1.0f), {160, 160});
-    portrait->GetRectTransform().SetAnchoredPosition({0, 30});
+    portrait->GetRectTransform().SetAnchoredPosition({0, 35});
     card->_heroPreviewImage = portrait;
-    card->_heroNameLabel = &PopUpKit::Text("Name", body->GetTransform(), "", 32, {180, 50}, {0, -82});
+    card->_heroNameLabel = &PopUpKit::Text("Name", body->GetTransform(), "", 32, {180, 50}, {0, -80});
     eng::Image* locked =
         UiFactory::CreateImage("LockedOverlay", &body->GetTransform(), "RoundedRect", {0, 0, 0, 0.55f}, CARD);
     locked->Type = eng::ImageType::Sliced;
@@ -45,7 +45,8 @@ HeroPreviewCard* Card(eng::Transform& parent) {
     eng::Image* bottom =
         UiFactory::CreateImage("Price", &body->GetTransform(), "RoundedRect", PopUpKit::TEXT_DARK, {180, 56});
     bottom->Type = eng::ImageType::Sliced;
-    bottom->GetRectTransform().SetAnchoredPosition({0, -CARD.y * 0.5f + 6});
+    // The price hangs below the card, clear of the name.
+    bottom->GetRectTransform().SetAnchoredPosition({0, -CARD.y * 0.5f - 34});
     bottom->RaycastTarget = false;
     card->_bottomPartOrigin = &bottom->GetGameObject();
     eng::Image* currency =
@@ -139,7 +140,7 @@ HeroSelectionPopUp& HeroSelectionPopUpTemplate::Build(eng::Transform& parent,
     popUp->_selectedHeroPreview = preview;
 
     eng::RectTransform* cardsRoot = UiFactory::CreateRect("HeroCards", &panel, {960, CARD.y});
-    cardsRoot->SetAnchoredPosition({0, -380});
+    cardsRoot->SetAnchoredPosition({0, -360});
     auto* cards = cardsRoot->GetGameObject().AddComponent<HeroPreviewCardsArea>();
     cards->_previewParent = cardsRoot;
     cards->_heroPreviewCard = &Card;
