@@ -270,7 +270,8 @@ TEST(BrainsShowcase, TwoHundredUnitsOnTheField) {
                                    EnemyType::Robot_With_Axe, EnemyType::Archer};
         for (int i = 0; i < 200; ++i) {
             const float x = -12.0f + 1.2f * static_cast<float>(i % 20);
-            const float z = 4.0f + 1.6f * static_cast<float>(i / 20);
+            const int row = i / 20;
+            const float z = 4.0f + 1.6f * static_cast<float>(row);
             SpawnEnemy(container, kinds[i % 5], {x, 0, z}, Point(nullptr, {x, 0, 2.2f}));
         }
         eng::Tweens::DelayedCall(2.5f, [] {
