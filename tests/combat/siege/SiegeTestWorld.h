@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -119,7 +120,7 @@ public:
     }
 
     void Frames(int count = 1) { _app.RunFrames(count); }
-    void Seconds(double seconds) { _app.RunFrames(static_cast<long long>(seconds * 64.0 + 0.5)); }
+    void Seconds(double seconds) { _app.RunFrames(std::llround(seconds * 64.0)); }
     static void Pause() { LevelPauseEvents::OnPauseEmited().Invoke(); }
     static void Resume() { LevelPauseEvents::OnResumeEmited().Invoke(); }
 
