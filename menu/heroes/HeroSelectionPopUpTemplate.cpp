@@ -132,11 +132,13 @@ HeroSelectionPopUp& HeroSelectionPopUpTemplate::Build(eng::Transform& parent,
     preview->_purchaseButton_Active = &PriceButton("BuyActive", *previewRoot, {0.45f, 0.85f, 0.4f, 1.0f});
     preview->_purchaseButton_Passive = &PriceButton("BuyPassive", *previewRoot, {0.5f, 0.5f, 0.55f, 1.0f});
     eng::Image* info = UiFactory::CreateImage("InfoTable", previewRoot, "RoundedRect",
-                                              {0.1f, 0.1f, 0.16f, 1.0f}, {620, 130});
+                                              {0.1f, 0.1f, 0.16f, 1.0f}, {700, 130});
     info->GetRectTransform().SetAnchoredPosition({0, -200});
     preview->_infoTableSoon = &info->GetGameObject();
-    preview->_infoTableText =
-        &PopUpKit::Text("InfoText", info->GetTransform(), "", 50, {600, 120}, {0, 0}, PopUpKit::ACCENT);
+    eng::Label& infoText =
+        PopUpKit::Text("InfoText", info->GetTransform(), "", 50, {660, 110}, {0, 0}, PopUpKit::ACCENT);
+    infoText.SetAutoSize(true, 20, 50);  // a long area name shrinks onto one line
+    preview->_infoTableText = &infoText;
     popUp->_selectedHeroPreview = preview;
 
     eng::RectTransform* cardsRoot = UiFactory::CreateRect("HeroCards", &panel, {960, CARD.y});
