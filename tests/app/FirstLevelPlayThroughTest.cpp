@@ -5,8 +5,6 @@
 #include <string>
 
 #include "app/GameMain.h"
-#include "combat/areas/GameAreaConfig.h"
-#include "combat/areas/GameAreaConfigContainer.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
@@ -18,11 +16,11 @@
 #include "frame/save/GameAreaSaveData.h"
 #include "frame/save/GameAreaSaveDataByAreaIndex.h"
 #include "frame/save/GameSaveDataHelper.h"
-#include "frame/scenes/CustomSceneController.h"
 #include "frame/startup/ProjectContext.h"
 #include "level/GameSceneTransferingData.h"
 #include "level/cards/CardsSelectionPopUp.h"
 #include "level/popups/result/LevelWinPopUp.h"
+#include "menu/lobby/LobbyTab.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -63,20 +61,6 @@ protected:
         return component && component->GetGameObject().ActiveInHierarchy();
     }
 
-    // What the lobby hands over for the first area's next level.
-    static void HandOverFirstAreaNextLevel() {
-        auto record = ProjectContext::Current().Resolve<GameSceneTransferingData>();
-        auto area = ProjectContext::Current().Resolve<GameAreaConfigContainer>()->GetAreaConfig(0);
-        auto saved =
-            ProjectContext::Current().Resolve<GameSaveDataHelper>()->GetThisGameArea_SaveData_ByIndex(0);
-        record->AreaIndex = 0;
-        record->AreaLevelIndex = saved->AreaSaveData->NextLevelIndex;
-        record->ThisAreaConfig = area;
-        record->ThisAreaSaveData = saved->AreaSaveData;
-        record->CurrentLevelConfig =
-            area->AreaLevelsConfig.at(static_cast<std::size_t>(record->AreaLevelIndex));
-    }
-
     int Count(const std::string& part) const {
         int count = 0;
         for (const auto& entry : capture.Entries())
@@ -94,10 +78,12 @@ TEST_F(FirstLevel, IsPlayedFromTheHandOverToTheMenuAndTheNextRunOpensTheNextLeve
         eng::Application app{Options(data)};
         GameMain::Register(app);
         app.Boot();
+        // A first launch goes from the main menu straight into the lobby's level.
         ASSERT_TRUE(RunUntilScene(app, 1, 1200));
-        HandOverFirstAreaNextLevel();
-        ProjectContext::Current().Resolve<CustomSceneController>()->OpenScene(SceneType::GameScene);
-        ASSERT_TRUE(RunUntilScene(app, 2, 600));
+        ASSERT_TRUE(RunUntilScene(app, 2, 1200));
+        auto record = ProjectContext::Current().Resolve<GameSceneTransferingData>();
+        EXPECT_EQ(record->AreaIndex, 0);
+        EXPECT_EQ(record->AreaLevelIndex, 0);
         // Play: the hero shoots by itself; the cards pop-up gets its free card and continue, the win screen
         // its home button. Five minutes of play at most.
         bool backInMenu = false;
@@ -133,13 +119,18 @@ TEST_F(FirstLevel, IsPlayedFromTheHandOverToTheMenuAndTheNextRunOpensTheNextLeve
     EXPECT_EQ(Count("LEVEL END -> GAME SAVED"), 1);
     EXPECT_GE(taps, 2 * Count("AbilityPopUp-Open") + 1);
 
-    // The next run starts from the save it wrote: the area's next level is its second.
+    // The next run starts from the save it wrote: the lobby shows the area's second level and stays.
     eng::Application app{Options(data)};
     GameMain::Register(app);
     app.Boot();
     ASSERT_TRUE(RunUntilScene(app, 1, 1200));
+    for (int frame = 0; frame < 180; ++frame) app.RunFrame();
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().GetBuildIndex(), 1);
     auto saved = ProjectContext::Current().Resolve<GameSaveDataHelper>()->GetThisGameArea_SaveData_ByIndex(0);
     EXPECT_EQ(saved->AreaSaveData->NextLevelIndex, 1);
+    auto* lobby = eng::SceneManager::FindObjectOfType<LobbyTab>(true);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->CurrentAreaLevelIndex(), 1);
 }
 
 }  // namespace
