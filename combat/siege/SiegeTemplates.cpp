@@ -60,6 +60,26 @@ struct Staged {
     eng::GameObject* Root = nullptr;
 };
 
+// A one-off puff (dust, splinters) that the owner plays when it happens.
+eng::ParticleSystem* Puff(const std::string& name, eng::Transform* parent, const glm::vec4& colour,
+                          int count) {
+    eng::GameObject* object = eng::GameObject::Create(name, parent);
+    auto* particles = object->AddComponent<eng::ParticleSystem>();
+    particles->Duration = 0.3f;
+    particles->StartLifetime = 0.7f;
+    particles->StartSpeed = 3.0f;
+    particles->StartSize = 0.25f;
+    particles->StartSizeMax = 0.5f;
+    particles->StartColor = colour;
+    particles->RateOverTime = 0.0f;
+    particles->Burst = count;
+    particles->ConeAngle = 70.0f;
+    particles->Gravity = 3.0f;
+    return particles;
+}
+
+const glm::vec4 DUST{0.75f, 0.68f, 0.55f, 1.0f};
+
 eng::GameObject* BuildProjectile(eng::Transform* parent, PrijectileType type) {
     eng::GameObject* root = eng::GameObject::Create("Projectile", parent);
     if (type == PrijectileType::Barrel)
@@ -152,6 +172,8 @@ eng::GameObject* SiegeTemplates::BuildCatapult(eng::Container& /*container*/, en
     noseBox->SetSize({1.0f, 1.0f, 0.5f});
     noseBox->SetIsTrigger(true);
     catapult->_areaDetector = nose->AddComponent<CatapulWorkAreaDetector>();
+    catapult->_placeEnemyParticles = Puff("LoadDust", root, DUST, 12);
+    catapult->_launchEnemyParticles = Puff("LaunchSplinters", model.Bucket, {0.55f, 0.36f, 0.18f, 1.0f}, 16);
     catapult->_catapultLaunchSound = GameSoundsLibrary::GetClip("attack_general");
     catapult->_catapultSit = GameSoundsLibrary::GetClip("toggle_on");
     return staged.Finish();
@@ -217,6 +239,11 @@ eng::GameObject* SiegeTemplates::BuildLadder(eng::Container& container, eng::Tra
     mesh->SetEnabled(false);  // an area, not a look
     zone->_killAreaMesh = mesh;
     ladder->_killZone = zone;
+    // Dust where the ladder's top hits the field, upright in the fallen frame.
+    eng::ParticleSystem* dust = Puff("TouchDownDust", root, DUST, 24);
+    dust->GetTransform().SetLocalPosition(undo * glm::vec3(0, 0.2f, LADDER_LENGTH * 0.8f));
+    dust->GetTransform().SetLocalRotation(undo);
+    ladder->_touchDownParticles = dust;
     ladder->_placeLadderSound = GameSoundsLibrary::GetClip("toggle_on");
     ladder->_ladderTouchDownSound = GameSoundsLibrary::GetClip("hit_general");
     ladder->Construct(container);
