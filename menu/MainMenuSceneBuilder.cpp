@@ -112,12 +112,12 @@ MainMenuSceneBuilder::Objects MainMenuSceneBuilder::Build(eng::Container& contai
     objects.TopPanel->_talentsConfig = container.TryResolve<TalentsXP_ConfigsContainer>();
     objects.BottomPanel = BottomMenuPanelTemplate::Build(*barsSafe);
 
-    // The settings pop-up; leaving a level means nothing in the menu, so its home button is not shown.
+    // The settings pop-up; leaving a level means nothing in the menu, so its home button is not shown. Its
+    // shade covers the whole screen, notch included; the panel stays clear of it in the middle.
     eng::Canvas* popUps = UiFactory::CreateCanvas("MainMenuPopUps", POPUPS_CANVAS_ORDER);
     popUps->MatchWidthOrHeight = 0.0f;
-    eng::RectTransform* popUpsSafe = SafeAreaLayout::CreatePanel("SafeArea", &popUps->GetTransform());
     GameSettingsPopUpTemplate::Register();
-    if (eng::GameObject* settings = GameSettingsPopUpTemplate::Build(container, popUpsSafe)) {
+    if (eng::GameObject* settings = GameSettingsPopUpTemplate::Build(container, &popUps->GetTransform())) {
         objects.SettingsPopUp = settings->GetComponent<GameSettingsPopUp>();
         if (objects.SettingsPopUp && objects.SettingsPopUp->_homeButton)
             objects.SettingsPopUp->_homeButton->GetGameObject().SetActive(false);

@@ -80,11 +80,17 @@ void LobbyTab::LaunchAreaProgressinitialization(int thisAreaIndex, bool force) {
     const bool complete = save->IsGameAreaCurrentlyComplete(thisAreaIndex);
     _currentAreaIndex = thisAreaIndex;
     if (complete) level = 0;
+    // A damaged record (a negative next level) still hands over a level that exists.
+    const int entry = std::clamp(level, 0, static_cast<int>(config->AreaLevelsConfig.size()) - 1);
+    if (entry != level) {
+        CustomLogger::LogError("Area " + std::to_string(thisAreaIndex) + " save names level " +
+                               std::to_string(level) + ", which the area does not have: level " +
+                               std::to_string(entry) + " is played");
+        level = entry;
+    }
     _currentAreaLevelIndex = level;
     _currentDisplaying_GameArea_Config = config;
     _currentDisplaying_GameArea_SaveData = record;
-    // A record past the area's end (an older save) still hands over a level that exists.
-    const int entry = std::clamp(level, 0, static_cast<int>(config->AreaLevelsConfig.size()) - 1);
     _currentDisplaying_GameArea_LevelConfig = config->AreaLevelsConfig[static_cast<size_t>(entry)];
     LaunchMusicForArea();
     if (MainMenuEnvironmentController* environment = _environmentController.Get())

@@ -219,3 +219,15 @@ TEST_F(Lobby, BrowsingMovesTheCameraToTheAreasEnvironment) {
     ui.RunSeconds(0.3);
     EXPECT_EQ(lift->GetTransform().GetPosition().x, 0.0f);
 }
+
+TEST_F(Lobby, ARecordWithANegativeNextLevelStillHandsOverALevelThatExists) {
+    // A damaged save: nothing counts as completed and play starts the area's first level.
+    eng::LogCapture log;
+    Open({{{2, 2}}}, [](MenuSaveWorld& w) { w.Area(0)->NextLevelIndex = -3; });
+    EXPECT_EQ(WavesText(), "WAVE 0/4");
+    EXPECT_TRUE(Logged(log, "Area 0 save names level -3, which the area does not have: level 0 is played"));
+    Press(Content()._playButton);
+    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(transfer->AreaLevelIndex, 0);
+    EXPECT_EQ(transfer->CurrentLevelConfig, world->Areas->GameAreasConfig[0]->AreaLevelsConfig[0]);
+}
