@@ -9,6 +9,10 @@
 #include "combat/talents/TalentIconsConfig.h"
 #include "combat/talents/TalentsXP_ConfigsContainer.h"
 #include "combat/talents/TalentsXP_LevelConfig.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/di/Container.h"
@@ -17,6 +21,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFactory.h"
+#include "frame/audio/AudioManager.h"
+#include "frame/audio/GameSoundsConfig.h"
 #include "frame/save/AbilityInPocketData.h"
 #include "frame/save/CurrencyPrice.h"
 #include "frame/widgets/BasicButton.h"
@@ -182,4 +188,19 @@ TEST(MenuControllerTalents, TheTalentsBadgeFollowsTheCoinsNotOnlyTheTree) {
     world.Save->RemoveCoins(1);  // spent on a hero or an item
     ui.RunSeconds(0.6);
     EXPECT_FALSE(badge.ActiveSelf());
+}
+
+TEST_F(MenuController, PlayingFadesTheMenuMusicOut) {
+    eng::AudioSystem::SetBackend(std::make_unique<eng::NullAudioBackend>());
+    AudioManager* audio = AudioManager::CreateObject();
+    auto theme = std::make_shared<eng::AudioClip>("menu_theme", std::vector<std::int16_t>(441, 0));
+    lobby->_soundsConfig = std::make_shared<GameSoundsConfig>(
+        std::vector<MainMenuMusicToEnvironmentType>{{true, EnvironmentType::Forest, {theme}}}, nullptr,
+        std::vector<GameSoundTypeToResource>{});
+    ui.RunSeconds(1.0);
+    ASSERT_EQ(audio->GetMusicSource()->GetClip(), theme);
+    EXPECT_GT(audio->GetMusicSource()->GetVolume(), 0.1f);
+    lobby->TryToLaunchLevel();
+    ui.RunSeconds(AudioManager::MUSIC_FADE_DURATION + 0.1);
+    EXPECT_EQ(audio->GetMusicSource()->GetVolume(), 0.0f);
 }

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +14,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "frame/audio/AudioManager.h"
+#include "frame/audio/GameSoundsConfig.h"
 #include "frame/save/AbilityInPocketData.h"
 #include "frame/save/GameXP_SaveData.h"
 #include "frame/widgets/BasicButton.h"
@@ -230,4 +236,26 @@ TEST_F(Lobby, ARecordWithANegativeNextLevelStillHandsOverALevelThatExists) {
     EXPECT_EQ(launches, 1);
     EXPECT_EQ(transfer->AreaLevelIndex, 0);
     EXPECT_EQ(transfer->CurrentLevelConfig, world->Areas->GameAreasConfig[0]->AreaLevelsConfig[0]);
+}
+
+TEST_F(Lobby, EveryAreaShownPlaysItsEnvironmentsMenuMusic) {
+    eng::AudioSystem::SetBackend(std::make_unique<eng::NullAudioBackend>());
+    AudioManager* audio = AudioManager::CreateObject();
+    auto forest = std::make_shared<eng::AudioClip>("forest_theme", std::vector<std::int16_t>(441, 0));
+    auto winter = std::make_shared<eng::AudioClip>("winter_theme", std::vector<std::int16_t>(441, 0));
+    auto sounds = std::make_shared<GameSoundsConfig>(
+        std::vector<MainMenuMusicToEnvironmentType>{{true, EnvironmentType::Forest, {forest}},
+                                                    {true, EnvironmentType::Winter, {winter}}},
+        nullptr, std::vector<GameSoundTypeToResource>{});
+    Open({{{2}, false, EnvironmentType::Winter}, {{2}, false, EnvironmentType::Forest}});
+    lobby->_soundsConfig = sounds;
+    lobby->LaunchAreaProgressinitialization(1, true);
+    ui.RunSeconds(1.2);
+    EXPECT_EQ(audio->GetMusicSource()->GetClip(), forest);
+    // The running music fades out first, then the next area's plays.
+    Press(Content()._moveToPreviousAreaButton);
+    ui.RunSeconds(0.2);
+    EXPECT_EQ(audio->GetMusicSource()->GetClip(), forest);
+    ui.RunSeconds(1.0);
+    EXPECT_EQ(audio->GetMusicSource()->GetClip(), winter);
 }
