@@ -8,32 +8,18 @@
 #include <vector>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpritePainter.h"
 
 namespace {
 
 constexpr int SIZE = 96;
 
 // Colour of a pixel at (x, y) in [-1, 1] (y up), alpha 0 outside the icon.
-using Painter = std::function<glm::vec4(float x, float y)>;
+using Painter = eng::SpritePainter::Painter;
 
 void Paint(const char* name, const Painter& painter, int width = SIZE, int height = SIZE,
            glm::vec4 border = glm::vec4(0.0f)) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
-    for (int py = 0; py < height; ++py) {
-        for (int px = 0; px < width; ++px) {
-            glm::vec4 sum(0.0f);
-            for (int s = 0; s < 4; ++s) {
-                const float x = ((px + 0.25f + 0.5f * (s % 2)) / width) * 2.0f - 1.0f;
-                const float y = 1.0f - ((py + 0.25f + (s >= 2 ? 0.5f : 0.0f)) / height) * 2.0f;
-                sum += painter(x, y);
-            }
-            sum *= 0.25f;
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(py) * width + px) * 4];
-            for (int c = 0; c < 4; ++c)
-                p[c] = static_cast<std::uint8_t>(std::clamp(sum[c], 0.0f, 1.0f) * 255.0f);
-        }
-    }
-    eng::SpriteLibrary::Instance().Register(name, width, height, rgba, border);
+    eng::SpritePainter::Paint(name, width, height, painter, 2, border);
 }
 
 const glm::vec4 NONE(0.0f);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpritePainter.h"
 
 namespace {
 
@@ -16,26 +17,10 @@ constexpr const char* LAST_PAINTED = "LevelXP";  // painted last: its presence m
 constexpr float PI = 3.14159265f;
 
 // Colour of a pixel at (x, y) in [-1, 1], alpha 0 outside the icon.
-using Painter = std::function<glm::vec4(float x, float y)>;
+using Painter = eng::SpritePainter::Painter;
 
 void Paint(const char* name, const Painter& painter) {
-    std::vector<std::uint8_t> rgba(SIZE * SIZE * 4);
-    for (int py = 0; py < SIZE; ++py) {
-        for (int px = 0; px < SIZE; ++px) {
-            // Four samples a pixel keep the edges smooth.
-            glm::vec4 sum(0.0f);
-            for (int s = 0; s < 4; ++s) {
-                const float x = ((px + 0.25f + 0.5f * (s % 2)) / SIZE) * 2.0f - 1.0f;
-                const float y = 1.0f - ((py + 0.25f + (s >= 2 ? 0.5f : 0.0f)) / SIZE) * 2.0f;
-                sum += painter(x, y);
-            }
-            sum *= 0.25f;
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(py) * SIZE + px) * 4];
-            for (int c = 0; c < 4; ++c)
-                p[c] = static_cast<std::uint8_t>(std::clamp(sum[c], 0.0f, 1.0f) * 255.0f);
-        }
-    }
-    eng::SpriteLibrary::Instance().Register(name, SIZE, SIZE, rgba);
+    eng::SpritePainter::Paint(name, SIZE, SIZE, painter);
 }
 
 // Inside a five-pointed star of outer radius `outer`.

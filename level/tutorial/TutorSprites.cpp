@@ -8,31 +8,15 @@
 #include <vector>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpritePainter.h"
 
 namespace {
 
 // Colour of a pixel at (x, y) in [-1, 1] (y up).
-using Painter = std::function<glm::vec4(float x, float y)>;
+using Painter = eng::SpritePainter::Painter;
 
 void Paint(const char* name, int size, int samples, const Painter& painter) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
-    for (int py = 0; py < size; ++py) {
-        for (int px = 0; px < size; ++px) {
-            glm::vec4 sum(0.0f);
-            for (int sy = 0; sy < samples; ++sy) {
-                for (int sx = 0; sx < samples; ++sx) {
-                    const float x = ((px + (sx + 0.5f) / samples) / size) * 2.0f - 1.0f;
-                    const float y = 1.0f - ((py + (sy + 0.5f) / samples) / size) * 2.0f;
-                    sum += painter(x, y);
-                }
-            }
-            sum /= static_cast<float>(samples * samples);
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(py) * size + px) * 4];
-            for (int c = 0; c < 4; ++c)
-                p[c] = static_cast<std::uint8_t>(std::clamp(sum[c], 0.0f, 1.0f) * 255.0f);
-        }
-    }
-    eng::SpriteLibrary::Instance().Register(name, size, size, rgba);
+    eng::SpritePainter::Paint(name, size, size, painter, samples);
 }
 
 float Capsule(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius) {

@@ -8,32 +8,18 @@
 #include <vector>
 
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpritePainter.h"
 #include "level/popups/PopUpIcons.h"
 
 namespace {
 
 constexpr int SIZE = 128;
 
-using Painter = std::function<glm::vec4(float x, float y)>;
+using Painter = eng::SpritePainter::Painter;
 const glm::vec4 NONE(0.0f);
 
 void Paint(const char* name, const Painter& painter, int size = SIZE, glm::vec4 border = glm::vec4(0.0f)) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
-    for (int py = 0; py < size; ++py) {
-        for (int px = 0; px < size; ++px) {
-            glm::vec4 sum(0.0f);
-            for (int s = 0; s < 4; ++s) {
-                const float x = ((px + 0.25f + 0.5f * (s % 2)) / size) * 2.0f - 1.0f;
-                const float y = 1.0f - ((py + 0.25f + (s >= 2 ? 0.5f : 0.0f)) / size) * 2.0f;
-                sum += painter(x, y);
-            }
-            sum *= 0.25f;
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(py) * size + px) * 4];
-            for (int c = 0; c < 4; ++c)
-                p[c] = static_cast<std::uint8_t>(std::clamp(sum[c], 0.0f, 1.0f) * 255.0f);
-        }
-    }
-    eng::SpriteLibrary::Instance().Register(name, size, size, rgba, border);
+    eng::SpritePainter::Paint(name, size, size, painter, 2, border);
 }
 
 float Length(float x, float y) {
