@@ -35,42 +35,30 @@ void BottomMenuButton::KillLookTweens() {
 }
 
 void BottomMenuButton::MakeSelected(bool needAnimation) {
-    if (eng::Image* background = _backgroundImage.Get()) background->SetSprite(_activeBackground);
-    KillLookTweens();
-    eng::Transform* icon = _buttonIcon.Get();
-    eng::Transform* target = _iconActivePosition.Get();
-    eng::Label* label = _buttonLabel.Get();
-    if (needAnimation) {
-        if (icon && target)
-            eng::TransformTweens::Move(*icon, target->GetPosition(), ANIMATION_DURATION)
-                ->SetEase(eng::Ease::InOutBack);
-        if (label)
-            eng::TransformTweens::Scale(label->GetTransform(), 1.0f, LABEL_DURATION)
-                ->SetDelay(LABEL_DELAY)
-                .SetEase(eng::Ease::OutBack);
-    } else {
-        if (icon && target) icon->SetPosition(target->GetPosition());
-        if (label) label->GetTransform().SetLocalScale(glm::vec3(1.0f));
-    }
+    ShowLook(_activeBackground, _iconActivePosition.Get(), 1.0f, eng::Ease::OutBack, needAnimation);
 }
 
 void BottomMenuButton::MakeDeSelected(bool needAnimation) {
-    if (eng::Image* background = _backgroundImage.Get()) background->SetSprite(_passiveBackground);
+    ShowLook(_passiveBackground, _iconPassivePosition.Get(), 0.0f, eng::Ease::InBack, needAnimation);
+}
+
+void BottomMenuButton::ShowLook(const eng::Sprite* background, eng::Transform* target, float labelScale,
+                                eng::Ease labelEase, bool needAnimation) {
+    if (eng::Image* image = _backgroundImage.Get()) image->SetSprite(background);
     KillLookTweens();
     eng::Transform* icon = _buttonIcon.Get();
-    eng::Transform* target = _iconPassivePosition.Get();
     eng::Label* label = _buttonLabel.Get();
     if (needAnimation) {
         if (icon && target)
             eng::TransformTweens::Move(*icon, target->GetPosition(), ANIMATION_DURATION)
                 ->SetEase(eng::Ease::InOutBack);
         if (label)
-            eng::TransformTweens::Scale(label->GetTransform(), 0.0f, LABEL_DURATION)
+            eng::TransformTweens::Scale(label->GetTransform(), labelScale, LABEL_DURATION)
                 ->SetDelay(LABEL_DELAY)
-                .SetEase(eng::Ease::InBack);
+                .SetEase(labelEase);
     } else {
         if (icon && target) icon->SetPosition(target->GetPosition());
-        if (label) label->GetTransform().SetLocalScale(glm::vec3(0.0f));
+        if (label) label->GetTransform().SetLocalScale(glm::vec3(labelScale));
     }
 }
 

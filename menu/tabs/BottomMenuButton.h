@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Event.h"
+#include "engine/tween/Ease.h"
 #include "menu/tabs/BottomMenuButtonType.h"
 
 class BasicButton;
@@ -42,4 +43,7 @@ public:
 private:
     void RaiseClick();
     void KillLookTweens();
+    // The selected or plain look: its background, the icon at its place and the label at its scale.
+    void ShowLook(const eng::Sprite* background, eng::Transform* target, float labelScale,
+                  eng::Ease labelEase, bool needAnimation);
 };
