@@ -16,18 +16,6 @@ using namespace ModelParts;
 
 using ClipPtr = std::shared_ptr<AnimationClip>;
 
-ClipPtr Clip(const std::string& prefix, const std::string& name, float length, bool loop) {
-    return std::make_shared<AnimationClip>(prefix + "_" + name, length, loop);
-}
-
-// Every clip keys every bone at both ends so a state poses the whole model.
-void Rest(AnimationClip& clip, float time) {
-    for (const std::string* bone : {&HEAD, &ARM_L, &ARM_R, &LEG_L, &LEG_R})
-        clip.Key(*bone, ROT, time, {0, 0, 0}, KeyInterpolation::Smooth);
-    clip.Key(BODY, ROT, time, {0, 0, 0}, KeyInterpolation::Smooth);
-    clip.Key(BODY, POS, time, {0, 0, 0}, KeyInterpolation::Smooth);
-}
-
 ClipPtr Idle(const std::string& p) {
     ClipPtr c = Clip(p, "Idle", 1.6f, true);
     Rest(*c, 0.0f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 
 #include "engine/anim/AnimationClip.h"
@@ -36,6 +37,20 @@ inline eng::Transform* Bone(const std::string& name, eng::Transform* parent, con
     eng::GameObject* bone = eng::GameObject::Create(name, parent);
     bone->GetTransform().SetLocalPosition(position);
     return &bone->GetTransform();
+}
+
+/// A clip of a model's animator, named "<prefix>_<name>".
+inline std::shared_ptr<eng::AnimationClip> Clip(const std::string& prefix, const std::string& name,
+                                                float length, bool loop) {
+    return std::make_shared<eng::AnimationClip>(prefix + "_" + name, length, loop);
+}
+
+/// Keys every bone at rest at `time`: a clip keyed so at both ends poses the whole model.
+inline void Rest(eng::AnimationClip& clip, float time) {
+    for (const std::string* bone : {&HEAD, &ARM_L, &ARM_R, &LEG_L, &LEG_R})
+        clip.Key(*bone, ROT, time, {0, 0, 0}, eng::KeyInterpolation::Smooth);
+    clip.Key(BODY, ROT, time, {0, 0, 0}, eng::KeyInterpolation::Smooth);
+    clip.Key(BODY, POS, time, {0, 0, 0}, eng::KeyInterpolation::Smooth);
 }
 
 }  // namespace ModelParts
