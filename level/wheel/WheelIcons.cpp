@@ -164,6 +164,7 @@ glm::vec4 WheelIcons::SectorColor(int index) {
 }
 
 void WheelIcons::EnsureRegistered() {
+    if (eng::SpriteLibrary::Instance().Get("Scroll_Boots")) return;  // painted last: once per library
     PaintDisc();
     PaintPointer();
     PaintItem("Bow", {0.85f, 0.6f, 0.35f, 1.0f});

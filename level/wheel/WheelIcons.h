@@ -4,7 +4,7 @@
 
 // Sprites of the fortune wheel drawn in code into the sprite library: the six-sector disc
 // "FortuneWheelDisc", its "WheelPointer" and "WheelHub", and the prize icons the content names: items
-// "Item_<kind>" and scrolls "Scroll_<kind>". Registering again repaints them.
+// "Item_<kind>" and scrolls "Scroll_<kind>". Painted once per sprite library.
 class WheelIcons {
 public:
     static constexpr int SECTORS = 6;

@@ -268,6 +268,21 @@ TEST(GameSceneController, FailingTaskIsLoggedAndTheQueueGoesOn) {
     EXPECT_EQ(world.Log.back(), "Settings");
 }
 
+TEST(GameSceneController, FailingEndingHandsThePlayerBackToTheMenu) {
+    LevelWorld world({false});
+    GameSceneController& level = world.Start();
+    int left = 0;
+    level.OnLeaveToLobby.AddListener([&left] { ++left; });
+    world.Ending->ThrowOnWin = true;
+    eng::LogCapture log;
+    level.AddLevelWinTask();
+    EXPECT_EQ(log.Messages(eng::LogType::Exception).size(), 1u);
+    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(level.IsRunEnded());
+    level.AddLevelUpTask(0);  // the run is over all the same
+    EXPECT_EQ(world.Log.back(), "Win");
+}
+
 TEST(GameSceneController, LossAfterTheLastWaveHasNoWaveLoseIncome) {
     LevelWorld world({false});
     GameSceneController& level = world.Start();

@@ -151,6 +151,7 @@ public:
     explicit FakeEnding(Journal& journal) : _journal(journal) {}
     eng::Task<> HandleLevelWinTask(GameSceneController& level) override {
         _journal.push_back("Win");
+        if (ThrowOnWin) throw std::runtime_error("win screen missing");
         WaveAtEnd = level.CurrentWaveNumber();
         return Screen.GetTask();
     }
@@ -160,6 +161,7 @@ public:
         LoseIncomeAtEnd = level.CurrentWaveLoseIncome();
         return Screen.GetTask();
     }
+    bool ThrowOnWin = false;
     int WaveAtEnd = -1;
     std::shared_ptr<LevelIncomeResultData> LoseIncomeAtEnd;
     eng::TaskCompletionSource<> Screen;
