@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/siege/LandingCircleFill.h"
 #include "combat/siege/SiegeSounds.h"
 #include "combat/units/BasicAliveUnit.h"
 #include "combat/units/BasicEnemy.h"
@@ -26,17 +27,10 @@ void BarrelTouchDownArea::Initialize(float barrelFlyTime_Seconds, int damagePoin
 }
 
 void BarrelTouchDownArea::AnimateTouchDownArea(float barrelFlyTime_Seconds) {
-    if (eng::Transform* visuals = _visualsContainer.Get())
-        eng::TransformTweens::Scale(*visuals, 1.0f, SCALE_DURATION);
     // The fill is the clock of the blast: it is what a pause holds.
-    if (eng::Transform* fill = _fillCircle.Get()) {
-        _touchDownFillAnimation = eng::TransformTweens::Scale(*fill, 1.0f, barrelFlyTime_Seconds);
-    } else {
-        _touchDownFillAnimation = eng::Tweens::DelayedCall(barrelFlyTime_Seconds, [] {});
-        _touchDownFillAnimation->SetLink(
-            [self = eng::Ref<BarrelTouchDownArea>(this)] { return self.Get() != nullptr; });
-    }
-    _touchDownFillAnimation->SetEase(eng::Ease::Linear).OnComplete([this] { HandleBarrelTouchDownLogic(); });
+    _touchDownFillAnimation =
+        LandingCircleFill::Start(_visualsContainer.Get(), _fillCircle.Get(), barrelFlyTime_Seconds, *this);
+    _touchDownFillAnimation->OnComplete([this] { HandleBarrelTouchDownLogic(); });
 }
 
 void BarrelTouchDownArea::HandleBarrelTouchDownLogic() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "combat/siege/LandingCircleFill.h"
 #include "combat/siege/SiegeSounds.h"
 #include "combat/units/BasicAliveUnit.h"
 #include "combat/units/BasicEnemy.h"
@@ -31,16 +32,9 @@ void ExplosionArea::Initialize(float detonateDelay, int damagePoints, BasicEnemy
 void ExplosionArea::AnimateExplosionArea() {
     if (_isExploded || _delayedExplosionTween) return;  // one telegraph per area
     SiegeSounds::Play(_detonationStartSound);
-    if (eng::Transform* visuals = _visualsContainer.Get())
-        eng::TransformTweens::Scale(*visuals, 1.0f, SCALE_DURATION);
-    if (eng::Transform* fill = _fillCircle.Get()) {
-        _delayedExplosionTween = eng::TransformTweens::Scale(*fill, 1.0f, _detonateDelay);
-    } else {
-        _delayedExplosionTween = eng::Tweens::DelayedCall(_detonateDelay, [] {});
-        _delayedExplosionTween->SetLink(
-            [self = eng::Ref<ExplosionArea>(this)] { return self.Get() != nullptr; });
-    }
-    _delayedExplosionTween->SetEase(eng::Ease::Linear).OnComplete([this] { HandleBarrelTouchDownLogic(); });
+    _delayedExplosionTween =
+        LandingCircleFill::Start(_visualsContainer.Get(), _fillCircle.Get(), _detonateDelay, *this);
+    _delayedExplosionTween->OnComplete([this] { HandleBarrelTouchDownLogic(); });
 }
 
 void ExplosionArea::HandleBarrelTouchDownLogic() {

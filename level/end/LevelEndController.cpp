@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "combat/areas/AreaLevelConfig.h"
 #include "combat/experience/GameXP_LevelProgressionController.h"
@@ -180,12 +181,15 @@ bool LevelEndController::LaunchDataToSave() {
     return true;
 }
 
-eng::Task<> LevelEndController::LaunchLevelWinPopUp(LevelIncomeResultData income) {
-    LevelWinPopUpRoute route;
-    route.Initialize(_links.WinPopUp.Get());
-    if (!_links.WinPopUp) {
+// The win and the lose screens run alike: fill with the income, then home on their home button.
+template <typename TRoute, typename TPopUp>
+eng::Task<> LevelEndController::LaunchResultPopUp(TPopUp* popUp, LevelIncomeResultData income,
+                                                  const char* missingScreenError) {
+    TRoute route;
+    route.Initialize(popUp);
+    if (popUp == nullptr) {
         // Without its screen the level still goes home rather than staying paused for good.
-        CustomLogger::LogError("[###] NO WIN POP-UP, LEAVE TO LOBBY");
+        CustomLogger::LogError(missingScreenError);
         HandleTriggerLeaveToLobby();
         co_return;
     }
@@ -195,18 +199,14 @@ eng::Task<> LevelEndController::LaunchLevelWinPopUp(LevelIncomeResultData income
     co_await EventAwaitExtensions::WaitForEventAsync(route.CallbackResult);
 }
 
+eng::Task<> LevelEndController::LaunchLevelWinPopUp(LevelIncomeResultData income) {
+    return LaunchResultPopUp<LevelWinPopUpRoute>(_links.WinPopUp.Get(), std::move(income),
+                                                 "[###] NO WIN POP-UP, LEAVE TO LOBBY");
+}
+
 eng::Task<> LevelEndController::LaunchLevelLosePopUp(LevelIncomeResultData income) {
-    LevelLosePopUpRoute route;
-    route.Initialize(_links.LosePopUp.Get());
-    if (!_links.LosePopUp) {
-        CustomLogger::LogError("[###] NO LOSE POP-UP, LEAVE TO LOBBY");
-        HandleTriggerLeaveToLobby();
-        co_return;
-    }
-    route.StartRoute(income);
-    route.CallbackResult.RemoveAllListeners();
-    route.CallbackResult.AddListener(eng::Delegate<>([this] { HandleTriggerLeaveToLobby(); }));
-    co_await EventAwaitExtensions::WaitForEventAsync(route.CallbackResult);
+    return LaunchResultPopUp<LevelLosePopUpRoute>(_links.LosePopUp.Get(), std::move(income),
+                                                  "[###] NO LOSE POP-UP, LEAVE TO LOBBY");
 }
 
 void LevelEndController::HandleTriggerLeaveToLobby() {

@@ -60,6 +60,9 @@ public:
     bool LaunchDataToSave();
     eng::Task<> LaunchLevelWinPopUp(LevelIncomeResultData income);
     eng::Task<> LaunchLevelLosePopUp(LevelIncomeResultData income);
+    template <typename TRoute, typename TPopUp>
+    eng::Task<> LaunchResultPopUp(TPopUp* popUp, LevelIncomeResultData income,
+                                  const char* missingScreenError);
     void HandleTriggerLeaveToLobby();
 
     // True once an ending has started; a second one is refused.
