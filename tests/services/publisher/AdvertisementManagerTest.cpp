@@ -139,3 +139,37 @@ TEST_F(AdvertisementManagerTest, DataStoresTypedKeysInOrderAndOneRecordPerLevel)
 }
 
 }  // namespace
+
+// Asked before the SDK registered its services, every manager answers as a failed call, with an error
+// line, instead of reaching for a service that is not there.
+TEST_F(AdvertisementManagerTest, WithoutRegisteredServicesEveryCallAnswersAsFailed) {
+    eng::publisher::VorlandInternal::Reset();
+    eng::LogCapture log;
+    std::vector<std::string> answers;
+    VorlandSDK::Advertisement()->ShowRewardedVideo(
+        "revive", [&](bool ok) { answers.push_back(ok ? "video" : "no video"); });
+    VorlandSDK::Advertisement()->ShowInterstitial("pause",
+                                                  [&](bool ok) { answers.push_back(ok ? "ad" : "no ad"); });
+    EXPECT_FALSE(VorlandSDK::Advertisement()->IsRewardedVideoAvailable());
+    EXPECT_FALSE(VorlandSDK::Advertisement()->IsInterstitialAvailable());
+    VorlandSDK::Advertisement()->HideBanner();
+    VorlandSDK::Advertisement()->ShowTestSuite();
+    VorlandSDK::Advertisement()->SetInterstitialDelay(30);
+    VorlandSDK::Privacy()->ShowPrivacyForm([&] { answers.push_back("privacy closed"); });
+    EXPECT_FALSE(VorlandSDK::Privacy()->CountryHasPolicy());
+    VorlandSDK::CrossPromo()->ShowInterstitial([&] { answers.push_back("promo closed"); });
+    VorlandSDK::Analytics()->CustomEvent("level-start");
+    VorlandSDK::Analytics()->GetLevel(3).ProgressionStart();
+    EXPECT_EQ(answers, (std::vector<std::string>{"no video", "no ad", "privacy closed", "promo closed"}));
+    EXPECT_TRUE(log.Contains(eng::LogType::Error,
+                             "Publisher SDK: advertisement asked for before the SDK registered it"));
+    EXPECT_TRUE(
+        log.Contains(eng::LogType::Error, "Publisher SDK: analytics asked for before the SDK registered it"));
+    // A banner asked for now waits for the service and goes up once it is registered and ready.
+    VorlandSDK::Advertisement()->ShowBanner(nullptr);
+    app->RunFrames(2);
+    eng::publisher::VorlandInternal::Current().Advertisement = ads;
+    ads->Ready = true;
+    app->RunFrames(2);
+    EXPECT_EQ(ads->Asked, (std::vector<std::string>{"ShowBanner"}));
+}
