@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyMasterBrain.h"
 #include "combat/enemies/EnemyTemplates.h"
@@ -140,8 +141,10 @@ struct Wave {
 void BM_WaveOf200Enemies(benchmark::State& state) {
     Wave wave;
     wave.App.RunFrames(30);  // paths found, climbs under way
-    for (auto _ : state) wave.App.RunFrame();
+    FrameTimes frames;
+    for (auto _ : state) frames.Time([&] { wave.App.RunFrame(); });
     state.SetItemsProcessed(state.iterations() * (RUNNERS + CLIMBERS));
+    frames.Report(state);
 }
 // Ten seconds of the wave: the climbers reach the walkway and fight there, the runners close in.
 BENCHMARK(BM_WaveOf200Enemies)->Unit(benchmark::kMicrosecond)->Iterations(600);

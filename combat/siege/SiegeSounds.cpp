@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "frame/audio/AudioManager.h"
 
@@ -26,7 +27,12 @@ void SiegeSounds::Stop(const eng::AudioClipPtr& clip) {
 
 void SiegeSounds::PlayRandom(const std::vector<eng::AudioClipPtr>& clips) {
     if (clips.empty()) return;
-    std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, clips.size() - 1);
-    Play(clips[pick(generator)]);
+    Play(clips[RandomIndex(clips.size())]);
+}
+
+std::size_t SiegeSounds::RandomIndex(std::size_t count) {
+    if (count == 0) return 0;
+    // Follows the engine's seed, so a seeded run draws the same sounds.
+    static eng::SeededGenerator generator;
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(generator.Get());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -12,4 +13,6 @@ public:
     static void Play(const eng::AudioClipPtr& clip);
     static void Stop(const eng::AudioClipPtr& clip);
     static void PlayRandom(const std::vector<eng::AudioClipPtr>& clips);
+    /// The index PlayRandom picks among `count` clips (0 when there are none).
+    static std::size_t RandomIndex(std::size_t count);
 };

@@ -10,6 +10,7 @@
 #include "combat/enemies/bosses/BossActionHandler_Summon_Wizzard.h"
 #include "combat/enemies/bosses/Boss_Wizzard.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "frame/logging/CustomLogger.h"
 
 BasicEnemy* EnemyBossBrain_Wizzard::Owner() const {
@@ -63,8 +64,10 @@ void EnemyBossBrain_Wizzard::SummonEnemiesLogic() {
 }
 
 WizzardBatchSpawnPositionType EnemyBossBrain_Wizzard::GetRandomSoawnType() {
-    std::mt19937 generator(std::random_device{}());
-    return static_cast<WizzardBatchSpawnPositionType>(std::uniform_int_distribution<int>(0, 3)(generator));
+    // Follows the engine's seed, so a seeded run summons at the same places.
+    static eng::SeededGenerator generator;
+    return static_cast<WizzardBatchSpawnPositionType>(
+        std::uniform_int_distribution<int>(0, 3)(generator.Get()));
 }
 
 EnemyBossBrain_Wizzard::SpawnBatch EnemyBossBrain_Wizzard::CreateEnemiesBatch() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "BrainTestWorld.h"
 #include "combat/enemies/EnemyConfigContainer.h"
@@ -19,6 +21,7 @@
 #include "combat/enemies/bosses/EnemyBossBrain_Wizzard.h"
 #include "combat/enemies/bosses/GiantHitAreaWidget.h"
 #include "combat/units/LevelPauseEvents.h"
+#include "engine/core/Random.h"
 #include "engine/serial/json/ContentLoader.h"
 
 using brain_test::BrainTestWorld;
@@ -326,4 +329,19 @@ TEST(BossBrains, ASummonThatKillsTheWizardEndsItsCycle) {
     EXPECT_TRUE(world.wizard->IsDead());
     EXPECT_EQ(world.Deaths.size(), 1u);
     EXPECT_NE(world.brain->CurrentHandler(), world.brain->_recoverHandler.Get());
+}
+
+// The wizard's summon places follow the engine's seed: a reseeded run repeats them, another seed does not.
+TEST(BossBrains, TheWizardsSummonPlacesFollowTheEnginesSeed) {
+    auto draws = [](std::uint32_t seed) {
+        eng::Random::InitState(seed);
+        std::vector<int> types;
+        for (int i = 0; i < 32; ++i)
+            types.push_back(static_cast<int>(EnemyBossBrain_Wizzard::GetRandomSoawnType()));
+        return types;
+    };
+    const std::vector<int> first = draws(41);
+    EXPECT_EQ(first, draws(41));
+    EXPECT_NE(first, draws(42));
+    EXPECT_EQ(std::set<int>(first.begin(), first.end()).size(), 4u);  // every place is drawn
 }
