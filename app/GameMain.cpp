@@ -29,6 +29,7 @@
 #include "frame/uikit/TemplateObjectsBuilder.h"
 #include "frame/widgets/CoinsAnimator.h"
 #include "level/GameSceneInstaller.h"
+#include "level/GameSceneTransferingData.h"
 #include "level/hero/WallHeroBuilder.h"
 #include "level/hero/WallTopBuilder.h"
 #include "level/popups/preview/PopUpPreview.h"
@@ -83,6 +84,13 @@ void OpenGameSceneOnceTheMenuIsUp() {
         if (StartInCharacterDemo()) {
             eng::SceneManager::LoadSceneAsync(CharacterDemoBuilder::SCENE_INDEX);
         } else if (auto controller = ProjectContext::Current().TryResolve<CustomSceneController>()) {
+            // Back from a first launch's own first level the hand-over still names that level: left as it
+            // is, the level would be played again (and counted as the next one won). Play the save's next.
+            if (auto record = ProjectContext::Current().TryResolve<GameSceneTransferingData>()) {
+                record->ThisAreaConfig = nullptr;
+                record->ThisAreaSaveData = nullptr;
+                record->CurrentLevelConfig = nullptr;
+            }
             controller->OpenScene(SceneType::GameScene);
         }
     });

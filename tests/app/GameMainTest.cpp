@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "frame/save/FTUEProgressionSaveData.h"
+#include "frame/save/GameAreaSaveData.h"
+#include "frame/save/GameAreaSaveDataByAreaIndex.h"
 #include "frame/save/GameSaveDataHelper.h"
 #include "frame/scenes/CustomSceneController.h"
 #include "frame/scenes/SceneLoader.h"
@@ -139,4 +142,45 @@ TEST_F(GameStart, TheTransferRecordKeepsItsValuesAcrossSceneChanges) {
     EXPECT_EQ(record->AreaIndex, 1);
     EXPECT_EQ(record->AreaLevelIndex, 2);
     EXPECT_EQ(record->ThisAreaConfig, area);
+}
+
+// The developer start (WW_START_SCENE=2) opens the game scene once the main menu is up, also when a first
+// launch went into its first level by itself: back from that level it plays the save's next level, not the
+// level the hand-over still names.
+TEST_F(GameStart, TheDeveloperStartBackFromALevelPlaysTheSavesNextLevel) {
+    ::setenv("WW_START_SCENE", "2", 1);
+    struct Unset {
+        ~Unset() { ::unsetenv("WW_START_SCENE"); }
+    } unset;
+    Boot();
+    auto inGameScene = [&] {
+        for (int frame = 0; frame < 1200; ++frame) {
+            app.RunFrame();
+            if (eng::SceneManager::GetActiveScene().GetBuildIndex() == 2 && !eng::SceneManager::IsLoading())
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(inGameScene());
+    // The level just played, as the hand-over holds it when its end leads back to the menu.
+    auto record = ProjectContext::Current().Resolve<GameSceneTransferingData>();
+    ASSERT_TRUE(record->ThisAreaConfig);
+    ASSERT_GT(record->ThisAreaConfig->AreaLevelsConfig.size(), 3u);
+    record->AreaIndex = 0;
+    record->AreaLevelIndex = 3;
+    record->CurrentLevelConfig = record->ThisAreaConfig->AreaLevelsConfig[3];
+    const std::size_t opened = Matching("GAME SCENE OPENED WITHOUT THE LOBBY").size();
+
+    ProjectContext::Current().Resolve<CustomSceneController>()->OpenScene(SceneType::MainMenu);
+    for (int frame = 0; frame < 600 && eng::SceneManager::GetActiveScene().GetBuildIndex() != 1; ++frame)
+        app.RunFrame();
+    ASSERT_TRUE(inGameScene());
+
+    const int next =
+        GameSaveDataHelper::Instance->GetThisGameArea_SaveData_ByIndex(0)->AreaSaveData->NextLevelIndex;
+    EXPECT_NE(next, 3);
+    EXPECT_EQ(record->AreaLevelIndex, next);
+    EXPECT_EQ(record->CurrentLevelConfig,
+              record->ThisAreaConfig->AreaLevelsConfig[static_cast<std::size_t>(next)]);
+    EXPECT_EQ(Matching("GAME SCENE OPENED WITHOUT THE LOBBY").size(), opened + 1);
 }
