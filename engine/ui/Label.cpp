@@ -13,6 +13,13 @@
 
 namespace eng {
 
+namespace {
+
+// Raster scales per unit of on-screen scale.
+constexpr float SCALE_STEPS = 16.0f;
+
+}  // namespace
+
 void Label::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
@@ -84,7 +91,10 @@ float Label::PixelScale() {
     const Canvas* canvas = _canvas.Get();
     if (!canvas || canvas->RenderMode != CanvasRenderMode::ScreenSpaceOverlay) return 1.0f;
     const float scale = _worldScale > 0.0f ? _worldScale : std::abs(GetTransform().GetLossyScale().y);
-    return std::clamp(scale, 0.25f, 4.0f);
+    // In steps of 1/16 (rounded up, past float noise): a label growing in under a tween would otherwise
+    // rasterise its glyphs at every pixel size it passes and fill the shared atlas.
+    const float stepped = std::ceil(scale * SCALE_STEPS - 0.01f) / SCALE_STEPS;
+    return std::clamp(stepped, 0.25f, 4.0f);
 }
 
 const TextLayoutResult& Label::Layout() {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/UiBatch.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -187,4 +191,33 @@ TEST(ImageTextureRect, TheShownPartRepeatsTheSpriteAtWholeUnits) {
         std::sort(lefts.begin(), lefts.end());
         EXPECT_EQ(lefts, c.cutsX) << c.uvRect.x << "," << c.uvRect.z;
     }
+}
+
+// A large title growing in under a pop-up's tween rasterises its glyphs at a few sizes, not at every pixel
+// size it passes: the shared atlas keeps room for the text shown after it.
+TEST(Labels, AGrowingLabelRasterisesItsGlyphsAtAFewSizes) {
+    uitest::UiTestApp ui;
+    eng::Canvas* canvas = eng::UiFactory::CreateCanvas("Canvas", 0);
+    const std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    eng::Label* label = eng::UiFactory::CreateLabel("Title", &canvas->GetTransform(), text, 90.0f,
+                                                    glm::vec4(1.0f), {8000, 200});
+    label->SetWrap(false);
+    eng::Canvas::ForceUpdateCanvases();
+    eng::TextureAtlas& atlas = eng::SpriteLibrary::Instance().Atlas();
+    const std::uint64_t before = atlas.Version();
+    eng::UiBatch batch;
+    for (int step = 0; step <= 300; ++step) {
+        const float scale = 0.25f + 0.75f * static_cast<float>(step) / 300.0f;
+        label->GetTransform().SetLocalScale(glm::vec3(scale));
+        label->Populate(batch, 1.0f);
+        batch.Clear();
+    }
+    // One atlas write per glyph and raster size: at most the sixteenth steps between a quarter and one.
+    const std::uint64_t writes = atlas.Version() - before;
+    EXPECT_GT(writes, 0u);
+    EXPECT_LE(writes, text.size() * 13);
+    // At rest the glyphs are drawn, none dropped for want of room.
+    label->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    label->Populate(batch, 1.0f);
+    EXPECT_EQ(batch.Vertices().size(), text.size() * 4);
 }
