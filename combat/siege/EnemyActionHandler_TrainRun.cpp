@@ -23,6 +23,9 @@ void EnemyActionHandler_TrainRun::EnableNavmeshAgentLogic() {
     eng::NavMeshAgent* agent = _agentComponent.Get();
     if (agent == nullptr) return;
     agent->SetEnabled(true);
+    // An agent enabled before the spawner moved the train to its spawn point missed the mesh there and
+    // stays off it: the train would never leave and its wave never end. Place it where it now stands.
+    if (!agent->IsOnNavMesh()) agent->Warp(agent->GetTransform().GetPosition());
     if (agent->IsOnNavMesh()) agent->SetIsStopped(false);
 }
 

@@ -14,6 +14,9 @@
 #include "combat/waves/IWavesProgressorWidget.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "frame/logging/TagConstantsContainer.h"
 #include "tests/combat/siege/SiegeTestWorld.h"
@@ -171,4 +174,24 @@ TEST(EnemyTrain, RefusesTheElectricPushAndItsSpinHoldsWithThePause) {
     SiegeTestWorld::Resume();
     world.Seconds(0.25);
     EXPECT_NE(roller->GetLocalRotation(), spun);
+}
+
+// The spawner moves a copy to its spawn point after the copy's agent woke at the template's place: a train
+// whose agent missed the mesh there still finds it at the spawn point and sets off for the wall.
+TEST(EnemyTrain, LeavesASpawnPointThatItsAgentWasNotEnabledAt) {
+    TrainWorld world;
+    eng::GameObject* ground = eng::GameObject::Create("Ground");
+    ground->GetTransform().SetPosition({0, -0.05f, 30});
+    auto* source = ground->AddComponent<eng::NavMeshSource>();
+    source->Size = {40, 0.1f, 30};  // from z 15 on: the template's place at the origin is off it
+    source->Walkable = true;
+    eng::GameObject::Create("Navigation")->AddComponent<eng::NavMeshSurface>()->BuildNavMesh();
+    world.WallPoint->SetPosition({0, 0, 16});
+    world.Catalogue->TryToGetEnemyConfig(EnemyType::Train)->_enemyUnitStats.MoveSpeed = 3;
+    EnemyTrain* train = world.Train({0, 0, 40});
+    auto* agent = train->GetComponent<eng::NavMeshAgent>();
+    ASSERT_NE(agent, nullptr);
+    world.Frames(60);
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    EXPECT_LT(train->GetTransform().GetPosition().z, 39.0f);
 }
