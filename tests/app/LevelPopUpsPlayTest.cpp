@@ -40,24 +40,27 @@ const std::vector<Tap> TAPS = {
     {7.5, 113, 470, "cards: the first card, free"},
     {8.5, 270, 470, "cards: the second card, for a video"},
     {12.0, 348, 305, "the video's close button"},
-    {13.0, 270, 240, "cards: continue"},
-    {14.5, 87, 554, "developer: wheel"},
-    {16.0, 270, 160, "wheel: spin"},
-    {21.0, 385, 160, "wheel: respin for a video"},
+    {13.5, 348, 305, "the video's close button, once more for a slow window"},
+    {14.5, 270, 240, "cards: continue"},
+    {16.0, 87, 554, "developer: wheel"},
+    {17.5, 270, 160, "wheel: spin"},
+    {22.5, 385, 160, "wheel: respin for a video"},
     {26.0, 348, 305, "the video's close button"},
-    {33.0, 155, 160, "wheel: claim"},
-    {37.0, 87, 646, "developer: lose"},
-    {39.0, 270, 316, "last chance: revive for a video"},
-    {44.0, 348, 255, "the video's close button"},
-    {46.0, 87, 600, "developer: win"},
+    {27.5, 348, 305, "the video's close button, once more"},
+    {35.0, 155, 160, "wheel: claim"},
+    {39.0, 87, 646, "developer: lose"},
+    {41.0, 270, 316, "last chance: revive for a video"},
+    {44.5, 348, 255, "the video's close button"},
+    {46.0, 348, 255, "the video's close button, once more"},
+    {48.0, 87, 600, "developer: win"},
 };
-constexpr double SECONDS = 51.0;
+constexpr double SECONDS = 53.0;
 
 // Moments worth a picture, with the file name each gets.
 const std::vector<std::pair<double, const char*>> SHOTS = {
-    {3.5, "popup_settings"},     {7.2, "popup_cards"},      {12.7, "popup_cards_claimed"},
-    {15.7, "popup_wheel"},       {20.5, "popup_wheel_won"}, {32.5, "popup_wheel_respun"},
-    {38.5, "popup_last_chance"}, {50.5, "popup_win"},
+    {3.5, "popup_settings"},     {7.2, "popup_cards"},      {14.2, "popup_cards_claimed"},
+    {17.2, "popup_wheel"},       {22.2, "popup_wheel_won"}, {34.5, "popup_wheel_respun"},
+    {40.5, "popup_last_chance"}, {52.5, "popup_win"},
 };
 
 std::string Script(int scale) {
