@@ -164,9 +164,10 @@ glm::vec4 WheelIcons::SectorColor(int index) {
 }
 
 void WheelIcons::EnsureRegistered() {
-    if (eng::SpriteLibrary::Instance().Get("Scroll_Boots")) return;  // painted last: once per library
+    // Once per library, keyed on a sprite only the wheel paints (painted last): the menu paints scrolls of
+    // the same names, and keying on one of them left the disc, pointer and hub unpainted.
+    if (eng::SpriteLibrary::Instance().Get("WheelHub")) return;
     PaintDisc();
-    PaintPointer();
     PaintItem("Bow", {0.85f, 0.6f, 0.35f, 1.0f});
     PaintItem("Staff", {0.6f, 0.45f, 0.95f, 1.0f});
     PaintItem("Armour", {0.75f, 0.78f, 0.85f, 1.0f});
@@ -176,4 +177,5 @@ void WheelIcons::EnsureRegistered() {
     PaintScroll("Armour", {0.25f, 0.5f, 0.9f, 1.0f});
     PaintScroll("Amulet", {0.95f, 0.7f, 0.15f, 1.0f});
     PaintScroll("Boots", {0.3f, 0.75f, 0.35f, 1.0f});
+    PaintPointer();  // the pointer, then the hub
 }
