@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/InstanceBatches.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteLibrary.h"
@@ -19,20 +20,25 @@ namespace eng {
 
 namespace {
 
+// Per instance: the world matrix (locations 2-5), the normal matrix (6-8) and the emission (9), so one
+// call draws every instance of a mesh and look.
 const char* LIT_VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aEmission;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vLocal;
+out vec3 vEmission;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vLocal = aPosition;
+    vEmission = aEmission.rgb;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -42,9 +48,8 @@ precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vLocal;
+in vec3 vEmission;
 uniform vec4 _Color;
-uniform vec4 _EmissionColor;
-uniform vec4 _Emission;
 uniform float _Arc1;
 uniform float _Bang_Value;
 uniform int uMode;
@@ -78,7 +83,7 @@ void main() {
         float angle = mod(degrees(atan(vLocal.x, vLocal.y)) + 360.0, 360.0);
         if (angle < _Arc1) discard;
     }
-    vec3 emission = _EmissionColor.rgb + _Emission.rgb;
+    vec3 emission = vEmission;
     if (uMode == 1 || uMode == 3) {
         outColor = Fogged(vec4(_Color.rgb + emission, _Color.a));
         return;
@@ -237,6 +242,7 @@ GlesRenderBackend::GlesRenderBackend(Window& window) : _window(window) {
     _postProgram = _skyProgram ? Link(POST_VERTEX, POST_FRAGMENT, _error) : 0;
     if (!_litProgram || !_uiProgram || !_skyProgram || !_postProgram) return;
     glGenVertexArrays(1, &_skyVao);
+    glGenBuffers(1, &_instanceVbo);
     glGenVertexArrays(1, &_uiVao);
     glGenBuffers(1, &_uiVbo);
     glGenBuffers(1, &_uiIbo);
@@ -263,6 +269,7 @@ GlesRenderBackend::~GlesRenderBackend() {
         glDeleteBuffers(1, &mesh.Vbo);
         glDeleteBuffers(1, &mesh.Ibo);
     }
+    if (_instanceVbo) glDeleteBuffers(1, &_instanceVbo);
     if (_uiVao) glDeleteVertexArrays(1, &_uiVao);
     if (_uiVbo) glDeleteBuffers(1, &_uiVbo);
     if (_uiIbo) glDeleteBuffers(1, &_uiIbo);
@@ -371,6 +378,19 @@ const GlesRenderBackend::GpuMesh& GlesRenderBackend::Upload(const Mesh& mesh) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
                           reinterpret_cast<void*>(3 * sizeof(float)));
+    // Every mesh reads its instances from the one stream buffer, refilled before each instanced call.
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    const auto instanceAttribute = [](GLuint location, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(offset));
+        glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint column = 0; column < 4; ++column)
+        instanceAttribute(2 + column, 4, offsetof(Instance, Model) + column * sizeof(glm::vec4));
+    for (GLuint column = 0; column < 3; ++column)
+        instanceAttribute(6 + column, 3, offsetof(Instance, NormalMatrix) + column * sizeof(glm::vec3));
+    instanceAttribute(9, 4, offsetof(Instance, Emission));
     glBindVertexArray(0);
     gpu.Count = static_cast<int>(mesh.Indices.size());
     if (!mesh.Positions.empty()) {
@@ -427,26 +447,38 @@ void GlesRenderBackend::DrawSceneMeshes(const CameraView& camera, const FrameLig
     glUniform1i(Uniform(_litProgram, "uFogMode"), camera.Fog.Enabled ? std::clamp(camera.Fog.Mode, 1, 3) : 0);
     glUniform4fv(Uniform(_litProgram, "uFogColor"), 1, glm::value_ptr(camera.Fog.Color));
     glUniform3f(Uniform(_litProgram, "uFogParams"), camera.Fog.Density, camera.Fog.Start, camera.Fog.End);
-    for (const MeshDraw& draw : draws) {
-        if (!draw.MeshData || !draw.MaterialData || draw.MeshData->Indices.empty()) continue;
-        const GpuMesh& gpu = Upload(*draw.MeshData);
-        const Material& m = *draw.MaterialData;
-        glUniformMatrix4fv(Uniform(_litProgram, "uModel"), 1, GL_FALSE, glm::value_ptr(draw.Model));
-        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(draw.Model));
-        glUniformMatrix3fv(Uniform(_litProgram, "uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    _batches.Build(draws);
+    for (const InstanceBatch& batch : _batches.Batches()) {
+        const GpuMesh& gpu = Upload(*batch.MeshData);
+        const Material& m = *batch.MaterialData;
+        _instances.clear();
+        for (const uint32_t index : batch.Draws) {
+            const MeshDraw& draw = draws[index];
+            const Material& own = *draw.MaterialData;
+            const glm::vec4 emission =
+                own.GetColor("_EmissionColor") +
+                (own.HasProperty("_Emission") ? own.GetColor("_Emission") : glm::vec4(0.0f));
+            _instances.push_back({draw.Model, glm::inverseTranspose(glm::mat3(draw.Model)), emission});
+        }
         glUniform4fv(Uniform(_litProgram, "_Color"), 1, glm::value_ptr(m.GetColor("_Color")));
-        glUniform4fv(Uniform(_litProgram, "_EmissionColor"), 1, glm::value_ptr(m.GetColor("_EmissionColor")));
-        const glm::vec4 emission = m.HasProperty("_Emission") ? m.GetColor("_Emission") : glm::vec4(0.0f);
-        glUniform4fv(Uniform(_litProgram, "_Emission"), 1, glm::value_ptr(emission));
         glUniform1f(Uniform(_litProgram, "_Arc1"), m.GetFloat("_Arc1"));
         glUniform1f(Uniform(_litProgram, "_Bang_Value"), m.GetFloat("_Bang_Value"));
         glUniform1i(Uniform(_litProgram, "uMode"), ShaderMode(m.Shader()));
-        glBindVertexArray(gpu.Vao);
-        glDrawElements(GL_TRIANGLES, gpu.Count, GL_UNSIGNED_INT, nullptr);
-        ++_drawCalls;
+        DrawInstances(gpu);
     }
     if (camera.Shadows) DrawShadows(camera, draws);
     glBindVertexArray(0);
+}
+
+void GlesRenderBackend::DrawInstances(const GpuMesh& gpu) {
+    if (_instances.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)),
+                 _instances.data(), GL_STREAM_DRAW);
+    glBindVertexArray(gpu.Vao);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.Count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(_instances.size()));
+    ++_drawCalls;
 }
 
 void GlesRenderBackend::DrawPostEffects(const CameraView& camera) {
@@ -516,26 +548,32 @@ void GlesRenderBackend::DrawShadows(const CameraView& camera, const std::vector<
     glUniform1i(Uniform(_litProgram, "uMode"), 1);
     glUniform1i(Uniform(_litProgram, "uFogMode"), 0);
     glUniform4fv(Uniform(_litProgram, "_Color"), 1, glm::value_ptr(camera.ShadowColor));
-    const glm::vec4 none(0.0f);
-    glUniform4fv(Uniform(_litProgram, "_EmissionColor"), 1, glm::value_ptr(none));
-    glUniform4fv(Uniform(_litProgram, "_Emission"), 1, glm::value_ptr(none));
-    for (const MeshDraw& draw : draws) {
-        if (!draw.MeshData || !draw.MaterialData || draw.MeshData->Indices.empty()) continue;
-        if (ShaderMode(draw.MaterialData->Shader()) != 0 || draw.MaterialData->GetColor().a < 0.5f) continue;
-        const GpuMesh& gpu = Upload(*draw.MeshData);
-        // The ground itself and whatever lies flat on or under it casts no shadow.
-        float top = -1e9f;
-        for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 local((corner & 1) ? gpu.Max.x : gpu.Min.x, (corner & 2) ? gpu.Max.y : gpu.Min.y,
-                                  (corner & 4) ? gpu.Max.z : gpu.Min.z);
-            top = std::max(top, (draw.Model * glm::vec4(local, 1.0f)).y);
+    // Every shadow has the one colour, and the stencil makes their order invisible: one call per mesh.
+    for (const InstanceBatch& batch : _batches.Batches()) {
+        const GpuMesh& gpu = Upload(*batch.MeshData);
+        std::vector<Instance>& casters = _shadowInstances[batch.MeshData->Id()];
+        for (const uint32_t index : batch.Draws) {
+            const MeshDraw& draw = draws[index];
+            if (ShaderMode(draw.MaterialData->Shader()) != 0 || draw.MaterialData->GetColor().a < 0.5f)
+                continue;
+            // The ground itself and whatever lies flat on or under it casts no shadow.
+            float top = -1e9f;
+            for (int corner = 0; corner < 8; ++corner) {
+                const glm::vec3 local((corner & 1) ? gpu.Max.x : gpu.Min.x,
+                                      (corner & 2) ? gpu.Max.y : gpu.Min.y,
+                                      (corner & 4) ? gpu.Max.z : gpu.Min.z);
+                top = std::max(top, (draw.Model * glm::vec4(local, 1.0f)).y);
+            }
+            if (top < 0.05f) continue;
+            casters.push_back({flatten * draw.Model, glm::mat3(1.0f), glm::vec4(0.0f)});
         }
-        if (top < 0.05f) continue;
-        const glm::mat4 model = flatten * draw.Model;
-        glUniformMatrix4fv(Uniform(_litProgram, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
-        glBindVertexArray(gpu.Vao);
-        glDrawElements(GL_TRIANGLES, gpu.Count, GL_UNSIGNED_INT, nullptr);
-        ++_drawCalls;
+    }
+    for (auto& [id, casters] : _shadowInstances) {
+        if (casters.empty()) continue;
+        _instances.swap(casters);
+        DrawInstances(_meshes.at(id));
+        _instances.swap(casters);
+        casters.clear();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/IRenderBackend.h"
+#include "engine/render/InstanceBatches.h"
 
 namespace eng {
 
@@ -43,6 +48,14 @@ private:
         /// Local bounds, to tell what stands above the ground.
         glm::vec3 Min{0.0f}, Max{0.0f};
     };
+    /// What each instance of an instanced call carries (the shader's per-instance attributes).
+    struct Instance {
+        glm::mat4 Model;
+        glm::mat3 NormalMatrix;
+        glm::vec4 Emission;
+    };
+    /// Draws the instances in _instances of `gpu` in one call.
+    void DrawInstances(const GpuMesh& gpu);
     void DrawSceneMeshes(const CameraView& camera, const FrameLighting& lighting,
                          const std::vector<MeshDraw>& draws);
     void DrawPostEffects(const CameraView& camera);
@@ -62,6 +75,11 @@ private:
     int _drawCalls = 0;
     unsigned _litProgram = 0, _uiProgram = 0, _skyProgram = 0, _postProgram = 0;
     unsigned _skyVao = 0;
+    unsigned _instanceVbo = 0;
+    InstanceBatches _batches;
+    std::vector<Instance> _instances;
+    /// Shadow casters of the frame by mesh id; kept so their storage is reused.
+    std::map<uint64_t, std::vector<Instance>> _shadowInstances;
     float _sceneScaleX = 1.0f, _sceneScaleY = 1.0f;
     unsigned _sceneFramebuffer = 0, _sceneColor = 0, _sceneDepth = 0;
     int _sceneWidth = 0, _sceneHeight = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/vec4.hpp>
 #include <map>
 #include <memory>
@@ -37,11 +38,19 @@ public:
     const std::string& Shader() const { return _shader; }
     /// A separate copy (renderers give each object its own when it is edited).
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+    /// True when both draw alike but for their emission ("_EmissionColor", "_Emission"): same
+    /// shader and every other property equal. Such materials on one mesh draw in one instanced call.
+    bool SameLookButEmission(const Material& other) const;
+    /// A hash of what SameLookButEmission compares (equal looks, equal hashes).
+    std::size_t LookHash() const;
 
 private:
     std::string _shader;
     std::map<std::string, glm::vec4> _colors;
     std::map<std::string, float> _floats;
+    // LookHash is asked for every draw of every frame; it is kept until a property changes.
+    mutable std::size_t _lookHash = 0;
+    mutable bool _lookHashValid = false;
 };
 
 }  // namespace eng

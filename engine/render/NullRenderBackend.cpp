@@ -11,7 +11,9 @@ void NullRenderBackend::BeginFrame(int, int) {
 
 void NullRenderBackend::DrawMeshes(const CameraView&, const FrameLighting&,
                                    const std::vector<MeshDraw>& draws) {
-    _drawCalls += static_cast<int>(draws.size());
+    // The window draws each batch in one instanced call.
+    _batches.Build(draws);
+    _drawCalls += static_cast<int>(_batches.Batches().size());
 }
 
 void NullRenderBackend::DrawUi(const UiBatch& batch, TextureAtlas&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/IRenderBackend.h"
+#include "engine/render/InstanceBatches.h"
 
 namespace eng {
 
@@ -21,6 +22,7 @@ public:
     size_t UiVertices() const { return _uiVertices; }
 
 private:
+    InstanceBatches _batches;
     int _drawCalls = 0;
     int _frames = 0;
     size_t _uiVertices = 0;

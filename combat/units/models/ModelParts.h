@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
 // The pieces every unit model is made of: bones that clips move, meshes hung on them, and the bone
@@ -22,13 +25,25 @@ inline const std::string LEG_R = "LegR";
 inline constexpr eng::TransformProperty ROT = eng::TransformProperty::LocalRotation;
 inline constexpr eng::TransformProperty POS = eng::TransformProperty::LocalPosition;
 
+/// The lit material of `colour` that every part of that colour shares (parts that change their look, as a
+/// hit flash does, get their own copy through MeshRenderer::GetMaterial).
+inline std::shared_ptr<eng::Material> SharedColour(const glm::vec4& colour) {
+    static std::map<std::array<float, 4>, std::shared_ptr<eng::Material>> materials;
+    std::shared_ptr<eng::Material>& material = materials[{colour.r, colour.g, colour.b, colour.a}];
+    if (!material) {
+        material = std::make_shared<eng::Material>("Lit");
+        material->SetColor(colour);
+    }
+    return material;
+}
+
 /// A mesh of a primitive under `parent`, placed and scaled locally.
 inline eng::GameObject* Part(const std::string& name, eng::Transform* parent, eng::PrimitiveType shape,
                              const glm::vec4& colour, const glm::vec3& position, const glm::vec3& scale) {
     eng::GameObject* object = eng::GameObject::Create(name, parent);
     object->GetTransform().SetLocalPosition(position);
     object->GetTransform().SetLocalScale(scale);
-    eng::MeshRenderer::AddPrimitive(*object, shape, colour);
+    eng::MeshRenderer::AddPrimitive(*object, shape, colour)->SetSharedMaterial(SharedColour(colour));
     return object;
 }
 

@@ -91,6 +91,7 @@ protected:
         std::vector<uint8_t> pixels;
         int w = 0, h = 0;
         EXPECT_TRUE(_backend->ReadPixels(pixels, w, h));
+        LastDrawCalls = _backend->DrawCalls();
         _backend->EndFrame();
         return pixels;
     }
@@ -111,6 +112,8 @@ protected:
         return {p[i], p[i + 1], p[i + 2]};
     }
     eng::CameraView Camera;
+    /// Draw calls of the last Draw, its UI quad included.
+    int LastDrawCalls = 0;
 
 private:
     std::unique_ptr<eng::Window> _window;
@@ -275,4 +278,65 @@ TEST_F(GlesFrame, OverlappingShadowsDarkenTheGroundOnceWithoutStripes) {
     }
     EXPECT_GT(shadowed, 100) << "the shadows fall on the ground in view";
     EXPECT_EQ(twice, 0) << "a ground pixel under two shadow triangles is darkened once";
+}
+
+namespace {
+
+// A 5x5 grid of small lit boxes in front of the camera, turned so their sides show the lighting.
+std::vector<glm::mat4> Grid() {
+    std::vector<glm::mat4> models;
+    for (int i = 0; i < 25; ++i) {
+        const glm::vec3 at(-1.6f + 0.8f * static_cast<float>(i % 5), -1.6f + 0.8f * static_cast<float>(i / 5),
+                           0);
+        models.push_back(glm::rotate(glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(0.45f)),
+                                     glm::radians(30.0f + 5.0f * static_cast<float>(i)), glm::vec3(1, 1, 0)));
+    }
+    return models;
+}
+
+}  // namespace
+
+TEST_F(GlesFrame, InstancedBoxesLookAsBoxesDrawnOneByOne) {
+    // The same boxes once through one material (one instanced call), once each through its own material
+    // that differs in a property the shader never reads (one call each): the pictures must be equal.
+    auto box = eng::Mesh::CreatePrimitive(eng::PrimitiveType::Box);
+    Camera.Shadows = true;
+    Camera.ShadowDirection = glm::normalize(glm::vec3(1, -1, 0.5f));
+    eng::Material shared("Lit");
+    shared.SetColor({0.9f, 0.5f, 0.2f, 1});
+    std::vector<eng::Material> own(25, shared);
+    std::vector<eng::MeshDraw> instanced, oneByOne;
+    const auto models = Grid();
+    for (size_t i = 0; i < models.size(); ++i) {
+        own[i].SetFloat("_Unread", static_cast<float>(i));
+        instanced.push_back({box.get(), &shared, models[i]});
+        oneByOne.push_back({box.get(), &own[i], models[i]});
+    }
+    const auto together = Draw(instanced);
+    const int togetherCalls = LastDrawCalls;
+    const auto apart = Draw(oneByOne);
+    EXPECT_EQ(togetherCalls, 1 + 1 + 1) << "the boxes, their shadows, the UI quad";
+    EXPECT_EQ(LastDrawCalls, 25 + 1 + 1) << "shadows of one mesh still share a call";
+    EXPECT_TRUE(together == apart) << "the instanced picture differs from the one drawn box by box";
+    EXPECT_NE(At(together, 32, 32), glm::ivec3(0, 0, 255)) << "a box stands in the middle";
+}
+
+TEST_F(GlesFrame, TwoMaterialsTwoCallsAndAHitFlashStillShows) {
+    auto box = eng::Mesh::CreatePrimitive(eng::PrimitiveType::Box);
+    eng::Material red("Lit"), green("Lit");
+    red.SetColor({0.6f, 0, 0, 1});
+    green.SetColor({0, 0.6f, 0, 1});
+    Camera.ClearColor = {0, 0, 0, 1};
+    auto flashed = red;  // a hit flash edits the object's own copy of its material
+    flashed.SetColor("_EmissionColor", {0, 0, 1, 1});
+    const auto models = Grid();
+    std::vector<eng::MeshDraw> draws;
+    for (size_t i = 0; i < models.size(); ++i)
+        draws.push_back({box.get(), i == 12 ? &flashed : (i % 2 ? &green : &red), models[i]});
+    const auto picture = Draw(draws);
+    EXPECT_EQ(LastDrawCalls, 2 + 1) << "red and its flashed copy share a call; green has its own";
+    EXPECT_GT(At(picture, 32, 32).b, 200) << "the flashed box in the middle glows blue";
+    // Its unflashed neighbour in the row keeps no blue.
+    const int x = 32 - 13;
+    EXPECT_LT(At(picture, x, 32).b, 10);
 }
