@@ -44,19 +44,35 @@ bool Receives(const GameObject& object) {
 /// trigger around a sleeping body must still see it).
 class LayerFilterDispatcher : public btCollisionDispatcher {
 public:
-    using btCollisionDispatcher::btCollisionDispatcher;
+    explicit LayerFilterDispatcher(btCollisionConfiguration* configuration)
+        : btCollisionDispatcher(configuration) {
+        setNearCallback(&LayerFilterDispatcher::NearCallback);
+    }
     bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override {
         const Collider* a = ColliderOf(body0);
         const Collider* b = ColliderOf(body1);
         if (a && b) {
             if (!Physics::LayersCollide(a->GetGameObject().GetLayer(), b->GetGameObject().GetLayer()))
                 return false;
-            // Two colliders that did not move since the last step still touch as they did: their contacts
-            // are kept as they are.
-            if (!a->IsDynamic() && !b->IsDynamic() && !a->_moved && !b->_moved) return false;
             if (a->IsTrigger() || b->IsTrigger()) return true;
         }
         return btCollisionDispatcher::needsCollision(body0, body1);
+    }
+
+private:
+    // Two colliders that did not move since the last step still touch as they did: a pair examined before
+    // keeps its contacts as they are. A pair never examined (it was filtered out by layers until now, or
+    // its shapes were just replaced) is examined once, moved or not.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info) {
+        if (pair.m_algorithm) {
+            const Collider* a =
+                ColliderOf(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+            const Collider* b =
+                ColliderOf(static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+            if (a && b && !a->IsDynamic() && !b->IsDynamic() && !a->_moved && !b->_moved) return;
+        }
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     }
 };
 

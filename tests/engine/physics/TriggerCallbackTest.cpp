@@ -8,6 +8,7 @@
 #include "PhysicsTestScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -113,6 +114,29 @@ std::vector<TriggerCase> Cases() {
          true,
          {{2, [](Stage& s) { Destroy(&s.Trigger->GetGameObject()); }}},
          {"1 zone enter ball", "1 ball enter zone", "2 ball stay zone", "2 ball exit zone"}},
+        // Two still colliders whose layers were kept apart meet once their layers collide again.
+        {"LayersMeetAgainAroundStillBall",
+         ORIGIN,
+         ORIGIN,
+         true,
+         {{1, [](Stage&) { Physics::IgnoreLayerCollision(0, 0); }},
+          {3, [](Stage&) { Physics::IgnoreLayerCollision(0, 0, false); }}},
+         {"3 zone enter ball", "3 ball enter zone", "4 zone stay ball", "4 ball stay zone",
+          "5 zone stay ball", "5 ball stay zone", "6 zone stay ball", "6 ball stay zone"}},
+        // A still ball moved onto a layer the trigger meets, and back off it.
+        {"StillBallChangesLayerInside",
+         ORIGIN,
+         ORIGIN,
+         true,
+         {{1,
+           [](Stage& s) {
+               Physics::IgnoreLayerCollision(0, 5);
+               s.Ball->GetGameObject().SetLayer(5);
+           }},
+          {3, [](Stage& s) { s.Ball->GetGameObject().SetLayer(0); }},
+          {5, [](Stage& s) { s.Ball->GetGameObject().SetLayer(5); }}},
+         {"3 zone enter ball", "3 ball enter zone", "4 zone stay ball", "4 ball stay zone",
+          "5 zone exit ball", "5 ball exit zone"}},
         // A trigger no longer: two solid colliders do not report each other.
         {"TriggerTurnedSolid",
          ORIGIN,
