@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "frame/audio/AudioManager.h"
+#include "frame/devtools/DeveloperStartScene.h"
 #include "frame/input/InputSystem.h"
 #include "frame/input/SwipeSystem.h"
 #include "frame/scenes/CustomSceneController.h"
@@ -45,6 +47,9 @@ namespace {
 bool g_mainMenuBuilt = false;
 eng::Application::HookId g_deadlineHook = 0;
 
+// The game scene's build index.
+constexpr int GAME_SCENE = 2;
+
 // Runs `build`; a failure before the main menu first opened fails the start-up with `what` and the
 // exception's text, and is passed on to the caller's own handling.
 template <typename Build>
@@ -58,20 +63,8 @@ void StartupCritical(const char* what, Build&& build) {
     }
 }
 
-// Developer start-up setting: WW_START_SCENE=2 opens the game scene as soon as the main menu has opened
-// (tests and headless runs of the level without going through the lobby).
-bool StartInGameScene() {
-    const char* scene = std::getenv("WW_START_SCENE");
-    return scene && std::string(scene) == "2";
-}
-
-// WW_START_SCENE=3 opens the template character's demo once the main menu has opened (play it in a
-// window with the stick or the arrow keys).
-bool StartInCharacterDemo() {
-    const char* scene = std::getenv("WW_START_SCENE");
-    return scene && std::string(scene) == std::to_string(CharacterDemoBuilder::SCENE_INDEX);
-}
-
+// Developer start-up setting (WW_START_SCENE): the game scene (2) or the template character's demo (3)
+// opens as soon as the main menu has opened, without going through the lobby.
 void OpenGameSceneOnceTheMenuIsUp() {
     static eng::Application::HookId hook = 0;
     static int framesInMenu = 0;
@@ -81,8 +74,12 @@ void OpenGameSceneOnceTheMenuIsUp() {
         // A few frames in the menu let its load finish before the next one is asked for.
         if (eng::SceneManager::GetActiveScene().GetBuildIndex() != 1 || ++framesInMenu < 5) return;
         eng::Application::Current().RemovePhaseHook(hook);
-        if (StartInCharacterDemo()) {
-            eng::SceneManager::LoadSceneAsync(CharacterDemoBuilder::SCENE_INDEX);
+        // The game scene goes through the scene controller (the level's data and the fader), any other
+        // scene (the character demo, WW_START_SCENE=3) is loaded as it stands.
+        const std::optional<int> scene = DeveloperStartScene::Requested();
+        if (!scene) return;
+        if (*scene != GAME_SCENE) {
+            eng::SceneManager::LoadSceneAsync(*scene);
         } else if (auto controller = ProjectContext::Current().TryResolve<CustomSceneController>()) {
             // Back from a first launch's own first level the hand-over still names that level: left as it
             // is, the level would be played again (and counted as the next one won). Play the save's next.
@@ -109,7 +106,7 @@ void GameMain::Register(eng::Application& app) {
     app.AddStartupFailureHook(&StartupErrorScreen::Show);
     eng::SceneManager::RegisterScene(0, "Boot", &GameMain::BuildBootScene);
     eng::SceneManager::RegisterScene(1, "MainMenu", &GameMain::BuildMainMenuScene);
-    eng::SceneManager::RegisterScene(2, "GameScene", &GameMain::BuildGameScene);
+    eng::SceneManager::RegisterScene(GAME_SCENE, "GameScene", &GameMain::BuildGameScene);
     CharacterDemoBuilder::Register();
     TemplateObjectsBuilder::Register(app);
     app.AddStartupHook(eng::StartupStage::BeforeFirstSceneLoad, &GameMain::BuildProjectContext);
@@ -184,7 +181,7 @@ void GameMain::BuildMainMenuScene(eng::Scene& /*scene*/) {
         MainMenuSceneInstaller installer;
         CreateSceneContext()->Install(installer);
     });
-    if (!g_mainMenuBuilt && (StartInGameScene() || StartInCharacterDemo())) OpenGameSceneOnceTheMenuIsUp();
+    if (!g_mainMenuBuilt && DeveloperStartScene::Requested()) OpenGameSceneOnceTheMenuIsUp();
     g_mainMenuBuilt = true;
 }
 

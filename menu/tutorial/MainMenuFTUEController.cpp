@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "frame/animation/CoroutineTemplate.h"
+#include "frame/devtools/DeveloperStartScene.h"
 #include "frame/save/FTUEProgressionSaveData.h"
 #include "frame/save/GameSaveDataHelper.h"
 #include "frame/scenes/SceneFaderController.h"
@@ -16,7 +17,8 @@
 
 void MainMenuFTUEController::OnApplicationLaunch(const std::function<void()>& startLevel) {
     GameSaveDataHelper* save = GameSaveDataHelper::Instance;
-    if (!save) return;
+    // A developer's start scene wins: the menu is only passed through, its first-time steps stay owed.
+    if (!save || DeveloperStartScene::Requested()) return;
     const std::shared_ptr<FTUEProgressionSaveData> flags =
         save->FtueDataController().FtueProgressionSaveData();
     if (!flags) return;

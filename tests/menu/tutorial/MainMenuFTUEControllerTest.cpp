@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
+#include "frame/devtools/DeveloperStartScene.h"
 #include "frame/save/FTUEProgressionSaveData.h"
 #include "frame/save/SaveData.h"
 #include "frame/widgets/BasicButton.h"
@@ -66,6 +68,27 @@ TEST_F(MenuTutorial, AFirstLaunchSavesTheFlagBeforeItStartsTheLevel) {
     // The next visit starts nothing.
     ftue->OnApplicationLaunch([&] { ++started; });
     EXPECT_EQ(started, 1);
+}
+
+// A developer's start scene (the game scene or the character demo) opens on a fresh data folder too: the
+// first launch's jump does not run, and the first launch stays owed to the next ordinary launch.
+TEST_F(MenuTutorial, ADeveloperStartSceneWinsOverTheFirstLaunchJump) {
+    for (int index = 0; index <= 3; ++index)
+        eng::SceneManager::RegisterScene(index, "Scene", [](eng::Scene&) {});
+    for (int scene : {2, 3}) {
+        menutest::MenuSaveWorld save({{{3}}});
+        Build(save);
+        DeveloperStartScene::Set(scene);
+        int started = 0;
+        ftue->OnApplicationLaunch([&] { ++started; });
+        DeveloperStartScene::Reset();
+        EXPECT_EQ(started, 0) << "scene " << scene;
+        EXPECT_TRUE(Flags(save)->IsFirstLaunch);
+        EXPECT_TRUE(save.FromFile()->FtueProgressionSaveData->IsFirstLaunch);
+        // Without the setting the same save takes the jump.
+        ftue->OnApplicationLaunch([&] { ++started; });
+        EXPECT_EQ(started, 1);
+    }
 }
 
 TEST_F(MenuTutorial, TheTalentsHintWalksToTheTabAndEndsWhenNothingIsReadyToBuy) {
