@@ -17,11 +17,19 @@
 
 void MainMenuFTUEController::OnApplicationLaunch(const std::function<void()>& startLevel) {
     GameSaveDataHelper* save = GameSaveDataHelper::Instance;
-    // A developer's start scene wins: the menu is only passed through, its first-time steps stay owed.
-    if (!save || DeveloperStartScene::Requested()) return;
+    if (!save) return;
     const std::shared_ptr<FTUEProgressionSaveData> flags =
         save->FtueDataController().FtueProgressionSaveData();
     if (!flags) return;
+    // A developer's start scene wins: the menu is only passed through, so the first launch ends without
+    // its jump into the first level (the developer's scene is that launch's first stop).
+    if (DeveloperStartScene::Requested()) {
+        if (flags->IsFirstLaunch) {
+            flags->IsFirstLaunch = false;
+            save->SaveGame();
+        }
+        return;
+    }
     if (flags->IsFirstLaunch) {
         if (Nordvik::SceneFader::SceneFaderController* fader = _sceneFaderController.Get())
             fader->ShowImmediately();

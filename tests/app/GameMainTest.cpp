@@ -144,43 +144,37 @@ TEST_F(GameStart, TheTransferRecordKeepsItsValuesAcrossSceneChanges) {
     EXPECT_EQ(record->ThisAreaConfig, area);
 }
 
-// The developer start (WW_START_SCENE=2) opens the game scene once the main menu is up, also when a first
-// launch went into its first level by itself: back from that level it plays the save's next level, not the
-// level the hand-over still names.
-TEST_F(GameStart, TheDeveloperStartBackFromALevelPlaysTheSavesNextLevel) {
+// The developer start (WW_START_SCENE=2) opens the game scene once the main menu is up, also on a first
+// launch (whose jump into the first level it wins over): the level is the save's next one, whatever level
+// the hand-over still names.
+TEST_F(GameStart, TheDeveloperStartPlaysTheSavesNextLevel) {
     ::setenv("WW_START_SCENE", "2", 1);
     struct Unset {
         ~Unset() { ::unsetenv("WW_START_SCENE"); }
     } unset;
     Boot();
-    auto inGameScene = [&] {
-        for (int frame = 0; frame < 1200; ++frame) {
-            app.RunFrame();
-            if (eng::SceneManager::GetActiveScene().GetBuildIndex() == 2 && !eng::SceneManager::IsLoading())
-                return true;
-        }
-        return false;
-    };
-    ASSERT_TRUE(inGameScene());
-    // The level just played, as the hand-over holds it when its end leads back to the menu.
-    auto record = ProjectContext::Current().Resolve<GameSceneTransferingData>();
-    ASSERT_TRUE(record->ThisAreaConfig);
-    ASSERT_GT(record->ThisAreaConfig->AreaLevelsConfig.size(), 3u);
-    record->AreaIndex = 0;
-    record->AreaLevelIndex = 3;
-    record->CurrentLevelConfig = record->ThisAreaConfig->AreaLevelsConfig[3];
-    const std::size_t opened = Matching("GAME SCENE OPENED WITHOUT THE LOBBY").size();
-
-    ProjectContext::Current().Resolve<CustomSceneController>()->OpenScene(SceneType::MainMenu);
     for (int frame = 0; frame < 600 && eng::SceneManager::GetActiveScene().GetBuildIndex() != 1; ++frame)
         app.RunFrame();
-    ASSERT_TRUE(inGameScene());
+    ASSERT_EQ(eng::SceneManager::GetActiveScene().GetBuildIndex(), 1);
+    // A hand-over left naming another level (as a level's end leaves it).
+    auto record = ProjectContext::Current().Resolve<GameSceneTransferingData>();
+    record->AreaIndex = 0;
+    record->AreaLevelIndex = 3;
 
+    bool inGameScene = false;
+    for (int frame = 0; frame < 1200 && !inGameScene; ++frame) {
+        app.RunFrame();
+        inGameScene =
+            eng::SceneManager::GetActiveScene().GetBuildIndex() == 2 && !eng::SceneManager::IsLoading();
+    }
+    ASSERT_TRUE(inGameScene);
     const int next =
         GameSaveDataHelper::Instance->GetThisGameArea_SaveData_ByIndex(0)->AreaSaveData->NextLevelIndex;
     EXPECT_NE(next, 3);
     EXPECT_EQ(record->AreaLevelIndex, next);
+    ASSERT_TRUE(record->ThisAreaConfig);
     EXPECT_EQ(record->CurrentLevelConfig,
               record->ThisAreaConfig->AreaLevelsConfig[static_cast<std::size_t>(next)]);
-    EXPECT_EQ(Matching("GAME SCENE OPENED WITHOUT THE LOBBY").size(), opened + 1);
+    EXPECT_EQ(Matching("GAME SCENE OPENED WITHOUT THE LOBBY").size(), 1u);
+    EXPECT_FALSE(GameSaveDataHelper::Instance->FtueDataController().FtueProgressionSaveData()->IsFirstLaunch);
 }

@@ -71,7 +71,7 @@ TEST_F(MenuTutorial, AFirstLaunchSavesTheFlagBeforeItStartsTheLevel) {
 }
 
 // A developer's start scene (the game scene or the character demo) opens on a fresh data folder too: the
-// first launch's jump does not run, and the first launch stays owed to the next ordinary launch.
+// first launch ends without its jump into the first level, and is saved as over.
 TEST_F(MenuTutorial, ADeveloperStartSceneWinsOverTheFirstLaunchJump) {
     for (int index = 0; index <= 3; ++index)
         eng::SceneManager::RegisterScene(index, "Scene", [](eng::Scene&) {});
@@ -83,11 +83,11 @@ TEST_F(MenuTutorial, ADeveloperStartSceneWinsOverTheFirstLaunchJump) {
         ftue->OnApplicationLaunch([&] { ++started; });
         DeveloperStartScene::Reset();
         EXPECT_EQ(started, 0) << "scene " << scene;
-        EXPECT_TRUE(Flags(save)->IsFirstLaunch);
-        EXPECT_TRUE(save.FromFile()->FtueProgressionSaveData->IsFirstLaunch);
-        // Without the setting the same save takes the jump.
+        EXPECT_FALSE(save.FromFile()->FtueProgressionSaveData->IsFirstLaunch);
+        EXPECT_FALSE(ShadeShown());
+        // The next ordinary launch is not a first one either.
         ftue->OnApplicationLaunch([&] { ++started; });
-        EXPECT_EQ(started, 1);
+        EXPECT_EQ(started, 0);
     }
 }
 
