@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when one is missing.
-# Sourced by scripts/play, scripts/test and .ci/run.
+# Sourced by scripts/play, scripts/test, scripts/cross-arm64 and .ci/run.
 set -euo pipefail
 
 WW_PACKAGES=(
@@ -17,6 +17,12 @@ WW_PACKAGES=(
 # clang-tidy.
 if [[ "${WW_WITH_CHECKS:-0}" == 1 ]]; then
   WW_PACKAGES+=(clang-format-14 clang-tidy-19)
+fi
+
+# The arm64 cross build (scripts/cross-arm64): the emulator, the linker and apt's .deb tools. Its
+# libraries come from Debian's arm64 packages into a sysroot of its own (scripts/arm64-sysroot).
+if [[ "${WW_WITH_CROSS:-0}" == 1 ]]; then
+  WW_PACKAGES+=(qemu-user lld-19 dpkg-dev)
 fi
 
 ww_install_deps() {
