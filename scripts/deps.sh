@@ -19,10 +19,10 @@ if [[ "${WW_WITH_CHECKS:-0}" == 1 ]]; then
   WW_PACKAGES+=(clang-format-14 clang-tidy-19)
 fi
 
-# The arm64 cross build (scripts/cross-arm64): the emulator, the linker and apt's .deb tools. Its
+# The arm64 cross build (scripts/cross-arm64): the emulator and the linker. Its
 # libraries come from Debian's arm64 packages into a sysroot of its own (scripts/arm64-sysroot).
 if [[ "${WW_WITH_CROSS:-0}" == 1 ]]; then
-  WW_PACKAGES+=(qemu-user lld-19 dpkg-dev)
+  WW_PACKAGES+=(qemu-user lld-19)
 fi
 
 ww_install_deps() {

@@ -295,6 +295,8 @@ TEST_F(CoroutineTemplateTest, QuaternionsInterpolateLinearlyThenNormalise) {
     EXPECT_NEAR(glm::dot(seen[2], half), 1.0f, 1e-5f);
 }
 
+// The timeout counts game time, a quarter second a frame here: 60 s leaves a slow machine (or an
+// emulated one) hundreds of frames for the local server's answers.
 TEST_F(CoroutineTemplateTest, InternetProbeIsTrueOnlyFor200) {
     testsupport::TestHttpServer server;
     server.Server().Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.status = 200; });
@@ -304,7 +306,7 @@ TEST_F(CoroutineTemplateTest, InternetProbeIsTrueOnlyFor200) {
     std::vector<std::string> results;
     for (const char* path : {"/ok", "/empty", "/missing"}) {
         CoroutineTemplate::CheckInternetConnection(
-            host, [&, path](bool ok) { results.push_back(std::string(path) + (ok ? " yes" : " no")); }, 2,
+            host, [&, path](bool ok) { results.push_back(std::string(path) + (ok ? " yes" : " no")); }, 60,
             server.BaseUrl() + path);
     }
     for (int i = 0; i < 400 && results.size() < 3; ++i) {
