@@ -22,6 +22,7 @@
 #include "combat/heroes/HeroDataConfigCollection.h"
 #include "combat/talents/TalentsXP_ConfigsContainer.h"
 #include "combat/talents/TalentsXP_GameProgressionController.h"
+#include "combat/units/buffs/BuffEffectTemplates.h"
 #include "combat/waves/EnemySpawnerWidget.h"
 #include "combat/waves/EnemyWavesController.h"
 #include "engine/core/Application.h"
@@ -187,6 +188,8 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     master->_abilitiesLevelToCategoriesMap = cardsPlan;
     // The field the waves run on, with its spawner and the enemy units it spawns.
     EnemyTemplates::RegisterTemplates();
+    // The burning ground and the particles that the weapon buffs of the ability content name.
+    BuffEffectTemplates::Register();
     EnemySpawnerWidget* spawner = GameFieldBuilder::Build(container);
     master->_enemySpawnerWidget = spawner;
     BuildScenePoints(*master);
