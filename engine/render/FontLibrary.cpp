@@ -25,6 +25,9 @@ constexpr int MAX_SIZE = 300;
 namespace {
 // The application's fonts, drawn into its sprite atlas.
 struct Fonts {
+    Fonts() {
+        Library.MakeRoom = [] { SpriteLibrary::Instance().CompactDroppingGlyphs(); };
+    }
     FontLibrary Library{SpriteLibrary::Instance().Atlas()};
 };
 }  // namespace
@@ -94,8 +97,11 @@ const Glyph& FontLibrary::GetGlyph(char32_t codepoint, int pixelSize, FontStyle 
     pixelSize = std::clamp(pixelSize, MIN_SIZE, MAX_SIZE);
     auto key = std::make_tuple(pixelSize, static_cast<int>(style), codepoint);
     auto it = _glyphs.find(key);
-    if (it != _glyphs.end()) return it->second;
+    if (it != _glyphs.end() && it->second.Generation == _generation) return it->second;
+    // A glyph of an earlier generation keeps its map entry (callers may hold it) and is drawn again.
     Glyph& glyph = _glyphs[key];
+    glyph = Glyph{};
+    glyph.Generation = _generation;
     TTF_Font* font = Font(pixelSize, style);
     if (!font || !TTF_GlyphIsProvided32(font, codepoint)) return glyph;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
@@ -119,6 +125,15 @@ const Glyph& FontLibrary::GetGlyph(char32_t codepoint, int pixelSize, FontStyle 
     glyph.Top = ascent - y0;
     if (w > 0 && h > 0) {
         auto rect = _atlas.Allocate(w, h);
+        if (!rect && MakeRoom && _rasterisedSinceRoom > 0) {
+            // Full of glyphs of sizes no longer shown (text that grew in, sizes tried): start afresh.
+            MakeRoom();
+            ++_generation;
+            _rasterisedSinceRoom = 0;
+            glyph.Generation = _generation;
+            rect = _atlas.Allocate(w, h);
+        }
+        if (rect) ++_rasterisedSinceRoom;
         if (!rect) {
             glyph.Valid = false;
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec4.hpp>
 #include <map>
 #include <string>
@@ -18,6 +19,7 @@ enum class FontStyle { Regular = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
 /// One rasterised glyph in the atlas; metrics in pixels, y up from the baseline.
 struct Glyph {
     bool Valid = false;
+    int Generation = -1;  // the library's generation it was rasterised in
     glm::vec4 Uv{0.0f};
     int Width = 0;
     int Height = 0;
@@ -53,6 +55,11 @@ public:
     int Kerning(char32_t left, char32_t right, int pixelSize, FontStyle style);
     /// False when no font file could be opened (text then draws nothing).
     bool Available();
+    /// Goes up each time the atlas was emptied of glyphs: text laid out before must be laid out again.
+    int Generation() const { return _generation; }
+    /// Called when a glyph finds the atlas full: empties the atlas of glyphs (keeping what else is in
+    /// it), after which every glyph is rasterised again on request.
+    std::function<void()> MakeRoom;
 
 private:
     _TTF_Font* Font(int pixelSize, FontStyle style);
@@ -62,6 +69,8 @@ private:
     bool _failed = false;
     std::map<std::pair<int, int>, _TTF_Font*> _fonts;
     std::map<std::tuple<int, int, char32_t>, Glyph> _glyphs;
+    int _generation = 0;
+    int _rasterisedSinceRoom = 0;
 };
 
 }  // namespace eng

@@ -87,6 +87,35 @@ const Sprite* SpriteLibrary::Register(const std::string& name, int width, int he
     return raw;
 }
 
+void SpriteLibrary::CompactDroppingGlyphs() {
+    const std::vector<uint8_t> old = _atlas.Pixels();
+    const int size = _atlas.Size();
+    _atlas.Reset();
+    // In the order they were packed: those packed before the first glyph keep their places (and any
+    // texture coordinates read from them), the rest close the gaps the glyphs leave.
+    std::vector<Sprite*> order;
+    for (auto& [name, sprite] : _sprites) order.push_back(sprite.get());
+    std::sort(order.begin(), order.end(), [](const Sprite* a, const Sprite* b) {
+        return a->Rect.Y != b->Rect.Y ? a->Rect.Y < b->Rect.Y : a->Rect.X < b->Rect.X;
+    });
+    std::vector<uint8_t> pixels;
+    for (Sprite* sprite : order) {
+        const AtlasRect from = sprite->Rect;
+        const auto to = _atlas.Allocate(from.Width, from.Height);
+        if (!to) continue;  // cannot happen: they fitted before, with glyphs between them
+        pixels.resize(static_cast<size_t>(from.Width) * from.Height * 4);
+        for (int row = 0; row < from.Height; ++row)
+            std::copy_n(&old[(static_cast<size_t>(from.Y + row) * size + from.X) * 4],
+                        static_cast<size_t>(from.Width) * 4,
+                        &pixels[static_cast<size_t>(row) * from.Width * 4]);
+        _atlas.Write(*to, pixels.data());
+        sprite->Rect = *to;
+        const float s = static_cast<float>(size);
+        sprite->Uv = {(to->X + 0.5f) / s, (to->Y + 0.5f) / s, (to->X + to->Width - 0.5f) / s,
+                      (to->Y + to->Height - 0.5f) / s};
+    }
+}
+
 void SpriteLibrary::RegisterBuiltIns() {
     if (_builtIns) return;
     _builtIns = true;

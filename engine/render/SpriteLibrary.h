@@ -32,6 +32,9 @@ public:
                            glm::vec4 border = glm::vec4(0.0f));
     /// The shared atlas.
     TextureAtlas& Atlas() { return _atlas; }
+    /// Packs the sprites anew into an emptied atlas, dropping the glyphs that shared it (the font
+    /// library rasterises them again as text asks); sprites keep their objects, with new places.
+    void CompactDroppingGlyphs();
 
 private:
     void RegisterBuiltIns();

@@ -44,6 +44,16 @@ glm::vec4 TextureAtlas::Uv(const AtlasRect& rect) const {
     return {rect.X / s, rect.Y / s, (rect.X + rect.Width) / s, (rect.Y + rect.Height) / s};
 }
 
+void TextureAtlas::Reset() {
+    std::fill(_pixels.begin(), _pixels.end(), std::uint8_t{0});
+    _shelfX = 0;
+    _shelfY = 0;
+    _shelfHeight = 0;
+    _dirtyFirst = 0;
+    _dirtyLast = _size;
+    ++_version;
+}
+
 void TextureAtlas::ClearDirty() {
     _dirtyFirst = 0;
     _dirtyLast = 0;

@@ -41,6 +41,8 @@ public:
     int DirtyLastRow() const { return _dirtyLast; }
     /// Called by the backend after an upload.
     void ClearDirty();
+    /// Frees every rectangle and clears the pixels (the whole texture is uploaded again).
+    void Reset();
 
 private:
     int _size;

@@ -15,8 +15,8 @@ namespace eng {
 
 namespace {
 
-// Raster scales per unit of on-screen scale.
-constexpr float SCALE_STEPS = 16.0f;
+// Raster scales per doubling of on-screen scale.
+constexpr float STEPS_PER_OCTAVE = 4.0f;
 
 }  // namespace
 
@@ -91,16 +91,23 @@ float Label::PixelScale() {
     const Canvas* canvas = _canvas.Get();
     if (!canvas || canvas->RenderMode != CanvasRenderMode::ScreenSpaceOverlay) return 1.0f;
     const float scale = _worldScale > 0.0f ? _worldScale : std::abs(GetTransform().GetLossyScale().y);
-    // In steps of 1/16 (rounded up, past float noise): a label growing in under a tween would otherwise
-    // rasterise its glyphs at every pixel size it passes and fill the shared atlas.
-    const float stepped = std::ceil(scale * SCALE_STEPS - 0.01f) / SCALE_STEPS;
-    return std::clamp(stepped, 0.25f, 4.0f);
+    // In quarter-octave steps (rounded up, past float noise): a label growing in under a tween would
+    // otherwise rasterise its glyphs at every pixel size it passes and fill the shared atlas. Steps
+    // relative to the scale cost a large screen no more sizes than a small one; whole scales (a
+    // canvas at twice its reference size) stay exact.
+    const float clamped = std::clamp(scale, 0.25f, 4.0f);
+    const float steps = std::ceil(std::log2(clamped) * STEPS_PER_OCTAVE - 0.01f);
+    return std::clamp(std::exp2(steps / STEPS_PER_OCTAVE), 0.25f, 4.0f);
 }
 
 const TextLayoutResult& Label::Layout() {
     const float scale = PixelScale();
     const glm::vec2 size = GetRectTransform().GetSize() * scale;
-    if (!_dirty && size == _layoutSize && scale == _layoutScale) return _layout;
+    const int generation = FontLibrary::Instance().Generation();
+    if (!_dirty && size == _layoutSize && scale == _layoutScale && generation == _layoutGeneration)
+        return _layout;
+    // Read before laying out: a compaction during this layout makes the next frame lay out again.
+    _layoutGeneration = generation;
     _layoutSize = size;
     _layoutScale = scale;
     _dirty = false;

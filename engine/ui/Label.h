@@ -56,6 +56,7 @@ private:
     bool _dirty = true;
     glm::vec2 _layoutSize{-1.0f};
     float _layoutScale = 1.0f;
+    int _layoutGeneration = -1;  // the font library's generation the layout was made in
     float _worldScale = 0.0f;
     Ref<Canvas> _canvas;
     TextLayoutResult _layout;

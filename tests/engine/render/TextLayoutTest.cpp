@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/FontLibrary.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextureAtlas.h"
 
@@ -75,4 +78,37 @@ TEST(TextLayoutBuild, WrapsAtTheWidthAndAligns) {
     const auto right = eng::TextLayout::Build("word", settings, {500, 100}, fonts);
     ASSERT_FALSE(right.Quads.empty());
     EXPECT_NEAR(right.Quads.back().Max.x, 500.0f, 3.0f);
+}
+
+// An atlas full of glyphs of sizes no longer shown starts afresh: the sprites sharing it keep their
+// pixels (those packed before any glyph keep their places too), and text asked for later still draws.
+TEST(FontLibraryRoom, AFullAtlasDropsItsGlyphsAndKeepsItsSprites) {
+    eng::SpriteLibrary sprites(256);
+    const eng::Sprite* early = sprites.Register("early", 8, 8, std::vector<uint8_t>(8 * 8 * 4, 200));
+    ASSERT_NE(early, nullptr);
+    const eng::AtlasRect earlyRect = early->Rect;
+    eng::FontLibrary fonts(sprites.Atlas());
+    ASSERT_TRUE(fonts.Available());
+    fonts.MakeRoom = [&] { sprites.CompactDroppingGlyphs(); };
+    fonts.GetGlyph(U'A', 40, eng::FontStyle::Regular);
+    const eng::Sprite* late = sprites.Register("late", 16, 16, std::vector<uint8_t>(16 * 16 * 4, 90));
+    ASSERT_NE(late, nullptr);
+
+    // Many sizes of a long text: far more than 256 x 256 holds at once.
+    for (int size = 20; size <= 60; size += 2)
+        for (char32_t c = U'A'; c <= U'Z'; ++c) fonts.GetGlyph(c, size, eng::FontStyle::Regular);
+    EXPECT_GT(fonts.Generation(), 0);
+    const eng::Glyph& last = fonts.GetGlyph(U'Z', 60, eng::FontStyle::Regular);
+    EXPECT_TRUE(last.Valid);
+    EXPECT_EQ(last.Generation, fonts.Generation());
+
+    const auto pixel = [&](const eng::Sprite& sprite) {
+        const auto& atlas = sprites.Atlas();
+        return atlas.Pixels()[(static_cast<size_t>(sprite.Rect.Y) * atlas.Size() + sprite.Rect.X) * 4];
+    };
+    EXPECT_EQ(early->Rect.X, earlyRect.X);
+    EXPECT_EQ(early->Rect.Y, earlyRect.Y);
+    EXPECT_EQ(pixel(*early), 200);
+    EXPECT_EQ(pixel(*late), 90);
+    EXPECT_EQ(sprites.Get("late"), late);
 }

@@ -212,10 +212,11 @@ TEST(Labels, AGrowingLabelRasterisesItsGlyphsAtAFewSizes) {
         label->Populate(batch, 1.0f);
         batch.Clear();
     }
-    // One atlas write per glyph and raster size: at most the sixteenth steps between a quarter and one.
+    // One atlas write per glyph and raster size: at most the nine quarter-octave steps from a quarter to
+    // one (a growth to twice that size, as on a large screen, costs only four more).
     const std::uint64_t writes = atlas.Version() - before;
     EXPECT_GT(writes, 0u);
-    EXPECT_LE(writes, text.size() * 13);
+    EXPECT_LE(writes, text.size() * 9);
     // At rest the glyphs are drawn, none dropped for want of room.
     label->GetTransform().SetLocalScale(glm::vec3(1.0f));
     label->Populate(batch, 1.0f);
