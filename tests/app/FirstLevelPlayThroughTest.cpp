@@ -21,6 +21,7 @@
 #include "level/cards/CardsSelectionPopUp.h"
 #include "level/popups/result/LevelWinPopUp.h"
 #include "menu/lobby/LobbyTab.h"
+#include "menu/tutorial/MainMenuFTUEController.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -109,6 +110,14 @@ TEST_F(FirstLevel, IsPlayedFromTheHandOverToTheMenuAndTheNextRunOpensTheNextLeve
                          !eng::SceneManager::IsLoading();
         }
         ASSERT_TRUE(backInMenu);
+        // Back in the menu after the first level, the talents tutorial leads the player to a talent.
+        bool talentsTutorial = false;
+        for (int frame = 0; frame < 60 * 10 && !talentsTutorial; ++frame) {
+            app.RunFrame();
+            const auto* tutorial = eng::SceneManager::FindObjectOfType<MainMenuFTUEController>();
+            talentsTutorial = tutorial != nullptr && tutorial->IsTalentsTutorialRunning();
+        }
+        EXPECT_TRUE(talentsTutorial);
     }
     EXPECT_EQ(Count("Level-WaveComplete"), 5);
     EXPECT_GE(Count("AbilityPopUp-Open"), 1);
