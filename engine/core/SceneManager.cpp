@@ -67,7 +67,7 @@ void RunEach(std::vector<Component*>& list, const char* what, F call) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         // Components are scattered on the heap; fetch ahead (object start and its first fields).
-        if (i + 16 < count) {
+        if (i + 16 < count && list[i + 16] != nullptr) {
             __builtin_prefetch(list[i + 16]);
             __builtin_prefetch(reinterpret_cast<const char*>(list[i + 16]) + 64);
         }

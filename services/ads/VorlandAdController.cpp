@@ -21,39 +21,54 @@ void VorlandAdController::Awake() {
 }
 
 bool VorlandAdController::IsRewardedAdAvailable() {
-    return VorlandSDK::Advertisement()->IsRewardedVideoAvailable();
+    auto* ads = VorlandSDK::Advertisement();
+    return ads != nullptr && ads->IsRewardedVideoAvailable();
 }
 
 void VorlandAdController::ShowRewardedAd(const std::string& placementName,
                                          std::function<void(bool)> rewardedFinished) {
-    VorlandSDK::Advertisement()->ShowRewardedVideo(placementName, Forward(std::move(rewardedFinished)));
+    auto* ads = VorlandSDK::Advertisement();
+    if (ads == nullptr) {
+        // No publisher SDK object: whoever waits hears that no video came.
+        if (rewardedFinished) rewardedFinished(false);
+        return;
+    }
+    ads->ShowRewardedVideo(placementName, Forward(std::move(rewardedFinished)));
 }
 
 bool VorlandAdController::IsInterstitialAdAvailable() {
-    return VorlandSDK::Advertisement()->IsInterstitialAvailable();
+    auto* ads = VorlandSDK::Advertisement();
+    return ads != nullptr && ads->IsInterstitialAvailable();
 }
 
 void VorlandAdController::ShowInterstitialAd(const std::string& placementName,
                                              std::function<void(bool)> onInterstitialClosed) {
-    VorlandSDK::Advertisement()->ShowInterstitial(placementName, Forward(std::move(onInterstitialClosed)));
+    auto* ads = VorlandSDK::Advertisement();
+    if (ads == nullptr) {
+        if (onInterstitialClosed) onInterstitialClosed(false);
+        return;
+    }
+    ads->ShowInterstitial(placementName, Forward(std::move(onInterstitialClosed)));
 }
 
 void VorlandAdController::ShowBanner() {
-    if (bannerShowed) return;
-    VorlandSDK::Advertisement()->ShowBanner(nullptr);
+    auto* ads = VorlandSDK::Advertisement();
+    if (bannerShowed || ads == nullptr) return;
+    ads->ShowBanner(nullptr);
     bannerShowed = true;
 }
 
 void VorlandAdController::HideBanner() {
-    if (!bannerShowed) return;
-    VorlandSDK::Advertisement()->HideBanner();
+    auto* ads = VorlandSDK::Advertisement();
+    if (!bannerShowed || ads == nullptr) return;
+    ads->HideBanner();
     bannerShowed = false;
 }
 
 void VorlandAdController::SetIntestitialDelay(int time) {
-    VorlandSDK::Advertisement()->SetInterstitialDelay(time);
+    if (auto* ads = VorlandSDK::Advertisement()) ads->SetInterstitialDelay(time);
 }
 
 void VorlandAdController::ShowMediationDebugger() {
-    VorlandSDK::Advertisement()->ShowTestSuite();
+    if (auto* ads = VorlandSDK::Advertisement()) ads->ShowTestSuite();
 }

@@ -4,18 +4,20 @@
 
 using Vorland::SabelSDK::VorlandSDK;
 
+// Before the publisher SDK's object exists (a scene opened without the start-up) reports go nowhere.
+
 void VorlandAnalytics::StartLevel(int levelNumber) {
-    VorlandSDK::Analytics()->GetLevel(levelNumber).ProgressionStart();
+    if (auto* analytics = VorlandSDK::Analytics()) analytics->GetLevel(levelNumber).ProgressionStart();
 }
 
 void VorlandAnalytics::CompleteLevel(int levelNumber) {
-    VorlandSDK::Analytics()->GetLevel(levelNumber).ProgressionComplete();
+    if (auto* analytics = VorlandSDK::Analytics()) analytics->GetLevel(levelNumber).ProgressionComplete();
 }
 
 void VorlandAnalytics::FailLevel(int levelNumber) {
-    VorlandSDK::Analytics()->GetLevel(levelNumber).ProgressionFailed();
+    if (auto* analytics = VorlandSDK::Analytics()) analytics->GetLevel(levelNumber).ProgressionFailed();
 }
 
 void VorlandAnalytics::CustomEvent(const std::string& eventName) {
-    VorlandSDK::Analytics()->CustomEvent(eventName);
+    if (auto* analytics = VorlandSDK::Analytics()) analytics->CustomEvent(eventName);
 }

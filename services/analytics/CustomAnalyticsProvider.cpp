@@ -52,7 +52,7 @@ static void Report(CustomAnalyticsProvider& provider, const char* id, int areaIn
         }
     }
 
-    VorlandSDK::Analytics()->CustomEvent(id, data);
+    if (auto* analytics = VorlandSDK::Analytics()) analytics->CustomEvent(id, data);
     Lunvio::SendEvent(id, wrapper.ToString());
 
     const int n = provider.GetSumWaveIndex(areaIndex, levelIndex, waveIndex);
@@ -149,7 +149,7 @@ void CustomAnalyticsProvider::LaunchEvent_Interstitial(const std::string& placem
 }
 
 void CustomAnalyticsProvider::TriggerRateUsShownAnalytics() {
-    VorlandSDK::Analytics()->CustomEvent(RATE_US_SHOW_ID);
+    if (auto* analytics = VorlandSDK::Analytics()) analytics->CustomEvent(RATE_US_SHOW_ID);
     Lunvio::SendEvent(RATE_US_SHOW_ID, "");
     CustomLogger::LogAnalytics("rate-us-show");
 }

@@ -53,8 +53,9 @@ const std::vector<Tap> TAPS = {
     {44.5, 348, 255, "the video's close button"},
     {46.0, 348, 255, "the video's close button, once more"},
     {48.0, 87, 600, "developer: win"},
+    {53.0, 270, 281, "win: home"},
 };
-constexpr double SECONDS = 53.0;
+constexpr double SECONDS = 58.0;
 
 // Moments worth a picture, with the file name each gets.
 const std::vector<std::pair<double, const char*>> SHOTS = {
@@ -146,6 +147,9 @@ TEST(LevelPopUpsPlay, ScriptedTapsGoThroughEveryPopUpToTheWinScreen) {
     }
     EXPECT_EQ(Count(text, "-[ANALYTICS]- RewardedVideo-executed"), 3);
     EXPECT_EQ(Count(text, "-[ANALYTICS]- Level-Lose"), 0);
+    // Home from the win screen goes back to the main menu.
+    EXPECT_NE(text.find("[###] Loading scene 1", text.find("[###] LEVEL END -> GAME SAVED")),
+              std::string::npos);
     // The settings pop-up opened and closed: the game paused and resumed before the level-up.
     const std::size_t cards = text.find("AbilityPopUp-Open");
     EXPECT_NE(text.rfind("[PAUSE-CONTROLLER] RESUME THE GAME", cards), std::string::npos);
