@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/siege/LandingCircleFill.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -17,7 +18,7 @@ class Container;
 // when full, blasts the hero if the hero is still inside its sphere. Holds with the level's pause.
 class BarrelTouchDownArea : public eng::Component {
 public:
-    static constexpr float SCALE_DURATION = 0.1f;
+    static constexpr float SCALE_DURATION = LandingCircleFill::POP_DURATION;
 
     float _damageSphereScale = 1.6f;  // radius of the damage sphere
     eng::Ref<eng::Transform> _visualsContainer;

@@ -18,8 +18,6 @@ class Container;
 // once. Whichever comes first, the area blasts once.
 class ExplosionArea : public eng::Component {
 public:
-    static constexpr float SCALE_DURATION = 0.1f;
-
     eng::Ref<eng::Transform> _visualsContainer;
     eng::Ref<eng::Transform> _fillCircle;
     std::string _explosionParticles;  // particle template placed one unit above the area
