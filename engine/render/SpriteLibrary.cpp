@@ -50,6 +50,17 @@ SpriteLibrary& SpriteLibrary::Instance() {
     return Application::System<SpriteLibrary>();
 }
 
+namespace {
+
+// Sample texel centres only, so neighbours in the atlas never bleed in.
+glm::vec4 TexelCentreUv(const AtlasRect& rect, int atlasSize) {
+    const float s = static_cast<float>(atlasSize);
+    return {(rect.X + 0.5f) / s, (rect.Y + 0.5f) / s, (rect.X + rect.Width - 0.5f) / s,
+            (rect.Y + rect.Height - 0.5f) / s};
+}
+
+}  // namespace
+
 SpriteLibrary::SpriteLibrary(int atlasSize) : _atlas(atlasSize) {}
 
 const Sprite* SpriteLibrary::Get(const std::string& name) {
@@ -77,10 +88,7 @@ const Sprite* SpriteLibrary::Register(const std::string& name, int width, int he
     auto sprite = std::make_unique<Sprite>();
     sprite->Name = name;
     sprite->Rect = *rect;
-    // Sample texel centres only, so neighbours in the atlas never bleed in.
-    const float s = static_cast<float>(_atlas.Size());
-    sprite->Uv = {(rect->X + 0.5f) / s, (rect->Y + 0.5f) / s, (rect->X + width - 0.5f) / s,
-                  (rect->Y + height - 0.5f) / s};
+    sprite->Uv = TexelCentreUv(*rect, _atlas.Size());
     sprite->Border = border;
     Sprite* raw = sprite.get();
     _sprites[name] = std::move(sprite);
@@ -110,9 +118,7 @@ void SpriteLibrary::CompactDroppingGlyphs() {
                         &pixels[static_cast<size_t>(row) * from.Width * 4]);
         _atlas.Write(*to, pixels.data());
         sprite->Rect = *to;
-        const float s = static_cast<float>(size);
-        sprite->Uv = {(to->X + 0.5f) / s, (to->Y + 0.5f) / s, (to->X + to->Width - 0.5f) / s,
-                      (to->Y + to->Height - 0.5f) / s};
+        sprite->Uv = TexelCentreUv(*to, size);
     }
 }
 
