@@ -11,6 +11,7 @@
 #include "app/ApplicationInstaller.h"
 #include "app/BootInstaller.h"
 #include "app/ConfigurationAssetsLoader.h"
+#include "app/DriveReport.h"
 #include "app/StartupErrorScreen.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -113,6 +114,7 @@ void GameMain::Register(eng::Application& app) {
     app.AddStartupHook(eng::StartupStage::AfterFirstSceneLoad,
                        &Features::UI::UIChain::UIChainProvider::Initialize);
     LunvioConfig::Register(app);
+    if (app.Options().Drive) DriveReport::Install(app);
     ServicesStartup::Register(app);
     app.AddStartupHook(eng::StartupStage::AfterFirstSceneLoad, &GameMain::WatchForTheMainMenu);
 }

@@ -223,6 +223,8 @@ int Application::Run() {
     while (!_quitting) {
         if (_options.Frames && Time::FrameCount() >= *_options.Frames) break;
         if (_options.Seconds && Time::UnscaledTime() + 1e-9 >= *_options.Seconds) break;
+        if (_frameGate && !_frameGate()) break;
+        if (_quitting) break;
         RunFrame();
     }
     Shutdown();

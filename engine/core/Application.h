@@ -86,6 +86,9 @@ public:
     void RunFrame();
     /// Runs `count` frames (or fewer when Quit is called).
     void RunFrames(long long count);
+    /// Sets the gate Run asks before every frame (after the --frames/--seconds limits): it may wait (for an
+    /// outside driver) and returns false to end the run as a limit would. None: every frame runs.
+    void SetFrameGate(std::function<bool()> gate) { _frameGate = std::move(gate); }
     /// Boots, runs frames until Quit or the --frames/--seconds limit, shuts down; returns the exit code: 0,
     /// or 1 after a failed start-up (FailStartup).
     int Run();
@@ -155,6 +158,7 @@ private:
     std::vector<Hook> _beforeSceneLoad;
     std::vector<Hook> _afterSceneLoad;
     std::vector<Hook> _quitHooks;
+    std::function<bool()> _frameGate;
     std::vector<std::function<void(const std::string&)>> _startupFailureHooks;
     std::string _startupFailure;
     HookId _nextHookId = 1;

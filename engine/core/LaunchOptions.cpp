@@ -41,6 +41,7 @@ const char* LaunchOptions::Usage() {
            "  --log FILE          also write the log to FILE\n"
            "  --screen WxH[:L,T,R,B]  screen size (and safe-area insets)\n"
            "  --input FILE        scripted touches and keys\n"
+           "  --drive             lockstep: commands on stdin, a report on stdout after each run\n"
            "  --record FILE       record the calls the outside services receive (JSON lines)\n"
            "  --screenshot T:FILE save a screenshot at T seconds (repeatable)\n";
 }
@@ -96,6 +97,8 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& args) {
             o.ScreenHeight = static_cast<int>(ParseInteger(flag, size.substr(x + 1), 1));
         } else if (flag == "--input") {
             o.InputFile = value();
+        } else if (flag == "--drive") {
+            o.Drive = true;
         } else if (flag == "--record") {
             o.RecordFile = value();
         } else if (flag == "--screenshot") {

@@ -20,7 +20,10 @@ struct LaunchOptions {
     std::optional<int> ScreenHeight;
     std::optional<std::string> SafeArea;  ///< the safe-area override after ':' of --screen, as given
     std::string InputFile;                ///< --input FILE: scripted touches and keys
-    std::string RecordFile;               ///< --record FILE: calls received by the outside-SDK stand-ins
+    /// --drive: lockstep runs driven from outside: commands on stdin, reports on stdout, and no frame
+    /// runs until a command asks for it.
+    bool Drive = false;
+    std::string RecordFile;  ///< --record FILE: calls received by the outside-SDK stand-ins
     std::vector<std::pair<double, std::string>> Screenshots;  ///< --screenshot T:FILE (repeatable)
     /// With no DataDir: a fresh folder of the application's own under the temporary folder, removed
     /// with it (test runs, so that parallel ones never share or leave data behind).

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <iostream>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/DriveMode.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 
@@ -155,10 +157,16 @@ void InputModule::Install(Application& app) {
     // SDL's own touch-to-mouse copies would press everything twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     const bool headless = app.Options().Headless;
-    app.AddPhaseHook(FramePhase::PlatformEvents, PhaseOrder::Input, [script, headless] {
+    DriveMode* drive = nullptr;
+    if (app.Options().Drive) {
+        drive = &app.Systems().Get<DriveMode>();
+        drive->Start(app, std::cin, std::cout);
+    }
+    app.AddPhaseHook(FramePhase::PlatformEvents, PhaseOrder::Input, [script, headless, drive] {
         Input::BeginFrame(Time::UnscaledDeltaTime());
         if (!headless && SDL_WasInit(SDL_INIT_VIDEO)) PumpSdlEvents();
         if (script) script->Advance(Time::UnscaledTime());
+        if (drive) drive->Advance(Time::UnscaledTime());
         Input::UpdateAxes(Time::UnscaledDeltaTime());
     });
 }

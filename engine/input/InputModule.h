@@ -9,8 +9,9 @@ namespace eng {
 class Application;
 
 /// Feeds Input once a frame (frame phase 1): SDL's keyboard, mouse and touch events in a
-/// window, and the --input script in any run. SDL's quit event quits the application; window
-/// focus and the platform's background/foreground events become focus and pause.
+/// window, the --input script in any run, and the commands of a --drive run (DriveMode). SDL's quit event
+/// quits the application; window focus and the platform's background/foreground events become focus and
+/// pause.
 class InputModule {
 public:
     /// Registers the frame hook with `app`; loads --input when given (a missing or malformed

@@ -15,6 +15,98 @@ constexpr double SWIPE_STEP = 1.0 / 60.0;
 
 }  // namespace
 
+bool InputScript::ParseCommand(std::istream& in, const std::string& command, double time,
+                               std::vector<Step>& steps, std::string& error) {
+    auto ended = [&] {
+        std::string rest;
+        return !(in >> rest);
+    };
+    Step step;
+    step.Time = time;
+    if (command == "down" || command == "move" || command == "up" || command == "tap") {
+        float x = 0, y = 0;
+        if (!(in >> x >> y)) {
+            error = "expected X Y";
+            return false;
+        }
+        int id = 0;
+        if (command != "tap" && !(in >> id)) {
+            in.clear();
+            id = 0;
+        }
+        if (!ended()) {
+            error = "unexpected text after the command";
+            return false;
+        }
+        step.PointerId = id;
+        step.Position = {x, y};
+        if (command == "tap") {
+            step.Type = Step::Kind::Down;
+            steps.push_back(step);
+            step.Type = Step::Kind::Up;
+            step.NextFrame = true;
+        } else {
+            step.Type = command == "down"   ? Step::Kind::Down
+                        : command == "move" ? Step::Kind::Move
+                                            : Step::Kind::Up;
+        }
+        steps.push_back(step);
+    } else if (command == "swipe") {
+        float x1, y1, x2, y2, seconds;
+        if (!(in >> x1 >> y1 >> x2 >> y2 >> seconds) || seconds < 0.0f || !ended()) {
+            error = "expected X1 Y1 X2 Y2 SECONDS";
+            return false;
+        }
+        step.Type = Step::Kind::Down;
+        step.Position = {x1, y1};
+        steps.push_back(step);
+        const int moves = std::max(1, static_cast<int>(std::ceil(seconds / SWIPE_STEP - 1e-6)));
+        for (int k = 1; k <= moves; ++k) {
+            const float t = static_cast<float>(k) / moves;
+            step.Type = Step::Kind::Move;
+            step.Time = time + seconds * t;
+            step.Position = {x1 + (x2 - x1) * t, y1 + (y2 - y1) * t};
+            steps.push_back(step);
+        }
+        step.Type = Step::Kind::Up;
+        step.NextFrame = true;
+        steps.push_back(step);
+    } else if (command == "key" || command == "press") {
+        std::string name, state;
+        if (!(in >> name)) {
+            error = "expected a key name";
+            return false;
+        }
+        step.Key = KeyFromName(name);
+        if (step.Key == KeyCode::None) {
+            error = "unknown key \"" + name + "\"";
+            return false;
+        }
+        if (command == "key") {
+            if (!(in >> state) || (state != "down" && state != "up") || !ended()) {
+                error = "expected down or up";
+                return false;
+            }
+            step.Type = state == "down" ? Step::Kind::KeyDown : Step::Kind::KeyUp;
+            steps.push_back(step);
+        } else {
+            if (!ended()) {
+                error = "unexpected text after the key";
+                return false;
+            }
+            step.Type = Step::Kind::KeyDown;
+            steps.push_back(step);
+            step.Type = Step::Kind::KeyUp;
+            step.NextFrame = true;
+            steps.push_back(step);
+        }
+    } else {
+        error = "unknown command \"" + command + "\"";
+        return false;
+    }
+    return true;
+}
+
 InputScript InputScript::Parse(const std::string& text, std::vector<std::string>& errors) {
     InputScript script;
     std::istringstream lines(text);
@@ -35,96 +127,26 @@ InputScript InputScript::Parse(const std::string& text, std::vector<std::string>
             fail("expected a time and a command");
             continue;
         }
-        auto ended = [&] {
-            std::string rest;
-            return !(in >> rest);
-        };
-        Step step;
-        step.Time = time;
-        if (command == "down" || command == "move" || command == "up" || command == "tap") {
-            float x = 0, y = 0;
-            if (!(in >> x >> y)) {
-                fail("expected X Y");
-                continue;
-            }
-            int id = 0;
-            if (command != "tap" && !(in >> id)) {
-                in.clear();
-                id = 0;
-            }
-            if (!ended()) {
-                fail("unexpected text after the command");
-                continue;
-            }
-            step.PointerId = id;
-            step.Position = {x, y};
-            if (command == "tap") {
-                step.Type = Step::Kind::Down;
-                script._steps.push_back(step);
-                step.Type = Step::Kind::Up;
-                step.NextFrame = true;
-            } else {
-                step.Type = command == "down"   ? Step::Kind::Down
-                            : command == "move" ? Step::Kind::Move
-                                                : Step::Kind::Up;
-            }
-            script._steps.push_back(step);
-        } else if (command == "swipe") {
-            float x1, y1, x2, y2, seconds;
-            if (!(in >> x1 >> y1 >> x2 >> y2 >> seconds) || seconds < 0.0f || !ended()) {
-                fail("expected X1 Y1 X2 Y2 SECONDS");
-                continue;
-            }
-            step.Type = Step::Kind::Down;
-            step.Position = {x1, y1};
-            script._steps.push_back(step);
-            const int moves = std::max(1, static_cast<int>(std::ceil(seconds / SWIPE_STEP - 1e-6)));
-            for (int k = 1; k <= moves; ++k) {
-                const float t = static_cast<float>(k) / moves;
-                step.Type = Step::Kind::Move;
-                step.Time = time + seconds * t;
-                step.Position = {x1 + (x2 - x1) * t, y1 + (y2 - y1) * t};
-                script._steps.push_back(step);
-            }
-            step.Type = Step::Kind::Up;
-            step.NextFrame = true;
-            script._steps.push_back(step);
-        } else if (command == "key" || command == "press") {
-            std::string name, state;
-            if (!(in >> name)) {
-                fail("expected a key name");
-                continue;
-            }
-            step.Key = KeyFromName(name);
-            if (step.Key == KeyCode::None) {
-                fail("unknown key \"" + name + "\"");
-                continue;
-            }
-            if (command == "key") {
-                if (!(in >> state) || (state != "down" && state != "up") || !ended()) {
-                    fail("expected down or up");
-                    continue;
-                }
-                step.Type = state == "down" ? Step::Kind::KeyDown : Step::Kind::KeyUp;
-                script._steps.push_back(step);
-            } else {
-                if (!ended()) {
-                    fail("unexpected text after the key");
-                    continue;
-                }
-                step.Type = Step::Kind::KeyDown;
-                script._steps.push_back(step);
-                step.Type = Step::Kind::KeyUp;
-                step.NextFrame = true;
-                script._steps.push_back(step);
-            }
-        } else {
-            fail("unknown command \"" + command + "\"");
+        std::vector<Step> steps;
+        std::string error;
+        if (!ParseCommand(in, command, time, steps, error)) {
+            fail(error);
+            continue;
         }
+        script._steps.insert(script._steps.end(), steps.begin(), steps.end());
     }
     std::stable_sort(script._steps.begin(), script._steps.end(),
                      [](const Step& a, const Step& b) { return a.Time < b.Time; });
     return script;
+}
+
+void InputScript::Append(const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        // After every step of the same time, so steps given together keep their order.
+        auto at = std::upper_bound(_steps.begin() + static_cast<std::ptrdiff_t>(_next), _steps.end(),
+                                   step.Time, [](double t, const Step& s) { return t < s.Time; });
+        _steps.insert(at, step);
+    }
 }
 
 bool InputScript::Load(const std::string& path, InputScript& script, std::vector<std::string>& errors) {

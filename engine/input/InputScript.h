@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,18 @@ public:
 
     /// Parses a script text; `errors` gets one message per skipped line.
     static InputScript Parse(const std::string& text, std::vector<std::string>& errors);
+    /// Parses one command's arguments from `in` (the rest of a line after its time and command word) into
+    /// `steps` stamped with `time`; false with a reason in `error` when malformed.
+    static bool ParseCommand(std::istream& in, const std::string& command, double time,
+                             std::vector<Step>& steps, std::string& error);
     /// Reads and parses a file; false when it cannot be read.
     static bool Load(const std::string& path, InputScript& script, std::vector<std::string>& errors);
 
     /// Feeds every step due at `time` (and the second halves left from the last frame) to Input.
     void Advance(double time);
+    /// Adds steps while the script runs (a live feed): each goes after every step of its time or
+    /// earlier that is still to be fed; steps older than the last feed are fed at the next one.
+    void Append(const std::vector<Step>& steps);
     /// True when every step has been fed.
     bool Finished() const { return _next >= _steps.size() && _pending.empty(); }
     /// The steps, in time order.

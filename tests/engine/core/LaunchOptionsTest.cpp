@@ -32,12 +32,14 @@ TEST(LaunchOptions, ParsesEveryFlag) {
                                                                     "--screenshot",
                                                                     "1.5:shot.png",
                                                                     "--screenshot",
-                                                                    "3:b.png"});
+                                                                    "3:b.png",
+                                                                    "--drive"});
     EXPECT_TRUE(o.Headless);
     EXPECT_EQ(o.Frames, 10);
     EXPECT_DOUBLE_EQ(*o.Seconds, 2.5);
     EXPECT_DOUBLE_EQ(*o.FixedDt, 0.02);
     EXPECT_EQ(o.Seed, 42u);
+    EXPECT_TRUE(o.Drive);
     EXPECT_EQ(o.DataDir, "/d");
     EXPECT_EQ(o.ContentDir, "/c");
     EXPECT_EQ(o.LogFile, "l.txt");
