@@ -1,5 +1,6 @@
 #include "level/GameSceneController.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -89,8 +90,18 @@ void GameSceneController::Initialize() {
         for (const auto& saved : data->ThisAreaSaveData->AvailableAbilities)
             if (saved) _startAbilities.push_back(*saved);
     }
-    if (_heroConfig && _heroConfig->DefaultAbilityData)
-        _startAbilities.push_back(*_heroConfig->DefaultAbilityData);
+    // A won level saves the hero's abilities, its own among them: that copy (perhaps raised by cards since)
+    // stands for it, since a second one is refused with an error at every later start.
+    if (_heroConfig && _heroConfig->DefaultAbilityData) {
+        const AbilityInPocketData& own = *_heroConfig->DefaultAbilityData;
+        auto saved =
+            std::find_if(_startAbilities.begin(), _startAbilities.end(),
+                         [&own](const AbilityInPocketData& a) { return a.AbilityType == own.AbilityType; });
+        if (saved == _startAbilities.end())
+            _startAbilities.push_back(own);
+        else
+            saved->AbilityLevelIndex = std::max(saved->AbilityLevelIndex, own.AbilityLevelIndex);
+    }
 
     if (_parts.PlayerController) {
         _parts.PlayerController->Initialize(_heroConfig, _parts.TalentsXP_ConfigsContainer, this,

@@ -11,6 +11,8 @@ INCOME = re.compile(r"ADD INCOME FOR WAVE (Coins|Crystals)Income: (-?\d+)")
 MARGIN = 1.0
 # Game seconds before the same button is tapped again (pop-ups animate in and out meanwhile).
 RETAP_SECONDS = 0.6
+# Game seconds a video may play before the driver stops waiting for its reward.
+VIDEO_SECONDS = 20.0
 
 
 class LevelResult:
@@ -44,6 +46,7 @@ class PopUps:
         self.cards_free = True  # nothing to pick until a card pop-up opens
         self.cards_video = True
         self.video_tries = 0
+        self.video_since = None  # game time a video card was tapped, until its reward comes
         self.wheel_spun = True
         self.wheel_claimed = True
         self.last_tap = {}  # button path -> game time of its last tap
@@ -57,6 +60,7 @@ class PopUps:
                 self.cards_free = True
             elif "AbilityPopUp-VideoSelected" in line:
                 self.cards_video = True
+                self.video_since = None
             elif "FortuneWheel-Open" in line:
                 self.wheel_spun = self.wheel_claimed = False
             elif "FortuneWheel-Spin" in line or "FortuneWheel-Respin" in line:
@@ -107,13 +111,17 @@ class PopUps:
                 for body in bodies:
                     if slot(body.path, "/CardOrigin/") not in video_slots and self.ready(body, now):
                         return body
-            if self.cards_free and not self.cards_video and self.video_tries < 3:
+            if self.cards_free and not self.cards_video and self.video_tries < 3 and self.video_since is None:
                 for v in videos:
                     if self.ready(v, now):
                         self.video_tries += 1
+                        self.video_since = now
                         return v
+        # A video card's video plays: the pop-up takes no continue until its reward comes.
+        if self.video_since is not None and now - self.video_since > VIDEO_SECONDS:
+            self.video_since = None
         b = label("continue")
-        if b and (self.cards_free or not bodies):
+        if b and (self.cards_free or not bodies) and self.video_since is None:
             return b
         # The wheel: spin once, then claim.
         if not self.wheel_spun:

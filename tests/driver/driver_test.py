@@ -63,6 +63,16 @@ class ChoosesPopUpTaps(unittest.TestCase):
             picks.append(b.path[len(POPUP):])
         self.assertEqual(picks, ["Card1/CardOrigin/CardBody", "Card2/ClaimForVideo/Video", "Continue"])
 
+    def test_no_continue_while_a_video_cards_video_plays(self):
+        popups = level.PopUps()
+        popups.see_logs(["-[ANALYTICS]- AbilityPopUp-Open", "-[ANALYTICS]- AbilityPopUp-FreeSelected"])
+        rep = report(*self.CARDS)
+        popups.tapped(popups.choose(rep), rep.time)
+        later = game.parse_report(["report 14.0000 GameScene"] + self.CARDS)
+        self.assertIsNone(popups.choose(later))  # the pop-up would refuse it and log an error
+        popups.see_logs(["-[ANALYTICS]- AbilityPopUp-VideoSelected"])
+        self.assertEqual(popups.choose(later).label, "CONTINUE")
+
     def test_a_videos_close_comes_before_everything_and_the_settings_are_closed_not_left(self):
         popups = level.PopUps()
         rep = report('button Video/Close 300 300 400 120 1 "Close"', *self.CARDS)

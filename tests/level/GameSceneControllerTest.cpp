@@ -249,6 +249,27 @@ TEST(GameSceneController, TheHeroAbilityJoinsACopyOfTheSavedList) {
     EXPECT_EQ(world.Hero->Abilities.size(), 2u);
 }
 
+TEST(GameSceneController, TheHeroAbilitySavedByAWonLevelStartsOnceAtItsHigherLevel) {
+    struct Case {
+        int SavedLevel;
+        int OwnLevel;
+        int Expected;
+    };
+    for (const Case c : {Case{2, 0, 2}, Case{0, 0, 0}, Case{0, 1, 1}}) {
+        LevelWorld world({false});
+        world.Heroes->AvailableHeroes[0]->DefaultAbilityData->AbilityLevelIndex = c.OwnLevel;
+        world.Data->ThisAreaSaveData->AvailableAbilities.Add(
+            std::make_shared<AbilityInPocketData>(Card(AbilityCardType::IncreasePlayerDamage, c.SavedLevel)));
+        world.Data->ThisAreaSaveData->AvailableAbilities.Add(
+            std::make_shared<AbilityInPocketData>(Card(AbilityCardType::Barricade, 1)));
+        world.Start();
+        ASSERT_EQ(world.Level->StartAbilities().size(), 2u) << c.SavedLevel << " " << c.OwnLevel;
+        EXPECT_EQ(world.Level->StartAbilities()[0].AbilityType, AbilityCardType::IncreasePlayerDamage);
+        EXPECT_EQ(world.Level->StartAbilities()[0].AbilityLevelIndex, c.Expected);
+        EXPECT_EQ(world.Level->StartAbilities()[1].AbilityType, AbilityCardType::Barricade);
+    }
+}
+
 TEST(GameSceneController, FailingTaskIsLoggedAndTheQueueGoesOn) {
     LevelWorld world({false});
     GameSceneController& level = world.Start();
