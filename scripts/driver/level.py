@@ -11,6 +11,9 @@ INCOME = re.compile(r"ADD INCOME FOR WAVE (Coins|Crystals)Income: (-?\d+)")
 MARGIN = 1.0
 # Game seconds before the same button is tapped again (pop-ups animate in and out meanwhile).
 RETAP_SECONDS = 0.6
+# Revives a level's player accepts: the last chance comes at every fall, and one who always took it would
+# never lose a level.
+REVIVES_PER_LEVEL = 1
 # Game seconds a video may play before the driver stops waiting for its reward.
 VIDEO_SECONDS = 20.0
 
@@ -33,7 +36,7 @@ class LevelResult:
         self.report = None  # the last report, in the menu after a level played to its end
 
     def line(self, area, level):
-        hp = "?" if self.health is None else str(self.health)
+        hp = "?" if self.health is None else str(max(0, self.health))
         return "area %d level %d %s %d s kills %d coins %d crystals %d health %s" % (
             area + 1, level + 1, "won" if self.won else "lost", round(self.seconds), self.kills, self.coins,
             self.crystals, hp)
@@ -49,6 +52,7 @@ class PopUps:
         self.video_since = None  # game time a video card was tapped, until its reward comes
         self.wheel_spun = True
         self.wheel_claimed = True
+        self.revives_left = REVIVES_PER_LEVEL
         self.last_tap = {}  # button path -> game time of its last tap
 
     def see_logs(self, logs):
@@ -61,6 +65,8 @@ class PopUps:
             elif "AbilityPopUp-VideoSelected" in line:
                 self.cards_video = True
                 self.video_since = None
+            elif "Level-LastChance-Reviewed" in line:
+                self.revives_left -= 1
             elif "FortuneWheel-Open" in line:
                 self.wheel_spun = self.wheel_claimed = False
             elif "FortuneWheel-Spin" in line or "FortuneWheel-Respin" in line:
@@ -96,7 +102,7 @@ class PopUps:
             if b:
                 return b
         b = path_end("Revive")
-        if b:
+        if b and self.revives_left > 0:
             return b
         # Cards: the free one first (a card without a video button), then the first video card, then on.
         bodies = [x for x in rep.buttons if x.path.endswith("/CardBody")]

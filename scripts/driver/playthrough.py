@@ -9,6 +9,7 @@ import argparse
 import importlib.util
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -22,7 +23,8 @@ import level as level_mod  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MAX_TRIES = 5
 STEP = 0.2  # game seconds a report
-MENU_SECONDS = 120.0  # game seconds the menu may take to open a level before the run counts as stuck
+MENU_SECONDS = 120.0
+TAG = re.compile(r"</?(color|b|i|size)(=[^>]*)?>")  # game seconds the menu may take to open a level before the run counts as stuck
 
 
 def load_menu():
@@ -60,7 +62,7 @@ def log_tail(path, count=8):
             lines = f.read().decode("utf-8", "replace").splitlines()
     except OSError:
         return []
-    return lines[-count:]
+    return [TAG.sub("", line) for line in lines[-count:]]
 
 
 def menu_tap(rep, taps):
@@ -135,7 +137,7 @@ def main(argv=None):
     g = game_mod.Game(binary, data, args.seed, log_path=log_path, stderr_path=stderr_path)
     played = won = lost = kills = 0
     seconds = 0.0
-    tries = {}  # (area, level) -> tries so far
+    tried, tries = None, 0  # the level tried last and its tries in a row
     first_try = retried = gave_up = 0
     failure = None
     expected = (0, 0)
@@ -144,7 +146,12 @@ def main(argv=None):
         while played < args.levels:
             if rep.scene != "GameScene":
                 if played > 0 and between_levels is not None:
-                    between_levels(g)
+                    try:
+                        between_levels(g)
+                    except game_mod.GameEnded:
+                        raise
+                    except Exception as e:  # the menu's purchases are extra: the run goes on without them
+                        print("between levels: %s: %s" % (type(e).__name__, e), file=sys.stderr)
                     rep = g.last
                 rep = wait_for_level(g, rep, MENU_SECONDS, args.step)
                 if rep is None:
@@ -163,11 +170,14 @@ def main(argv=None):
             seconds += result.seconds
             kills += result.kills
             print(result.line(area, index), flush=True)
+            # Tries of one level in a row; a level played again after a win (the lobby offers the last
+            # area's levels again once every level is won) starts its count afresh.
             key = (area, index)
-            tries[key] = tries.get(key, 0) + 1
+            tries = tries + 1 if key == tried else 1
+            tried = key
             if result.won:
                 won += 1
-                if tries[key] == 1:
+                if tries == 1:
                     first_try += 1
                 else:
                     retried += 1
@@ -179,11 +189,12 @@ def main(argv=None):
                                                          g.peak_rss_kb(), folder_bytes(data)))
                 stats.flush()
             if result.won:
+                tried = None
                 # What the lobby should offer next, should the game scene not say.
                 expected = (area, index + 1) if index + 1 < levels[area] or area + 1 >= len(levels) else (area + 1, 0)
-            if not result.won and tries[key] >= MAX_TRIES:
+            if not result.won and tries >= MAX_TRIES:
                 gave_up += 1
-                failure = "gave up area %d level %d after %d tries" % (area + 1, index + 1, tries[key])
+                failure = "gave up area %d level %d after %d tries" % (area + 1, index + 1, tries)
                 break
     except game_mod.GameEnded as e:
         failure = "the game ended: %s; its last lines:" % e

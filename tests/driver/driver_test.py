@@ -89,6 +89,13 @@ class ChoosesPopUpTaps(unittest.TestCase):
         popups.see_logs(["-[ANALYTICS]- FortuneWheel-Spin"])
         self.assertEqual(popups.choose(report(*wheel)).label, "CLAIM")
 
+    def test_one_revive_a_level_then_the_last_chance_runs_out(self):
+        popups = level.PopUps()
+        rep = report('button P/Revive 260 600 560 160 1 ""')
+        self.assertEqual(popups.choose(rep).path, "P/Revive")
+        popups.see_logs(["-[ANALYTICS]- Level-LastChance-Reviewed"])
+        self.assertIsNone(popups.choose(rep))
+
     def test_a_button_just_tapped_waits_before_the_next_tap(self):
         popups = level.PopUps()
         rep = report('button P/Revive 260 600 560 160 1 ""')
