@@ -8,6 +8,7 @@
 #include "combat/enemies/bosses/GiantHitArea.h"
 #include "combat/enemies/bosses/GiantHitAreaWidget.h"
 #include "combat/siege/BarrelTouchDownArea.h"
+#include "combat/siege/ExplosionArea.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -67,7 +68,7 @@ TEST(DriveReport, ListsEveryVisibleButtonWithItsRectLabelAndWhetherATapReachesIt
               "button Popup/Under 250.00 950.00 100.00 100.00 0 \"Covered\"\n");
 }
 
-TEST(DriveReport, ListsTheLandingCirclesThatFillAndTheGiantsMarks) {
+TEST(DriveReport, ListsTheLandingCirclesBlastsAndGiantsMarksThatFill) {
     uitest::UiTestApp ui;
     eng::GameObject* circle = eng::GameObject::Create("Circle");
     circle->GetTransform().SetPosition({3.0f, 0.0f, -4.0f});
@@ -78,13 +79,22 @@ TEST(DriveReport, ListsTheLandingCirclesThatFillAndTheGiantsMarks) {
     box->GetTransform().SetPosition({1.0f, 0.0f, 2.0f});
     box->GetTransform().SetLocalScale({6.0f, 1.0f, 8.0f});
     widget->_hitAre = box->AddComponent<GiantHitArea>();
+    eng::GameObject* exploder = eng::GameObject::Create("Exploder");
+    auto* blast = exploder->AddComponent<ExplosionArea>();
+    eng::GameObject* base = eng::GameObject::Create("Base", &exploder->GetTransform());
+    base->GetTransform().SetPosition({-2.0f, 0.5f, 7.0f});
+    blast->cylinderTransform = &base->GetTransform();
 
-    // Neither is telegraphed yet: nothing to leave.
+    // None is telegraphed yet: nothing to leave.
     EXPECT_EQ(Lines(&DriveReport::WriteDangers), "");
     touchdown->Initialize(1.2f, 10);
     widget->Initialize(2.0f, 20);
+    blast->Initialize(1.5f, 30, nullptr);
+    EXPECT_EQ(Lines(&DriveReport::WriteDangers).find("blast"), std::string::npos);  // armed, not yet lit
+    blast->LaunchExplosionDelayed();
     // No camera in this scene: no place on screen.
     EXPECT_EQ(Lines(&DriveReport::WriteDangers),
               "danger touchdown 3.00 -4.00 1.60 0.00 0.00 0.00\n"
+              "danger blast -2.00 7.00 2.20 0.00 0.00 0.00\n"
               "danger mark 1.00 2.00 5.00 0.00 0.00 0.00\n");
 }
