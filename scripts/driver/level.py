@@ -258,7 +258,10 @@ def play_level(g, rep=None, step=0.2, max_seconds=1200.0, on_report=None):
         if result.ended and rep.scene == "MainMenu":
             break
         if rep.time - began > max_seconds:
-            result.stuck = "the level did not end in %d s of play" % max_seconds
+            left = ", ".join("%s at %.1f,%.1f,%.1f hp %d%s" % (e.name, e.x, e.y, e.z, e.health,
+                                                               "" if e.targetable else " (no target)")
+                             for e in rep.enemies[:6]) or "none"
+            result.stuck = "the level did not end in %d s of play (enemies left: %s)" % (max_seconds, left)
             break
         keys = [] if result.ended else dodger.keys(rep, step)
         if keys and not g.keys:
