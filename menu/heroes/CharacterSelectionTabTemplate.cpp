@@ -43,22 +43,25 @@ HeroTotalDisplayWidget& HeroDisplay(eng::Transform& parent) {
     portrait->GetRectTransform().SetAnchoredPosition({0, 30});
     display->_heroIcon = portrait;
 
-    // Weapon and armour on the left, amulet and boots on the right.
+    // Weapon and armour on the left, amulet and boots on the right; each slot named after its category.
+    using Widget = HeroTotalDisplayWidget;
     struct Place {
-        eng::Ref<UniversalItemSlot> HeroTotalDisplayWidget::*Field;
+        const char* Name;
+        eng::Ref<UniversalItemSlot> Widget::*Field;
         ItemCategory Category;
         const char* EmptyIcon;
         glm::vec2 Position;
     };
     const Place places[] = {
-        {&HeroTotalDisplayWidget::_weaponSLot, ItemCategory::Weapon, "Item_Bow", {-380, 130}},
-        {&HeroTotalDisplayWidget::_armourSlot, ItemCategory::Armour, "Item_Armour", {-380, -90}},
-        {&HeroTotalDisplayWidget::_amuletSlot, ItemCategory::Ring, "Item_Amulet", {380, 130}},
-        {&HeroTotalDisplayWidget::_bootsSlot, ItemCategory::Boots, "Item_Boots", {380, -90}},
+        {"WeaponSlot", &Widget::_weaponSLot, ItemCategory::Weapon, "Item_Bow", {-380, 130}},
+        {"ArmourSlot", &Widget::_armourSlot, ItemCategory::Armour, "Item_Armour", {-380, -90}},
+        {"RingSlot", &Widget::_amuletSlot, ItemCategory::Ring, "Item_Amulet", {380, 130}},
+        {"BootsSlot", &Widget::_bootsSlot, ItemCategory::Boots, "Item_Boots", {380, -90}},
     };
     for (const Place& place : places) {
         UniversalItemSlot* slot =
             InventoryWidgetsTemplates::Slot(rect, place.Category, place.EmptyIcon, SLOT);
+        slot->GetGameObject().SetName(place.Name);
         if (auto* slotRect = dynamic_cast<eng::RectTransform*>(&slot->GetTransform()))
             slotRect->SetAnchoredPosition(place.Position);
         display->*place.Field = slot;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/serial/fields/EnumNames.h"
 #include "engine/ui/Canvas.h"
 #include "frame/save/GameSaveDataHelper.h"
 #include "frame/save/PlayerHeroSaveData.h"
@@ -74,6 +76,10 @@ void AvailableItemsInPocketArea::CreateAllItemsInPockets() {
             PlaceInGrid(*_itemsInPocketParent, *rect, index);
         ++index;
         widget->Initialize(record);
+        // Named by place and, as its icon shows, by the slot it fits, so a tap script can find it.
+        std::string name = "PocketItem" + std::to_string(index);
+        if (widget->WidgetData()) name += "_" + eng::EnumToString(widget->ItemCategory());
+        widget->GetGameObject().SetName(name);
         widget->OnWidgetClicked.AddListener(*widget, [this, widget] { DetectClickOnItemInPocket(widget); });
     }
     FitHeight(*_itemsInPocketParent, index);
@@ -90,6 +96,7 @@ void AvailableItemsInPocketArea::CreateAllScrolls() {
     // A kind spent down to 0 still has its entry, and still gets a widget.
     for (const auto& pair : hero->ScrollsInPocket.Pairs()) {
         MaterialItemWidget* widget = _materialItemWidgetTemplate(*_materialsParent);
+        widget->GetGameObject().SetName(eng::EnumToString(pair.Key));
         if (auto* rect = dynamic_cast<eng::RectTransform*>(&widget->GetTransform()))
             PlaceInGrid(*_materialsParent, *rect, index);
         ++index;

@@ -1,5 +1,7 @@
 #include "menu/talents/TalentsLevelWidget.h"
 
+#include <string>
+
 #include "combat/talents/TalentIconsConfig.h"
 #include "engine/async/TaskWaits.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +16,8 @@ void TalentsLevelWidget::Initialize(int backgroundOrder, bool isLastTalentLevelW
     _saveData = std::move(saveData);
     _talentLevelConfig = std::move(config);
     _thisConfigIndex = configIndex;
+    // Plain names by rank and place, as the labels read, so a tap script or a test can find them.
+    GetGameObject().SetName("Rank" + std::to_string(configIndex + 1));
     if (_levelWidgetRect) {
         _levelWidgetRect->Initialize(isLevelLocked, configIndex, sizes.TargetLevelWidgetSize);
         if (_levelWidgetPlace) {
@@ -33,6 +37,7 @@ void TalentsLevelWidget::Initialize(int backgroundOrder, bool isLastTalentLevelW
     if (_talentLevelConfig && _talentWidgetTemplate) {
         for (const auto& talent : _talentLevelConfig->AvailableTalents) {
             TalentWidget* widget = _talentWidgetTemplate(row);
+            widget->GetGameObject().SetName("Talent" + std::to_string(_talentWidgets.size() + 1));
             widget->Initialize(talent, iconSet, sizes.TargetTalentWidgetSize);
             _talentWidgets.emplace_back(widget);
             widget->TriggerPurchaseTalent.RemoveAllListeners();
