@@ -5,6 +5,7 @@ the last report, the hero, the danger zones, the buttons on screen). Python 3 st
 """
 
 import os
+import select
 import shlex
 import subprocess
 import time
@@ -128,7 +129,7 @@ class Game:
     """One game process in drive mode."""
 
     def __init__(self, binary, data_dir, seed, screen=(1080, 1920), log_path=None, extra_env=None,
-                 stderr_path=None, seconds_cap=None, extra_args=()):
+                 stderr_path=None, seconds_cap=None, extra_args=(), hang_seconds=300):
         self.screen = screen
         args = [binary, "--headless", "--drive", "--seed", str(seed), "--screen", "%dx%d" % screen,
                 "--data-dir", data_dir]
@@ -144,6 +145,8 @@ class Game:
                                      env=env, bufsize=0)
         self._out = self.proc.stdout
         self._pending = []  # commands written since the last run
+        self._buffer = b""  # output read but not yet taken as lines
+        self.hang_seconds = hang_seconds
         self.last = None
         self.keys = set()  # keys held down now
         self.wall_started = time.monotonic()
@@ -197,14 +200,12 @@ class Game:
         try:
             self.proc.stdin.write(data)
             self.proc.stdin.flush()
-        except (BrokenPipeError, OSError) as e:
-            raise GameEnded("the game closed its input: %s" % e)
+        except (BrokenPipeError, OSError):
+            self.proc.wait()
+            raise GameEnded("the game ended (exit %s)" % self.proc.returncode)
         lines = []
         while True:
-            raw = self._out.readline()
-            if not raw:
-                raise GameEnded("the game ended (exit %s)" % self.proc.poll())
-            line = raw.decode("utf-8", "replace").rstrip("\n")
+            line = self._read_line()
             if line.startswith("error "):
                 lines.append(line)
                 continue
@@ -215,6 +216,21 @@ class Game:
             lines.append(line)
         self.last = parse_report(lines)
         return self.last
+
+    def _read_line(self):
+        """The next line of the game's output; GameEnded when it ends or sends nothing for a long while
+        (a frame that never ends: the game hangs)."""
+        while b"\n" not in self._buffer:
+            ready, _, _ = select.select([self._out], [], [], self.hang_seconds)
+            if not ready:
+                raise GameEnded("no report for %d s of wall time: the game hangs" % self.hang_seconds)
+            chunk = os.read(self._out.fileno(), 65536)
+            if not chunk:
+                self.proc.wait()
+                raise GameEnded("the game ended (exit %s)" % self.proc.returncode)
+            self._buffer += chunk
+        raw, _, self._buffer = self._buffer.partition(b"\n")
+        return raw.decode("utf-8", "replace")
 
     def quit(self, timeout=120):
         """Ends the run (a normal shut-down: saves flushed) and returns the exit status."""

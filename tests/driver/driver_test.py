@@ -1,7 +1,10 @@
 """The play-through driver's own logic: reading reports, choosing pop-up taps, dodging."""
 
 import os
+import shutil
+import stat
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "driver"))
@@ -130,6 +133,48 @@ class Dodges(unittest.TestCase):
         seen = [self.keys(dodger, 11.58, centred) for _ in range(4)]
         self.assertEqual(seen[0], ["d"])
         self.assertEqual(seen[-1], ["a"])
+
+
+class TalksToTheGame(unittest.TestCase):
+    """Game against stand-in processes: one that answers like the game, one that hangs, one that dies."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="driver-test-")
+
+    def tearDown(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def stand_in(self, body):
+        path = os.path.join(self.folder, "game")
+        with open(path, "w") as f:
+            f.write("#!/usr/bin/env python3\nimport sys\n" + body)
+        os.chmod(path, stat.S_IRWXU)
+        return game.Game(path, self.folder, 3, hang_seconds=2)
+
+    def test_commands_go_with_the_run_and_the_report_comes_back(self):
+        g = self.stand_in(
+            "seen = []\n"
+            "for line in sys.stdin:\n"
+            "    seen.append(line.split()[0])\n"
+            "    if line.startswith('run'):\n"
+            "        print('report 0.2000 GameScene'); print('log ' + ' '.join(seen)); print('end', flush=True)\n"
+            "        seen = []\n")
+        g.tap(10, 20)
+        g.hold_keys(["d"])
+        self.assertEqual(g.run(0.2).logs, ["tap key run"])
+        g.hold_keys([])
+        self.assertEqual(g.run(0.2).logs, ["key run"])
+        self.assertEqual(g.quit(), 0)
+
+    def test_a_game_that_hangs_or_dies_ends_the_wait(self):
+        for body, why in (("import time\ntime.sleep(30)\n", "hangs"), ("sys.exit(3)\n", "exit 3")):
+            with self.subTest(why=why):
+                g = self.stand_in(body)
+                with self.assertRaises(game.GameEnded) as raised:
+                    g.run(0.2)
+                self.assertIn(why, str(raised.exception))
+                g.proc.kill()
+                g.quit()
 
 
 if __name__ == "__main__":
