@@ -41,7 +41,8 @@ const char* LaunchOptions::Usage() {
            "  --log FILE          also write the log to FILE\n"
            "  --screen WxH[:L,T,R,B]  screen size (and safe-area insets)\n"
            "  --input FILE        scripted touches and keys\n"
-           "  --drive             lockstep: commands on stdin, a report on stdout after each run\n"
+           "  --drive             lockstep (with --headless): commands on stdin, a report on stdout after "
+           "each run\n"
            "  --record FILE       record the calls the outside services receive (JSON lines)\n"
            "  --screenshot T:FILE save a screenshot at T seconds (repeatable)\n";
 }
