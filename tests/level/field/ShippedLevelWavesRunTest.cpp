@@ -28,6 +28,7 @@
 #include "engine/di/Container.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/serial/json/ContentLoader.h"
+#include "frame/audio/AudioManager.h"
 #include "frame/logging/CustomLogger.h"
 #include "level/field/GameFieldBuilder.h"
 #include "level/hero/WallTopBuilder.h"
@@ -137,6 +138,8 @@ TEST(ShippedLevelWavesRun, EveryWaveOfTheLevelStartsAndEndsWithItsKillsCounted) 
         eng::LogCapture log;
         eng::Application app{eng::Application::HeadlessOptions()};
         app.Boot();
+        // Units that slide on the ice play its sound, as they do in the game scene.
+        AudioManager::CreateObject();
         eng::Container container;
         container.BindInstance(Shipped<EnemyConfigContainer>("EnemyConfigContainer.json")).AsSingle();
         container.BindInstance(Shipped<EnemyGangLogicConfig>("EnemyGangLogicConfig.json")).AsSingle();
