@@ -236,6 +236,12 @@ int ShaderMode(const std::string& shader) {
 }  // namespace
 
 GlesRenderBackend::GlesRenderBackend(Window& window) : _window(window) {
+    const auto text = [](GLenum name) {
+        const auto* value = reinterpret_cast<const char*>(glGetString(name));
+        return std::string(value ? value : "unknown");
+    };
+    _renderer = text(GL_RENDERER);
+    _version = text(GL_VERSION);
     _litProgram = Link(LIT_VERTEX, LIT_FRAGMENT, _error);
     _uiProgram = _litProgram ? Link(UI_VERTEX, UI_FRAGMENT, _error) : 0;
     _skyProgram = _uiProgram ? Link(SKY_VERTEX, SKY_FRAGMENT, _error) : 0;
@@ -302,6 +308,7 @@ void GlesRenderBackend::BeginFrame(int width, int height) {
     _width = width;
     _height = height;
     _drawCalls = 0;
+    _passCalls = {};
     _sceneBound = false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
@@ -414,7 +421,9 @@ void GlesRenderBackend::DrawMeshes(const CameraView& camera, const FrameLighting
     } else {
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
+    const int before = _drawCalls - _passCalls.Shadows;
     DrawSceneMeshes(camera, lighting, draws);
+    _passCalls.Meshes += _drawCalls - _passCalls.Shadows - before;
     DrawPostEffects(camera);
 }
 
@@ -466,7 +475,11 @@ void GlesRenderBackend::DrawSceneMeshes(const CameraView& camera, const FrameLig
         glUniform1i(Uniform(_litProgram, "uMode"), ShaderMode(m.Shader()));
         DrawInstances(gpu);
     }
-    if (camera.Shadows) DrawShadows(camera, draws);
+    if (camera.Shadows) {
+        const int before = _drawCalls;
+        DrawShadows(camera, draws);
+        _passCalls.Shadows += _drawCalls - before;
+    }
     glBindVertexArray(0);
 }
 
@@ -669,6 +682,7 @@ void GlesRenderBackend::DrawWorldOverlay(const CameraView& camera, const UiBatch
 void GlesRenderBackend::DrawUi(const UiBatch& batch, TextureAtlas& atlas) {
     ResolveScene();
     if (!_ready || batch.Indices().empty()) return;
+    const int before = _drawCalls;
     glActiveTexture(GL_TEXTURE0);
     UploadAtlas(atlas);
     glDisable(GL_DEPTH_TEST);
@@ -713,6 +727,7 @@ void GlesRenderBackend::DrawUi(const UiBatch& batch, TextureAtlas& atlas) {
     }
     if (scissor) glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+    _passCalls.Ui += _drawCalls - before;
 }
 
 bool GlesRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

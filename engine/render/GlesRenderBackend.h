@@ -29,6 +29,9 @@ public:
     bool Ready() const { return _ready; }
     /// Why the backend is not ready.
     const std::string& Error() const { return _error; }
+    /// The context's GL_RENDERER and GL_VERSION strings ("llvmpipe (LLVM 15.0.6, 256 bits)", ...).
+    const std::string& Renderer() const { return _renderer; }
+    const std::string& Version() const { return _version; }
 
     void SetSceneScale(float x, float y) override;
     void BeginFrame(int width, int height) override;
@@ -40,6 +43,13 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     void EndFrame() override;
     int DrawCalls() const override { return _drawCalls; }
+    /// The last frame's draw calls by pass (the rest: sky, post effects, world overlays).
+    struct PassCalls {
+        int Meshes = 0;
+        int Shadows = 0;
+        int Ui = 0;
+    };
+    const PassCalls& DrawCallsByPass() const { return _passCalls; }
 
 private:
     struct GpuMesh {
@@ -71,8 +81,11 @@ private:
     Window& _window;
     bool _ready = false;
     std::string _error;
+    std::string _renderer;
+    std::string _version;
     int _width = 0, _height = 0;
     int _drawCalls = 0;
+    PassCalls _passCalls;
     unsigned _litProgram = 0, _uiProgram = 0, _skyProgram = 0, _postProgram = 0;
     unsigned _skyVao = 0;
     unsigned _instanceVbo = 0;

@@ -90,6 +90,7 @@ RenderSystem& RenderSystem::Install(Application& app) {
         if (window) {
             auto gles = std::make_unique<GlesRenderBackend>(*window);
             if (gles->Ready()) {
+                Log::Info("Rendering with " + gles->Version() + " on " + gles->Renderer());
                 backend = std::move(gles);
             } else {
                 error = gles->Error();
