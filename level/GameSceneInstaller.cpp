@@ -55,6 +55,7 @@
 #include "level/cards/CardsSelectionPopUpTemplate.h"
 #include "level/end/LevelEnding.h"
 #include "level/environment/GameEnvironmentBuilder.h"
+#include "level/field/FieldScenePoints.h"
 #include "level/field/GameFieldBuilder.h"
 #include "level/field/SiegeLevelParts.h"
 #include "level/hero/PlayerLevelHero.h"
@@ -101,27 +102,6 @@ LevelPopUpScreens::WheelLauncher FortuneWheelLauncher(FortuneWheelPopUp* popUp,
         return FortuneWheelPopUpRoute::Launch(popUp.Get(), config, talents, abilities, std::move(onReward),
                                               std::move(onRespin));
     };
-}
-
-eng::Transform* Point(const char* name, eng::Transform* parent, glm::vec3 position) {
-    eng::Transform* point = &eng::GameObject::Create(name, parent)->GetTransform();
-    point->SetPosition(position);
-    return point;
-}
-
-// The points the enemies and bosses steer by: the middle of the field, the wall's middle on the walkway,
-// the walkway line where the giant's marks lie, and the barrel thrower's stops across the field.
-void BuildScenePoints(GameSceneObjectsMaster& master) {
-    eng::Transform* root = &eng::GameObject::Create("ScenePoints")->GetTransform();
-    master._mainPoint = Point("MainPoint", root, {0.0f, 0.0f, 20.0f});
-    master._wallCenterPoint = Point("WallCenterPoint", root, {0.0f, 4.1f, 0.0f});
-    // The giant's marks lie along the hero's walkway.
-    master._giantHitWidgetSpawnPoint = Point("GiantHitWidgetSpawnPoint", root, {0.0f, 4.1f, -0.3f});
-    for (int i = 0; i < 6; ++i) {
-        const float x = -12.5f + 5.0f * static_cast<float>(i);
-        master._availablePoints.emplace_back(
-            Point("AvailablePoint", root, {x, 0.0f, i % 2 == 0 ? 26.0f : 31.0f}));
-    }
 }
 
 }  // namespace
@@ -192,7 +172,7 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     BuffEffectTemplates::Register();
     EnemySpawnerWidget* spawner = GameFieldBuilder::Build(container);
     master->_enemySpawnerWidget = spawner;
-    BuildScenePoints(*master);
+    FieldScenePoints::Build(*master);
     // The trigger and collider shapes a developer can show; the scene draws none of them today.
     master->GetGameObject().AddComponent<HiddenTrigghersHelper>();
     // The enemy brains and bosses read the registry's points through their scene context.
