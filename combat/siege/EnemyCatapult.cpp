@@ -61,7 +61,13 @@ void EnemyCatapult::Initialize(eng::Transform* moveToPoint) {
         LevelPauseEvents::OnResumeEmited().AddListener(*this, [this] { HandleResume(); });
     }
     eng::NavMeshAgent* agent = _agentComponent.Get();
-    if (agent != nullptr) agent->SetSpeed(_config.MoveSpeed);
+    if (agent != nullptr) {
+        agent->SetSpeed(_config.MoveSpeed);
+        // The agent wakes where the spawner has placed the catapult; one already awake at another place
+        // (the template's, off the mesh) is moved here, or the catapult would never drive to its area.
+        agent->SetEnabled(true);
+        if (!agent->IsOnNavMesh()) agent->Warp(agent->GetTransform().GetPosition());
+    }
     eng::Log::Info("Catapult start working");
     _state = CatapultState::Driving;
     if (agent != nullptr && moveToPoint != nullptr && agent->IsOnNavMesh()) {

@@ -153,7 +153,10 @@ eng::GameObject* SiegeTemplates::BuildCatapult(eng::Container& /*container*/, en
     catapult->_bucketSitPoint = model.Bucket;
     catapult->_platform = model.Platform;
     catapult->_internalTimer = staged.Root->AddComponent<InternalTimer>();
+    // Off until the catapult starts working: a copy is placed after it is built, and an agent woken at
+    // the template's place misses the mesh there.
     auto* agent = staged.Root->AddComponent<eng::NavMeshAgent>();
+    agent->SetEnabled(false);
     agent->SetRadius(1.1f);
     agent->SetHeight(2.2f);
     catapult->_agentComponent = agent;
@@ -260,7 +263,9 @@ eng::GameObject* SiegeTemplates::BuildTrain(eng::Container& container, eng::Tran
     box->SetSize({3.0f, 1.6f, 1.8f});
     box->SetCenter({0, 0.8f, 0.2f});
     box->SetIsTrigger(true);
+    // Off until the train's run starts, once the spawner has placed the copy (as the catapult's).
     auto* agent = staged.Root->AddComponent<eng::NavMeshAgent>();
+    agent->SetEnabled(false);
     agent->SetRadius(1.4f);
     auto* run = staged.Root->AddComponent<EnemyActionHandler_TrainRun>();
     run->_agentComponent = agent;

@@ -75,6 +75,25 @@ TEST(SiegeWithBrains, ACatapultDrivesToItsAreaAndThrowsAPasserByOntoTheWall) {
     EXPECT_NEAR(at.x, world.Hero->GetTransform().GetPosition().x, 3.0f);
 }
 
+// The spawner copies the catapult at the template's place, where the mesh does not reach, and only then
+// moves it to its spawn point: it still drives from there to its area, and its agent never complains.
+TEST(SiegeWithBrains, ACatapultCopiedOffTheMeshDrivesFromWhereTheSpawnerPutsIt) {
+    SiegeBrainWorld world;
+    eng::Transform* offMesh = &eng::GameObject::Create("BehindTheWall")->GetTransform();
+    offMesh->SetPosition({0.0f, 0.0f, -30.0f});
+    auto* catapult =
+        eng::Prefabs::Instantiate<EnemyCatapult>(SiegeTemplates::CATAPULT, world.Container, offMesh);
+    ASSERT_NE(catapult, nullptr);
+    catapult->GetTransform().SetParent(nullptr, true);
+    catapult->GetTransform().SetPosition({-4.8f, 0.0f, 38.0f});
+    catapult->GetTransform().SetEulerAngles({0, 180, 0});
+    catapult->Initialize(world.WallTarget);
+    world.RunSeconds(25.0);
+    EXPECT_EQ(catapult->State(), EnemyCatapult::CatapultState::Ready);
+    EXPECT_NEAR(catapult->GetTransform().GetPosition().z, WallBuilder::CATAPULT_WORK_Z, 2.0f);
+    EXPECT_EQ(world.Logged("failed to enable"), 0);
+}
+
 TEST(SiegeWithBrains, TheTrainDiesAtTheWallAndItsPushersClimbOn) {
     SiegeBrainWorld world;
     auto* train = eng::Prefabs::Instantiate<EnemyTrain>(SiegeTemplates::TRAIN, world.Container);
