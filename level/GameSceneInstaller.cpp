@@ -25,6 +25,7 @@
 #include "combat/units/buffs/BuffEffectTemplates.h"
 #include "combat/waves/EnemySpawnerWidget.h"
 #include "combat/waves/EnemyWavesController.h"
+#include "combat/waves/IceAreaTemplate.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
@@ -168,6 +169,7 @@ void GameSceneInstaller::InstallBindings(eng::Container& container) {
     master->_abilitiesLevelToCategoriesMap = cardsPlan;
     // The field the waves run on, with its spawner and the enemy units it spawns.
     EnemyTemplates::RegisterTemplates();
+    IceAreaTemplate::Register();
     // The burning ground and the particles that the weapon buffs of the ability content name.
     BuffEffectTemplates::Register();
     EnemySpawnerWidget* spawner = GameFieldBuilder::Build(container);
