@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <utility>
 
 #include "combat/areas/EnemyGangLogicConfig.h"
 #include "combat/enemies/EnemyConfigContainer.h"
@@ -14,6 +15,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "frame/logging/CustomLogger.h"
+#include "frame/logging/TagConstantsContainer.h"
 #include "level/hero/WallTopBuilder.h"
 
 namespace {
@@ -83,6 +85,16 @@ EnemySpawnerWidget* GameFieldBuilder::Build(eng::Container& container) {
     auto* zone = giantZone->AddComponent<eng::BoxCollider>();
     zone->SetSize({80.0f, 4.0f, GIANT_ZONE_DEPTH});
     zone->SetIsTrigger(true);
+    // The lines across the field where throwers throw and archers take their stand.
+    for (const auto& [tag, z] : {std::pair{TagConstantsContainer::TAG_BARREL_THROW_AREA, THROW_LINE_Z},
+                                 std::pair{TagConstantsContainer::ARCHER_WORK_AREA, ARCHER_LINE_Z}}) {
+        eng::GameObject* line = eng::GameObject::Create(tag, root);
+        line->SetTag(tag);
+        line->GetTransform().SetPosition({0.0f, 1.0f, z});
+        auto* box = line->AddComponent<eng::BoxCollider>();
+        box->SetSize({80.0f, 2.0f, 1.0f});
+        box->SetIsTrigger(true);
+    }
     spawner->Construct(container.TryResolve<EnemyConfigContainer>(),
                        container.TryResolve<EnemyGangLogicConfig>(), container);
     return spawner;
