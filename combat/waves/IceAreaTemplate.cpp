@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr glm::vec4 ICE_COLOUR{0.72f, 0.9f, 1.0f, 1.0f};
+constexpr glm::vec4 ICE_COLOUR{0.45f, 0.75f, 1.0f, 1.0f};
 // The detector stands up from the sheet so that a running unit's body meets it.
 constexpr float DETECTOR_HEIGHT = 2.0f;
 
