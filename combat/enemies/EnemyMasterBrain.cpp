@@ -103,6 +103,9 @@ void EnemyMasterBrain::ReleaseFromTrain() {
 }
 
 void EnemyMasterBrain::ForceSitInCatapult() {
+    // A ladder carrier flies without its ladder: carrying it, it stays untargetable, and on the wall it
+    // would fight the hero for good out of every shot.
+    ForceRemoveLadder();
     SwitchTo(_flyInCatapultHandler.Get());
 }
 

@@ -2,7 +2,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <string>
-#include <utility>
 
 #include "combat/areas/EnemyGangLogicConfig.h"
 #include "combat/enemies/EnemyConfigContainer.h"
@@ -86,13 +85,19 @@ EnemySpawnerWidget* GameFieldBuilder::Build(eng::Container& container) {
     zone->SetSize({80.0f, 4.0f, GIANT_ZONE_DEPTH});
     zone->SetIsTrigger(true);
     // The lines across the field where throwers throw and archers take their stand.
-    for (const auto& [tag, z] : {std::pair{TagConstantsContainer::TAG_BARREL_THROW_AREA, THROW_LINE_Z},
-                                 std::pair{TagConstantsContainer::ARCHER_WORK_AREA, ARCHER_LINE_Z}}) {
-        eng::GameObject* line = eng::GameObject::Create(tag, root);
-        line->SetTag(tag);
-        line->GetTransform().SetPosition({0.0f, 1.0f, z});
+    struct Line {
+        const std::string& Tag;
+        float Z;
+        float Width;
+    };
+    for (const Line& l :
+         {Line{TagConstantsContainer::TAG_BARREL_THROW_AREA, THROW_LINE_Z, 80.0f},
+          Line{TagConstantsContainer::ARCHER_WORK_AREA, ARCHER_LINE_Z, 2 * ARCHER_LINE_HALF_WIDTH}}) {
+        eng::GameObject* line = eng::GameObject::Create(l.Tag, root);
+        line->SetTag(l.Tag);
+        line->GetTransform().SetPosition({0.0f, 1.0f, l.Z});
         auto* box = line->AddComponent<eng::BoxCollider>();
-        box->SetSize({80.0f, 2.0f, 1.0f});
+        box->SetSize({l.Width, 2.0f, 1.0f});
         box->SetIsTrigger(true);
     }
     spawner->Construct(container.TryResolve<EnemyConfigContainer>(),

@@ -17,9 +17,11 @@ public:
     static constexpr float GIANT_ZONE_DEPTH = 6.0f;  // from the wall line out: where the giant may punch
     // Barrel throwers throw once as they cross this line, then run on.
     static constexpr float THROW_LINE_Z = 14.0f;
-    // Archers stop at this line and shoot from there for good: near enough to the wall that the hero sees
-    // every lane's archer from anywhere on the walkway.
+    // Archers stop at this line and shoot from there for good: near enough to the wall, and short enough,
+    // that the hero sees an archer anywhere on it from anywhere on the walkway; one that comes by wider
+    // (pushed past the outer lanes) runs on and climbs.
     static constexpr float ARCHER_LINE_Z = 6.0f;
+    static constexpr float ARCHER_LINE_HALF_WIDTH = 10.0f;
 
     // Builds the field and a spawner injected from `container` (catalogue and gang table, when bound).
     static EnemySpawnerWidget* Build(eng::Container& container);

@@ -75,6 +75,26 @@ TEST(SiegeWithBrains, ACatapultDrivesToItsAreaAndThrowsAPasserByOntoTheWall) {
     EXPECT_NEAR(at.x, world.Hero->GetTransform().GetPosition().x, 3.0f);
 }
 
+// A ladder carrier runs untargetable to the drop strip; one that the catapult catches on the way lands on
+// the wall without its ladder and can be shot there (else it fights the hero for good, out of every shot).
+TEST(SiegeWithBrains, ALadderCarrierThrownOntoTheWallLeavesItsLadderAndCanBeShot) {
+    SiegeBrainWorld world;
+    auto* catapult = eng::Prefabs::Instantiate<EnemyCatapult>(SiegeTemplates::CATAPULT, world.Container);
+    catapult->GetTransform().SetPosition({-4.8f, 0.0f, 24.0f});
+    catapult->GetTransform().SetEulerAngles({0, 180, 0});
+    catapult->Initialize(world.WallTarget);
+    world.RunSeconds(8.0);
+    ASSERT_EQ(catapult->State(), EnemyCatapult::CatapultState::Ready);
+    Enemy* carrier = world.SpawnEnemy(EnemyType::LadderMan, {-4.8f, 0.0f, 20.0f});
+    eng::Ref<Enemy> ref(carrier);
+    EXPECT_FALSE(carrier->CanBeTarget()) << "carrying its ladder";
+    world.RunSeconds(10.0);
+    ASSERT_TRUE(ref);
+    EXPECT_GE(world.Logged("CATAPULT can shoot enemies again"), 1);
+    EXPECT_GT(carrier->GetTransform().GetPosition().y, 3.9f) << "landed on the wall";
+    EXPECT_TRUE(carrier->CanBeTarget());
+}
+
 // The spawner copies the catapult at the template's place, where the mesh does not reach, and only then
 // moves it to its spawn point: it still drives from there to its area, and its agent never complains.
 TEST(SiegeWithBrains, ACatapultCopiedOffTheMeshDrivesFromWhereTheSpawnerPutsIt) {

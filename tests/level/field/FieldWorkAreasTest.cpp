@@ -75,23 +75,35 @@ TEST(FieldWorkAreas, ABarrelThrowerThrowsOnceAtItsLineAndRunsOn) {
 }
 
 // An archer takes its stand at its line for good, in the hero's sight from both ends of the walkway
-// whichever lane it came by.
-TEST(FieldWorkAreas, AnArcherStandsAtItsLineInTheHerosSightFromAnywhereOnTheWalkway) {
-    FieldWorld world;
-    const float outerLane = 3.5f * GameFieldBuilder::SPAWN_SPACING;
-    Enemy* archer = world.Spawn(EnemyType::Archer, outerLane);
-    EnemyMasterBrain* brain = archer->GetComponent<EnemyMasterBrain>();
-    ASSERT_NE(brain, nullptr);
-    world.app.RunFrames(60 * 20);
-    EXPECT_EQ(brain->CurrentHandler(), brain->_shooterHandler.Get());
-    const glm::vec3 at = archer->GetTransform().GetPosition();
-    EXPECT_NEAR(at.z, GameFieldBuilder::ARCHER_LINE_Z, 1.5f);
-    // Gangs spread a little past the outer lanes.
+// wherever on the line it stands; one that comes by past the line's end runs on to the wall.
+TEST(FieldWorkAreas, AnArcherStandsOnlyWhereTheHeroSeesItFromAnywhereOnTheWalkway) {
+    struct Case {
+        float X;
+        bool Stands;
+    };
+    for (const Case& c : {Case{-8.0f, true}, Case{9.6f, true}, Case{12.5f, false}}) {
+        SCOPED_TRACE(c.X);
+        FieldWorld world;
+        Enemy* archer = world.Spawn(EnemyType::Archer, c.X);
+        EnemyMasterBrain* brain = archer->GetComponent<EnemyMasterBrain>();
+        ASSERT_NE(brain, nullptr);
+        world.app.RunFrames(60 * 20);
+        const glm::vec3 at = archer->GetTransform().GetPosition();
+        if (c.Stands) {
+            EXPECT_EQ(brain->CurrentHandler(), brain->_shooterHandler.Get());
+            EXPECT_NEAR(at.z, GameFieldBuilder::ARCHER_LINE_Z, 1.5f);
+        } else {
+            EXPECT_NE(brain->CurrentHandler(), brain->_shooterHandler.Get());
+            EXPECT_LT(at.z, GameFieldBuilder::ARCHER_LINE_Z - 1.0f) << "ran on";
+        }
+    }
+    // The line's ends, and a body's width beyond, from the walkway's ends, front and back.
+    const float end = GameFieldBuilder::ARCHER_LINE_HALF_WIDTH + 0.5f;
     for (float x : {WallHeroBuilder::CAMERA_MIN_X, WallHeroBuilder::CAMERA_MAX_X})
         for (float z : {-1.2f, 1.2f})
             for (float side : {-1.0f, 1.0f}) {
                 const glm::vec3 hero{x, WallTopBuilder::WALKWAY_TOP, z};
-                const glm::vec3 stand{side * (outerLane + 1.0f), 0.0f, GameFieldBuilder::ARCHER_LINE_Z};
+                const glm::vec3 stand{side * end, 0.0f, GameFieldBuilder::ARCHER_LINE_Z + 0.5f};
                 EXPECT_LT(glm::distance(hero, stand), WallHeroBuilder::SIGHT_RADIUS);
             }
 }
