@@ -12,6 +12,7 @@
 #include "app/BootInstaller.h"
 #include "app/ConfigurationAssetsLoader.h"
 #include "app/DriveReport.h"
+#include "app/DriveTextReport.h"
 #include "app/StartupErrorScreen.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -114,7 +115,10 @@ void GameMain::Register(eng::Application& app) {
     app.AddStartupHook(eng::StartupStage::AfterFirstSceneLoad,
                        &Features::UI::UIChain::UIChainProvider::Initialize);
     LunvioConfig::Register(app);
-    if (app.Options().Drive) DriveReport::Install(app);
+    if (app.Options().Drive) {
+        DriveReport::Install(app);
+        DriveTextReport::Install(app);
+    }
     ServicesStartup::Register(app);
     app.AddStartupHook(eng::StartupStage::AfterFirstSceneLoad, &GameMain::WatchForTheMainMenu);
 }

@@ -57,6 +57,17 @@ class Button:
         return "Button(%s %r %s)" % (self.path, self.label, "on" if self.interactable else "off")
 
 
+class Text:
+    """A label on screen: what a player reads (prices, levels, counters)."""
+    __slots__ = ("path", "sx", "sy", "w", "h", "text")
+
+    def __init__(self, path, sx, sy, w, h, text):
+        self.path, self.sx, self.sy, self.w, self.h, self.text = path, sx, sy, w, h, text
+
+    def __repr__(self):
+        return "Text(%s %r)" % (self.path, self.text)
+
+
 class Report:
     def __init__(self):
         self.time = 0.0
@@ -69,6 +80,7 @@ class Report:
         self.enemies = []
         self.dangers = []
         self.buttons = []
+        self.texts = []
         self.errors = []  # the game's answers to malformed commands
 
     def button(self, text, interactable=True):
@@ -120,6 +132,12 @@ def parse_report(lines):
                 continue
             rep.buttons.append(Button(f[0], float(f[1]), float(f[2]), float(f[3]), float(f[4]), f[5] == "1",
                                       label[:-1] if label.endswith('"') else label))
+        elif word == "text":
+            head, quote, text = rest.partition(' "')
+            f = head.split()
+            if len(f) == 5:
+                rep.texts.append(Text(f[0], float(f[1]), float(f[2]), float(f[3]), float(f[4]),
+                                      text[:-1] if text.endswith('"') else text))
         elif word == "error":
             rep.errors.append(rest)
     return rep
