@@ -161,20 +161,37 @@ def ready_marks(rep):
     return ready
 
 
-def scroll_tree(g, rep, up):
-    """One slow drag over the talents tree: up True shows higher ranks."""
-    shown = talent_buttons(rep)
+def tree_view(g, rep):
+    """(x, bottom, top) in pixels of the talents tree's part of the screen, between the tab bar and the
+    tab's title."""
     tabs = button(rep, r"/%s$" % TABS["talents"], usable=False)
     bottom = tabs.sy + tabs.h if tabs else 0.0
-    top = max((b.sy + b.h for b in shown), default=bottom + 1000.0)
-    top = min(top, g.screen[1] * 0.8)
-    x = g.screen[0] * 0.7  # right of the talents' column, on the rows
-    low, high = bottom + (top - bottom) * 0.2, bottom + (top - bottom) * 0.9
-    if up:
-        g.drag(x, high, x, low, 0.5)
-    else:
-        g.drag(x, low, x, high, 0.5)
-    return g.run(1.5)  # the tree's inertia dies down
+    title = next((t for t in getattr(rep, "texts", []) if t.path.endswith("/TalentsTab/TitleStrip/Title")), None)
+    top = title.sy if title else g.screen[1] * 0.85
+    return g.screen[0] * 0.7, bottom, top  # right of the talents' column, on the rows
+
+
+def scroll_tree_by(g, rep, dy):
+    """Drags the talents tree `dy` pixels up the screen (negative: down), holding still before letting go
+    so that it does not glide on."""
+    x, bottom, top = tree_view(g, rep)
+    middle = (bottom + top) / 2.0
+    start = middle - dy / 2.0
+    g.down(x, start)
+    g.run(0.05)
+    for i in range(1, 9):
+        g.move(x, start + dy * i / 8.0)
+        g.run(0.05)
+    g.run(0.25)
+    g.up(x, start + dy)
+    return g.run(0.5)
+
+
+def scroll_tree(g, rep, up):
+    """Scrolls the tree by most of its view: up True shows higher ranks."""
+    _, bottom, top = tree_view(g, rep)
+    step = (top - bottom) * 0.6
+    return scroll_tree_by(g, rep, -step if up else step)
 
 
 def find_offers(g, rep):
@@ -201,6 +218,12 @@ def bring_into_view(g, rep, key):
         for b in talent_buttons(rep, usable=True):
             if talent_key(b.path) == key:
                 return rep, b
+        listed = [b for b in talent_buttons(rep) if talent_key(b.path) == key]
+        if listed:
+            # On screen but cut by the tree's edge: bring its centre to the middle of the view.
+            _, bottom, top = tree_view(g, rep)
+            rep = scroll_tree_by(g, rep, (bottom + top) / 2.0 - (listed[0].sy + listed[0].h / 2.0))
+            continue
         shown = sorted(talent_key(b.path) for b in talent_buttons(rep))
         if not shown:
             return rep, None

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "frame/save/PlayerHeroSaveData.h"
 #include "frame/save/SaveData.h"
 #include "frame/save/SaveLoadSystemBinaryFIle.h"
+#include "frame/save/TalentLevelPurchasedTalentsData.h"
 #include "frame/save/TalentsXP_SaveDatar.h"
 #include "support/TempFolder.h"
 
@@ -52,6 +54,37 @@ int Scrolls(SaveLoadSystem::SaveData& data, ScrollType type) {
     return count;
 }
 
+// A save past its first launch in `folder`/data (the first launch plays the first level; every later one
+// opens the menu); its folder.
+std::filesystem::path PlayedInSave(const TempFolder& folder) {
+    const std::filesystem::path data = folder.Path() / "data";
+    EXPECT_EQ(RunShell(std::string("'") + WW_GAME_EXECUTABLE + "' --headless --seconds 3 --data-dir '" +
+                       data.string() + "' >/dev/null 2>&1"),
+              0);
+    return data;
+}
+
+// One visit of the driver to the menu on `data`; its exit code, and what it printed in `printed`.
+int VisitTheMenu(const TempFolder& folder, const std::filesystem::path& data, std::string& printed) {
+    const std::filesystem::path out = folder.Path() / "bought.txt";
+    const std::filesystem::path driver = std::filesystem::path(WW_SOURCE_DIR) / "scripts/driver/menu.py";
+    const int status = RunShell("python3 '" + driver.string() + "' '" + WW_GAME_EXECUTABLE + "' '" +
+                                data.string() + "' >'" + out.string() + "' 2>&1");
+    printed = eng::File::ReadAllText(out);
+    return status;
+}
+
+void SetTalentsBought(SaveLoadSystem::SaveData& data, std::initializer_list<int> bought) {
+    data.TalentsXP_SaveData->TalentsSaveDataCollection.Clear();
+    int rank = 0;
+    for (int count : bought) {
+        auto record = std::make_shared<TalentLevelPurchasedTalentsData>();
+        record->TalentLevelIndex = rank++;
+        record->AmountOfTalentsPurchased = count;
+        data.TalentsXP_SaveData->TalentsSaveDataCollection.Add(record);
+    }
+}
+
 }  // namespace
 
 // The play-through driver's visit to the menu between levels, on the save of a player back from the first
@@ -60,11 +93,7 @@ int Scrolls(SaveLoadSystem::SaveData& data, ScrollType type) {
 // the bow, all by taps; the save file the game wrote holds all three and what they cost.
 TEST(MenuDriver, BuysATalentEquipsAnEmptySlotAndUpgradesTheWeapon) {
     TempFolder folder;
-    const std::filesystem::path data = folder.Path() / "data";
-    const std::string game = std::string("'") + WW_GAME_EXECUTABLE + "'";
-    // The first launch plays the first level; every later one opens the menu.
-    ASSERT_EQ(RunShell(game + " --headless --seconds 3 --data-dir '" + data.string() + "' >/dev/null 2>&1"),
-              0);
+    const std::filesystem::path data = PlayedInSave(folder);
     const int coins = 1000;
     {
         SaveInFolder save(data);
@@ -80,14 +109,8 @@ TEST(MenuDriver, BuysATalentEquipsAnEmptySlotAndUpgradesTheWeapon) {
         save.Data().PlayerHeroSaveData->EquippedUniversal_Armour = nullptr;
         save.Store.SaveGame();
     }
-    const std::filesystem::path out = folder.Path() / "bought.txt";
-    ASSERT_EQ(
-        RunShell("python3 '" + (std::filesystem::path(WW_SOURCE_DIR) / "scripts/driver/menu.py").string() +
-                 "' " + game + " '" + data.string() + "' --log '" + (folder.Path() / "game.log").string() +
-                 "' >'" + out.string() + "' 2>&1"),
-        0)
-        << eng::File::ReadAllText(out);
-    const std::string bought = eng::File::ReadAllText(out);
+    std::string bought;
+    ASSERT_EQ(VisitTheMenu(folder, data, bought), 0) << bought;
     EXPECT_NE(bought.find("talent rank 1 #1 for 150 coins"), std::string::npos) << bought;
     EXPECT_NE(bought.find("equipped Rare armour"), std::string::npos) << bought;
     EXPECT_NE(bought.find("upgraded weapon to level 1"), std::string::npos) << bought;
@@ -104,4 +127,35 @@ TEST(MenuDriver, BuysATalentEquipsAnEmptySlotAndUpgradesTheWeapon) {
     // The talent's price and the bow's first upgrade.
     EXPECT_EQ(after.Data().Resources->Coins, coins - 150 - 100);
     EXPECT_TRUE(after.Data().FtueProgressionSaveData->IsTalentsTutorialComplete);
+}
+
+// Higher up the tree, out of sight at first: with two ranks bought, the second rank's super talent (40
+// crystals) and the third rank's first talent (350 coins) are on offer; the cheaper goes first, the other
+// at the next visit. A pocket bow no better than the equipped one stays in the pockets.
+TEST(MenuDriver, BuysTheCheapestOfferFirstWhereverItStandsOnTheTree) {
+    TempFolder folder;
+    const std::filesystem::path data = PlayedInSave(folder);
+    {
+        SaveInFolder save(data);
+        save.Data().Resources->Coins = 1000;
+        save.Data().Resources->Crystals = 50;
+        save.Data().TalentsXP_SaveData->TalentsXP_Level = 2;
+        SetTalentsBought(save.Data(), {3, 3});
+        auto bow = std::make_shared<UniversalItemInPocket>();
+        bow->ItemType = ItemType::Bow;
+        bow->RarityType = RarityType::Common;
+        save.Data().PlayerHeroSaveData->ItemsInPockets.Add(bow);
+        save.Store.SaveGame();
+    }
+    std::string first, second;
+    ASSERT_EQ(VisitTheMenu(folder, data, first), 0) << first;
+    EXPECT_EQ(first, "super talent of rank 2 for 40 crystals\n");
+    ASSERT_EQ(VisitTheMenu(folder, data, second), 0) << second;
+    EXPECT_EQ(second, "talent rank 3 #1 for 350 coins\n");
+
+    SaveInFolder after(data);
+    EXPECT_EQ(after.Data().Resources->Crystals, 10);
+    EXPECT_EQ(after.Data().Resources->Coins, 650);
+    EXPECT_EQ(TalentsBought(after.Data(), 2), 1);
+    EXPECT_EQ(after.Data().PlayerHeroSaveData->ItemsInPockets.Count(), 1);
 }
