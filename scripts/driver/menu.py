@@ -319,9 +319,12 @@ def slot_button(rep, category):
 
 
 def equip_better(g, rep):
-    """Puts on every pocket item that beats what its slot holds, or fills an empty slot."""
+    """Puts on every pocket item that beats what its slot holds, or fills an empty slot. A pair it judged
+    before, unchanged since (same pocket place and level, same level in the slot), is not opened again: a
+    player remembers, and each pop-up of an item whose scroll kind was never held logs an error line."""
     done = []
     looked = set()
+    judged = g.__dict__.setdefault("menu_judged", set())
     while True:
         pockets = [b for b in buttons(rep, POCKET_ITEM.pattern)
                    if POCKET_ITEM.search(b.path).group(2) in SLOTS and b.path not in looked]
@@ -332,6 +335,9 @@ def equip_better(g, rep):
         category = POCKET_ITEM.search(pocket_button.path).group(2)
         equipped = None
         slot = slot_button(rep, category)
+        pair = (pocket_button.path, pocket_button.label, slot.label if slot is not None else None)
+        if pair in judged:
+            continue
         if slot is not None and slot.label != "":  # a filled slot shows its item's level
             rep, equipped = open_item(g, rep, slot)
             if equipped is not None:
@@ -340,6 +346,7 @@ def equip_better(g, rep):
         if pocket is None:
             continue
         if pocket["equip"] is None or not better(pocket, equipped):
+            judged.add(pair)
             rep = close_pop_up(g, rep, ITEM_POP_UP)
             continue
         rep = tap(g, pocket["equip"])
