@@ -4,7 +4,7 @@ equipped item.
 
 between_levels(g) starts on the lobby (the Battle tab) and ends there; it returns one line for each thing
 it bought or changed ("talent rank 1 #1 for 150 coins", "equipped Rare armour (stat 12)", "upgraded weapon
-to level 2"). It reads only the game's reports: buttons by object path and label, the texts on screen
+to level 2 (price 150)"). It reads only the game's reports: buttons by object path and label, the texts on screen
 (prices, levels, counters) and log lines.
 
     python3 scripts/driver/menu.py GAME DATA_DIR [--seed N]   one visit on a save that is past its first launch
@@ -289,6 +289,7 @@ def item_in_pop_up(rep):
         "rarity": text(rep, ITEM_POP_UP + r".*/RarityName$"),
         "stat": amount(text(rep, ITEM_POP_UP + r".*/StatValue$")),
         "level": (int(level.group(1)), int(level.group(2))) if level else None,
+        "price": amount(text(rep, ITEM_POP_UP + r".*/RequiredCurrency/Price$")),
         "upgrade": button(rep, ITEM_POP_UP + r".*/UpgradeActive$"),
         "equip": button(rep, ITEM_POP_UP + r".*/Equip$"),
     }
@@ -388,7 +389,8 @@ def upgrade_one(g, rep):
         new = after["level"][0] if after["level"] else None
         if new is None or new <= old:
             continue  # refused: nothing was paid
-        return rep, "upgraded %s to level %d" % (category.lower(), new)
+        price = " (price %d)" % before["price"] if before["price"] is not None else ""
+        return rep, "upgraded %s to level %d%s" % (category.lower(), new, price)
     return rep, None
 
 

@@ -6,9 +6,12 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "combat/talents/TalentsXP_ConfigsContainer.h"
 #include "engine/core/Application.h"
 #include "engine/io/File.h"
+#include "engine/serial/json/ContentLoader.h"
 #include "frame/save/FTUEProgressionSaveData.h"
 #include "frame/save/PlayerHeroSaveData.h"
 #include "frame/save/SaveData.h"
@@ -85,6 +88,18 @@ void SetTalentsBought(SaveLoadSystem::SaveData& data, std::initializer_list<int>
     }
 }
 
+// The shipped talents, so that what a test expects follows the content's prices.
+std::shared_ptr<TalentsXP_ConfigsContainer> ShippedTalents() {
+    return eng::ContentLoader::Load<TalentsXP_ConfigsContainer>(
+        std::filesystem::path(WW_SOURCE_DIR) / "content" / "TalentsXP_ConfigsContainer.json");
+}
+
+// The number after `before` in `text` (-1 when there is none).
+int NumberAfter(const std::string& text, const std::string& before) {
+    const std::size_t at = text.find(before);
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + before.size());
+}
+
 }  // namespace
 
 // The play-through driver's visit to the menu between levels, on the save of a player back from the first
@@ -111,9 +126,14 @@ TEST(MenuDriver, BuysATalentEquipsAnEmptySlotAndUpgradesTheWeapon) {
     }
     std::string bought;
     ASSERT_EQ(VisitTheMenu(folder, data, bought), 0) << bought;
-    EXPECT_NE(bought.find("talent rank 1 #1 for 150 coins"), std::string::npos) << bought;
+    const int talentPrice = NumberAfter(bought, "talent rank 1 #1 for ");
+    const int upgradePrice = NumberAfter(bought, "upgraded weapon to level 1 (price ");
+    EXPECT_EQ(
+        talentPrice,
+        ShippedTalents()->_availableXPLevelConfigs[0]->AvailableTalents[0]->PurchaseCost->CurrencyAmount)
+        << bought;
+    EXPECT_GT(upgradePrice, 0) << bought;
     EXPECT_NE(bought.find("equipped Rare armour"), std::string::npos) << bought;
-    EXPECT_NE(bought.find("upgraded weapon to level 1"), std::string::npos) << bought;
 
     SaveInFolder after(data);
     EXPECT_EQ(TalentsBought(after.Data(), 0), 1);
@@ -125,22 +145,45 @@ TEST(MenuDriver, BuysATalentEquipsAnEmptySlotAndUpgradesTheWeapon) {
     EXPECT_EQ(hero.EquippedUniversal_Weapon->Level, 1);
     EXPECT_EQ(Scrolls(after.Data(), ScrollType::WeaponScroll), 2);
     // The talent's price and the bow's first upgrade.
-    EXPECT_EQ(after.Data().Resources->Coins, coins - 150 - 100);
+    EXPECT_EQ(after.Data().Resources->Coins, coins - talentPrice - upgradePrice);
     EXPECT_TRUE(after.Data().FtueProgressionSaveData->IsTalentsTutorialComplete);
 }
 
-// Higher up the tree, out of sight at first: with two ranks bought, the second rank's super talent (40
-// crystals) and the third rank's first talent (350 coins) are on offer; the cheaper goes first, the other
-// at the next visit. A pocket bow no better than the equipped one stays in the pockets.
+// Higher up the tree, out of sight at first: with two ranks bought, the second rank's super talent and the
+// third rank's first talent are on offer; the cheaper goes first, the other at the next visit. A pocket bow
+// no better than the equipped one stays in the pockets.
 TEST(MenuDriver, BuysTheCheapestOfferFirstWhereverItStandsOnTheTree) {
+    const auto talents = ShippedTalents();
+    ASSERT_GE(talents->_availableXPLevelConfigs.size(), 3u);
+    const auto& super = talents->_availableXPLevelConfigs[1]->SuperTalent;
+    if (!super || super->SuperTalentType == SuperTalentType::None)
+        GTEST_SKIP() << "no super talent in rank 2";
+    const CurrencyPrice superPrice = *super->PurchaseCost;
+    const CurrencyPrice nextPrice = *talents->_availableXPLevelConfigs[2]->AvailableTalents[0]->PurchaseCost;
+    auto line = [](const char* what, const CurrencyPrice& price) {
+        return std::string(what) + " for " + std::to_string(price.CurrencyAmount) +
+               (price.CurrencyType == CurrencyType::Crystals ? " crystals\n" : " coins\n");
+    };
+    const std::string superLine = line("super talent of rank 2", superPrice);
+    const std::string nextLine = line("talent rank 3 #1", nextPrice);
+    // Cheapest first; on equal amounts coins before crystals, then the lower place on the tree.
+    const auto order = [](const CurrencyPrice& price, int rank) {
+        return std::make_tuple(price.CurrencyAmount, price.CurrencyType == CurrencyType::Crystals, rank);
+    };
+    const bool superFirst = order(superPrice, 2) < order(nextPrice, 3);
+
     TempFolder folder;
     const std::filesystem::path data = PlayedInSave(folder);
+    const int coins = 100000;
+    const int crystals = 100000;
     {
         SaveInFolder save(data);
-        save.Data().Resources->Coins = 1000;
-        save.Data().Resources->Crystals = 50;
+        save.Data().Resources->Coins = coins;
+        save.Data().Resources->Crystals = crystals;
         save.Data().TalentsXP_SaveData->TalentsXP_Level = 2;
-        SetTalentsBought(save.Data(), {3, 3});
+        SetTalentsBought(save.Data(),
+                         {static_cast<int>(talents->_availableXPLevelConfigs[0]->AvailableTalents.size()),
+                          static_cast<int>(talents->_availableXPLevelConfigs[1]->AvailableTalents.size())});
         auto bow = std::make_shared<UniversalItemInPocket>();
         bow->ItemType = ItemType::Bow;
         bow->RarityType = RarityType::Common;
@@ -149,13 +192,17 @@ TEST(MenuDriver, BuysTheCheapestOfferFirstWhereverItStandsOnTheTree) {
     }
     std::string first, second;
     ASSERT_EQ(VisitTheMenu(folder, data, first), 0) << first;
-    EXPECT_EQ(first, "super talent of rank 2 for 40 crystals\n");
+    EXPECT_EQ(first, superFirst ? superLine : nextLine);
     ASSERT_EQ(VisitTheMenu(folder, data, second), 0) << second;
-    EXPECT_EQ(second, "talent rank 3 #1 for 350 coins\n");
+    EXPECT_EQ(second, superFirst ? nextLine : superLine);
 
     SaveInFolder after(data);
-    EXPECT_EQ(after.Data().Resources->Crystals, 10);
-    EXPECT_EQ(after.Data().Resources->Coins, 650);
+    const auto spent = [&](CurrencyType type) {
+        return (superPrice.CurrencyType == type ? superPrice.CurrencyAmount : 0) +
+               (nextPrice.CurrencyType == type ? nextPrice.CurrencyAmount : 0);
+    };
+    EXPECT_EQ(after.Data().Resources->Crystals, crystals - spent(CurrencyType::Crystals));
+    EXPECT_EQ(after.Data().Resources->Coins, coins - spent(CurrencyType::Coins));
     EXPECT_EQ(TalentsBought(after.Data(), 2), 1);
     EXPECT_EQ(after.Data().PlayerHeroSaveData->ItemsInPockets.Count(), 1);
 }
