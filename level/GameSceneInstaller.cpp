@@ -98,10 +98,10 @@ LevelPopUpScreens::WheelLauncher FortuneWheelLauncher(FortuneWheelPopUp* popUp,
                const std::shared_ptr<FortuneWheelConfig>& config,
                const std::vector<AbilityInPocketData>& abilities,
                std::function<void(const UniversalFortuneWheelReward&)> onReward,
-               std::function<void()> onRespin) -> std::optional<eng::Task<>> {
+               std::function<void()> onRespin, eng::WaitScope& waits) -> std::optional<eng::Task<>> {
         if (!popUp) return std::nullopt;
         return FortuneWheelPopUpRoute::Launch(popUp.Get(), config, talents, abilities, std::move(onReward),
-                                              std::move(onRespin));
+                                              std::move(onRespin), &waits);
     };
 }
 

@@ -23,7 +23,7 @@ eng::Task<std::vector<AbilityInPocketData>> LevelPopUpScreens::ShowCardsSelectio
             [call = claims.OnClaimedForVideo](AbilityInPocketData card) { call(card); }));
     auto finished = route->OnRouteFinishTriggered.Next();
     if (!CardsPopUp.Get() || !route->TryToStartRoute()) co_return std::vector<AbilityInPocketData>{};
-    co_return co_await finished;
+    co_return co_await _routeWaits.Bind(std::move(finished));
 }
 
 std::optional<eng::Task<>> LevelPopUpScreens::TryToShowFortuneWheel(
@@ -31,7 +31,7 @@ std::optional<eng::Task<>> LevelPopUpScreens::TryToShowFortuneWheel(
     const std::vector<AbilityInPocketData>& playerAbilities,
     std::function<void(const UniversalFortuneWheelReward&)> onReward, std::function<void()> onRespin) {
     if (!FortuneWheel) return std::nullopt;
-    return FortuneWheel(config, playerAbilities, std::move(onReward), std::move(onRespin));
+    return FortuneWheel(config, playerAbilities, std::move(onReward), std::move(onRespin), _routeWaits);
 }
 
 eng::Task<bool> LevelPopUpScreens::ShowLastChance() {
@@ -40,7 +40,7 @@ eng::Task<bool> LevelPopUpScreens::ShowLastChance() {
     route->Initialize(LastChancePopUp.Get());
     auto result = route->CallbackResult.Next();
     route->StartRoute();
-    co_return co_await result;
+    co_return co_await _routeWaits.Bind(std::move(result));
 }
 
 eng::Task<bool> LevelPopUpScreens::ShowSettings(const std::vector<AbilityInPocketData>& playerAbilities,
@@ -50,7 +50,7 @@ eng::Task<bool> LevelPopUpScreens::ShowSettings(const std::vector<AbilityInPocke
     route->Initialize(SettingsPopUp.Get());
     auto result = route->CallbackTryToQuitLevel.Next();
     route->StartRoute(playerAbilities, abilitiesData);
-    co_return co_await result;
+    co_return co_await _routeWaits.Bind(std::move(result));
 }
 
 eng::Task<> LevelPopUpScreens::ShowRateUs() {
@@ -59,5 +59,5 @@ eng::Task<> LevelPopUpScreens::ShowRateUs() {
     route->Initialize(RateUsPopUp.Get());
     auto finished = route->OnRateUsFinished.Next();
     route->StartRoute();
-    co_await finished;
+    co_await _routeWaits.Bind(std::move(finished));
 }

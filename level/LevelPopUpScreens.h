@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/async/WaitScope.h"
 #include "engine/core/Ref.h"
 #include "level/parts/ILevelScreens.h"
 
@@ -19,10 +20,11 @@ class TalentsXP_ConfigsContainer;
 // starts it and completes with the route's one result.
 class LevelPopUpScreens : public ILevelScreens {
 public:
-    // Starts the wheel's route on the scene's wheel pop-up, or returns nothing when it cannot start.
+    // Starts the wheel's route on the scene's wheel pop-up, or returns nothing when it cannot start; the
+    // route's wait is bound to the scope given.
     using WheelLauncher = std::function<std::optional<eng::Task<>>(
         const std::shared_ptr<FortuneWheelConfig>&, const std::vector<AbilityInPocketData>&,
-        std::function<void(const UniversalFortuneWheelReward&)>, std::function<void()>)>;
+        std::function<void(const UniversalFortuneWheelReward&)>, std::function<void()>, eng::WaitScope&)>;
 
     eng::Ref<CardsSelectionPopUp> CardsPopUp;
     eng::Ref<LastChanceToContinuePopUp> LastChancePopUp;
@@ -45,4 +47,9 @@ public:
     eng::Task<bool> ShowSettings(const std::vector<AbilityInPocketData>& playerAbilities,
                                  const AbilitiesTreesConfig* abilitiesData) override;
     eng::Task<> ShowRateUs() override;
+
+private:
+    // Each route lives in its coroutine's frame and waits on its own result event, so nothing but this
+    // scope could free a route whose pop-up is still up when the scene goes (a run that ends mid-pop-up).
+    eng::WaitScope _routeWaits;
 };

@@ -196,7 +196,7 @@ eng::Task<> LevelEndController::LaunchResultPopUp(TPopUp* popUp, LevelIncomeResu
     route.StartRoute(income);
     route.CallbackResult.RemoveAllListeners();
     route.CallbackResult.AddListener(eng::Delegate<>([this] { HandleTriggerLeaveToLobby(); }));
-    co_await EventAwaitExtensions::WaitForEventAsync(route.CallbackResult);
+    co_await _routeWaits.Bind(EventAwaitExtensions::WaitForEventAsync(route.CallbackResult));
 }
 
 eng::Task<> LevelEndController::LaunchLevelWinPopUp(LevelIncomeResultData income) {

@@ -5,6 +5,7 @@
 
 #include "combat/areas/LevelIncomeResultData.h"
 #include "engine/async/Task.h"
+#include "engine/async/WaitScope.h"
 #include "engine/core/Ref.h"
 #include "level/end/LevelEndHero.h"
 #include "level/end/LevelRunResults.h"
@@ -74,4 +75,7 @@ private:
 
     Links _links;
     bool _hasEnded = false;
+    // A result screen's route lives in its coroutine's frame and waits on its own event: the wait ends
+    // with this controller, so a run that ends while the screen is up frees the route.
+    eng::WaitScope _routeWaits;
 };

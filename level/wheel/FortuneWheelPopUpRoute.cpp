@@ -7,6 +7,7 @@
 #include "combat/items/CharacterSelectionTabConfigsHelper.h"
 #include "combat/talents/TalentsXP_ConfigsContainer.h"
 #include "combat/wheels/GameAreaFortuneWheelsConfig.h"
+#include "engine/async/WaitScope.h"
 #include "engine/core/GameObject.h"
 #include "frame/extensions/ListHelper.h"
 #include "frame/extensions/RandomElementFromList.h"
@@ -72,7 +73,8 @@ std::optional<eng::Task<>> FortuneWheelPopUpRoute::Launch(
     FortuneWheelPopUp* popUp, std::shared_ptr<FortuneWheelConfig> wheelConfig,
     std::shared_ptr<TalentsXP_ConfigsContainer> talentsXP_ConfigsContainer,
     const std::vector<AbilityInPocketData>& playerAbilities,
-    std::function<void(const UniversalFortuneWheelReward&)> onReward, std::function<void()> onRespin) {
+    std::function<void(const UniversalFortuneWheelReward&)> onReward, std::function<void()> onRespin,
+    eng::WaitScope* waits) {
     auto route = std::make_shared<FortuneWheelPopUpRoute>();
     route->Initialize(popUp, std::move(wheelConfig), std::move(talentsXP_ConfigsContainer), playerAbilities);
     route->OnRewardClaimSuccess.AddListener(eng::Delegate<std::shared_ptr<UniversalFortuneWheelReward>>(
@@ -84,6 +86,7 @@ std::optional<eng::Task<>> FortuneWheelPopUpRoute::Launch(
     }));
     eng::Task<> finished = EventAwaitExtensions::WaitForEventAsync(route->OnRouteFinishTriggered);
     if (!route->TryToStartRoute()) return std::nullopt;
+    if (waits) finished = waits->Bind(std::move(finished));
     return KeepUntilFinished(std::move(route), std::move(finished));
 }
 

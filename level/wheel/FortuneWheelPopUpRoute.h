@@ -11,6 +11,10 @@
 #include "frame/save/AbilityCardType.h"
 #include "frame/save/AbilityInPocketData.h"
 
+namespace eng {
+class WaitScope;
+}
+
 class FortuneWheelConfig;
 class FortuneWheelPopUp;
 class TalentsXP_ConfigsContainer;
@@ -33,12 +37,14 @@ public:
     bool TryToStartRoute();
     // The level's way in: makes a route on `popUp` for `wheelConfig` and starts it, with `onReward` told the
     // claimed prize and `onRespin` each respin press; nothing when the wheel cannot be shown. The task
-    // completes when the route has finished and keeps the route alive until then.
+    // completes when the route has finished and keeps the route alive until then, or until `waits` (when
+    // given) is destroyed: then the route is freed without finishing.
     static std::optional<eng::Task<>> Launch(
         FortuneWheelPopUp* popUp, std::shared_ptr<FortuneWheelConfig> wheelConfig,
         std::shared_ptr<TalentsXP_ConfigsContainer> talentsXP_ConfigsContainer,
         const std::vector<AbilityInPocketData>& playerAbilities,
-        std::function<void(const UniversalFortuneWheelReward&)> onReward, std::function<void()> onRespin);
+        std::function<void(const UniversalFortuneWheelReward&)> onReward, std::function<void()> onRespin,
+        eng::WaitScope* waits = nullptr);
 
     // The prizes of the wheel's sources, round robin from the first source, at most six.
     std::vector<std::shared_ptr<UniversalFortuneWheelReward>> GetRewardsFromConfigUniversal();

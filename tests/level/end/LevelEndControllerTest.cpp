@@ -345,3 +345,18 @@ TEST_F(LevelEnd, OnlyTheFirstEndingRuns) {
     EXPECT_EQ(facade.GetCoinsAmount(), coinsBefore + 10);
     EXPECT_EQ(leftToLobby, 1);
 }
+
+TEST_F(LevelEnd, AnEndingWhoseResultScreenIsStillUpIsFreedWithTheController) {
+    // The run ends (the game quits, the scene goes) while the win screen waits for its home button.
+    LevelRunResults run;
+    run.CompletedWavesIncomes = {Income(10)};
+    std::vector<AbilityInPocketData> heroAbilities;
+    eng::Task<> win = Controller().HandleLevelWinTask(run, LevelEndHero{1.0f, 1.0f, &heroAbilities});
+    ASSERT_FALSE(win.IsCompleted());
+    EXPECT_GT(win.State().use_count(), 1);  // its coroutine's promise holds it while it waits
+    controller.reset();
+    ui.App.RunFrame();
+    EXPECT_EQ(win.State().use_count(), 1) << "the ending's coroutine and its route outlived the controller";
+    PressHome(winPopUp);  // reaches no route any more
+    EXPECT_EQ(leftToLobby, 0);
+}

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "combat/items/CharacterSelectionTabConfigsHelper.h"
 #include "combat/wheels/FortuneWheelConfig.h"
+#include "engine/async/WaitScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/di/Container.h"
@@ -410,4 +412,23 @@ TEST_F(WheelRoute, TheLevelsLaunchEndsOnlyAfterTheClaimedWheelHasClosed) {
     ASSERT_TRUE(RunUntil([&] { return launched->IsCompleted(); }, 600));
     EXPECT_EQ(rewarded, std::vector<int>{5});
     EXPECT_FALSE(popUp->GetGameObject().ActiveSelf());
+}
+
+TEST_F(WheelRoute, ALaunchedWheelLeftUnansweredIsFreedWithItsWaitScope) {
+    // The route keeps itself alive until it finishes; a run that ends with the wheel up must free it.
+    auto scope = std::make_unique<eng::WaitScope>();
+    auto guard = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = guard;
+    std::optional<eng::Task<>> launched = FortuneWheelPopUpRoute::Launch(
+        popUp, Wheel({Coins(std::vector<int>(6, 5))}), world->Talents, owned,
+        [guard](const UniversalFortuneWheelReward&) {}, nullptr, scope.get());
+    guard.reset();
+    ASSERT_TRUE(launched.has_value());
+    if (!launched) return;
+    Frames(20);
+    EXPECT_FALSE(watch.expired());  // the route holds the reward callback while it runs
+    scope.reset();
+    Frames(1);
+    EXPECT_TRUE(watch.expired()) << "the wheel's route outlived its scope";
+    EXPECT_FALSE(launched->IsCompleted());
 }
