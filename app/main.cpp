@@ -1,6 +1,7 @@
 // Entry point of the game: parses the command line, sets up the engine, hands it to the game's
 // composition root and runs the frame loop until the game quits or a --frames/--seconds limit is reached.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", e.what(), eng::LaunchOptions::Usage());
         return 2;
     }
+    // The soak and other unattended runs collect the error lines of every run in one file.
+    if (const char* errorLog = std::getenv("WW_ERROR_LOG");
+        errorLog && *errorLog && !eng::Log::SetErrorFile(errorLog))
+        std::fprintf(stderr, "Cannot open the error log '%s'\n", errorLog);
     try {
         eng::Application app(options);
         if (!options.RecordFile.empty()) eng::CallRecorder::OpenFile(options.RecordFile);

@@ -16,6 +16,7 @@ struct LogState {
     bool StderrEnabled = true;
     bool StderrColours = ConsoleText::StderrTakesColours();
     std::ofstream File;
+    std::ofstream ErrorFile;
     std::map<std::uint64_t, Log::Subscriber> Subscribers;
     std::uint64_t NextId = 1;
 };
@@ -55,6 +56,12 @@ void Log::Write(LogType type, std::string_view message) {
         s.File.put('\n');
         s.File.flush();
     }
+    if (s.ErrorFile.is_open() && (type == LogType::Error || type == LogType::Exception)) {
+        s.ErrorFile << (type == LogType::Error ? "error: " : "exception: ");
+        s.ErrorFile.write(message.data(), static_cast<std::streamsize>(message.size()));
+        s.ErrorFile.put('\n');
+        s.ErrorFile.flush();
+    }
     if (!s.Subscribers.empty()) {
         std::string text(message);
         // Copy so a subscriber may unsubscribe itself while it runs.
@@ -90,6 +97,15 @@ bool Log::SetFile(const std::string& path) {
     if (path.empty()) return true;
     s.File.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
     return s.File.is_open();
+}
+
+bool Log::SetErrorFile(const std::string& path) {
+    LogState& s = State();
+    std::lock_guard lock(s.Mutex);
+    if (s.ErrorFile.is_open()) s.ErrorFile.close();
+    if (path.empty()) return true;
+    s.ErrorFile.open(path, std::ios::out | std::ios::app | std::ios::binary);
+    return s.ErrorFile.is_open();
 }
 
 }  // namespace eng

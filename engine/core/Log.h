@@ -38,6 +38,10 @@ public:
     static void SetStderrEnabled(bool enabled);
     /// Also appends every line to `path` (empty closes the file); returns false if it cannot be opened.
     static bool SetFile(const std::string& path);
+    /// Also appends every error and exception line, as "error: TEXT" or "exception: TEXT", to `path`
+    /// (empty closes it), since the log file keeps the lines' own text without their kind; returns false
+    /// if it cannot be opened.
+    static bool SetErrorFile(const std::string& path);
 };
 
 }  // namespace eng

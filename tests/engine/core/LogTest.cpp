@@ -60,3 +60,25 @@ TEST(Log, ThePlainConsoleDropsRichTextTagsAndTheFileKeepsThem) {
     text << in.rdbuf();
     EXPECT_EQ(text.str(), line + "\n");
 }
+
+TEST(Log, TheErrorFileGetsOnlyErrorAndExceptionLinesWithTheirKindAndKeepsEarlierRuns) {
+    TempFolder folder;
+    const auto path = folder.Path() / "errors.txt";
+    {
+        std::ofstream earlier(path);
+        earlier << "error: an earlier run\n";
+    }
+    ASSERT_TRUE(Log::SetErrorFile(path.string()));
+    Log::Info("<color=red>[[[ERROR]]] an information line</color>");
+    Log::Warning("a warning");
+    Log::Error("<b>broken</b> save");
+    Log::Exception("Unobserved task exception: boom");
+    ASSERT_TRUE(Log::SetErrorFile(""));
+    Log::Error("after closing");
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(
+        text.str(),
+        "error: an earlier run\nerror: <b>broken</b> save\nexception: Unobserved task exception: boom\n");
+}
