@@ -39,7 +39,7 @@ public:
             auto target = weakSource.lock();
             auto state = weakState.lock();
             if (!target || !state) return;
-            Forward(*target, Task<T>(state));
+            Forward(*target, *state);
         });
         return bound;
     }
@@ -59,13 +59,14 @@ private:
     };
 
     template <typename T>
-    static void Forward(const TaskCompletionSource<T>& target, const Task<T>& done) {
-        if (std::exception_ptr fault = done.Exception()) {
-            target.TrySetException(std::move(fault));
+    static void Forward(const TaskCompletionSource<T>& target, detail::TaskState<T>& done) {
+        if (done.Exception) {
+            done.Observed = true;
+            target.TrySetException(done.Exception);
         } else if constexpr (std::is_void_v<T>) {
             target.TrySetResult();
-        } else {
-            target.TrySetResult(done.Result());
+        } else if (done.Value) {
+            target.TrySetResult(*done.Value);
         }
     }
 
