@@ -106,7 +106,7 @@ UiKitBuilder::MenuScreens UiKitBuilder::BuildMenuScreens(eng::Transform& parent)
         UiFactory::CreateLabel("CoinsText", coinsContent, "0", 52, glm::vec4(1), {180, 110});
     screens.Coins->coinsText->GetRectTransform().SetAnchoredPosition({50, 0});
 
-    // The settings screen: its button sits in the top-right corner; the switches fade in over a backdrop.
+    // The settings screen: its entrance button, and switches that fade in over a backdrop.
     eng::RectTransform* settingsRoot = UiFactory::CreateStretched("SettingsUI", root);
     screens.Settings = settingsRoot->GetGameObject().AddComponent<SettingsUI>();
     SettingsUI& settings = *screens.Settings;
@@ -140,9 +140,13 @@ UiKitBuilder::MenuScreens UiKitBuilder::BuildMenuScreens(eng::Transform& parent)
     settings.vibrationButton = makeSwitch("VibrationButton", "Vibration", -140, settings.vibration);
     settings.soundOn = settings.vibrationOn = "Circle";
     settings.soundOff = settings.vibrationOff = "Ring";
-    settings.settingsButton = MakeButton("SettingsButton", settingsRoot, "Settings", {300, 120});
+    // Below the screens' top rows, at the right: clear of the level's gear and counters, of the menu's top
+    // bar, title, area name and arrows, of the pop-ups' titles and close buttons, and of the developer
+    // panel (left). In the safe area, as those are.
+    eng::RectTransform* entranceArea = SafeAreaLayout::CreatePanel("SettingsEntranceArea", settingsRoot);
+    settings.settingsButton = MakeButton("SettingsButton", entranceArea, "Settings", {220, 52});
     UiFactory::Place(dynamic_cast<eng::RectTransform&>(settings.settingsButton->GetTransform()), {1, 1},
-                     {1, 1}, {1, 1}, {-40, -60}, {300, 120});
+                     {1, 1}, {1, 1}, {-24, -424}, {220, 52});
     // The template settings button is a developer entrance in this game: hidden unless the tools are on.
     settings.settingsButton->GetGameObject().SetActive(DeveloperSettings::ToolsEnabled());
     return screens;

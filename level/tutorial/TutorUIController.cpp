@@ -1,7 +1,12 @@
 #include "level/tutorial/TutorUIController.h"
 
+#include <algorithm>
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +18,7 @@
 namespace {
 
 constexpr float POINTER_RISE = 200.0f;  // canvas units
+constexpr float BOUNCE_GROWTH = 1.1f;
 constexpr float POINTER_SIZE = 170.0f;
 constexpr glm::vec4 SHADE_COLOR{0.02f, 0.03f, 0.06f, 0.78f};
 constexpr glm::vec4 HIGHLIGHT_SHADOW_COLOR{0.02f, 0.03f, 0.06f, 0.72f};
@@ -158,11 +164,36 @@ void TutorUIController::TurnShadeOn(bool isInteractable, bool doBounce,
             eng::Tweens::Kill(&transform, true);
             _lifted.push_back({eng::Ref<eng::Transform>(&transform), transform.GetLocalScale()});
             const eng::AnimationCurve curve = bounceCurve;
-            eng::TransformTweens::Scale(transform, 1.1f, 1.0f)
+            // A full-width bar grown by a tenth would lose its ends past the screen's edges.
+            const auto* rect = dynamic_cast<const eng::RectTransform*>(&transform);
+            const float growth = rect ? GrowthInsideScreen(*rect, BOUNCE_GROWTH) : BOUNCE_GROWTH;
+            eng::TransformTweens::Scale(transform, transform.GetLocalScale() * growth, 1.0f)
                 ->SetEase([curve](float t) { return curve.Evaluate(t); })
                 .SetLoops(3, eng::LoopType::Yoyo);
         }
     }
+}
+
+float TutorUIController::GrowthInsideScreen(const eng::RectTransform& rect, float wanted) {
+    const auto corners = rect.GetWorldCorners();
+    glm::vec2 low(corners[0]), high(corners[0]);
+    for (const glm::vec3& corner : corners) {
+        low = glm::min(low, glm::vec2(corner));
+        high = glm::max(high, glm::vec2(corner));
+    }
+    const glm::vec2 pivot = low + (high - low) * rect.GetPivot();
+    const glm::vec2 screen(static_cast<float>(eng::Screen::Width()),
+                           static_cast<float>(eng::Screen::Height()));
+    float growth = wanted;
+    // Each side: the room between the pivot and the screen's edge over the reach from the pivot.
+    const auto limit = [&growth](float room, float reach) {
+        if (reach > 0.0f) growth = std::min(growth, room / reach);
+    };
+    limit(pivot.x, pivot.x - low.x);
+    limit(screen.x - pivot.x, high.x - pivot.x);
+    limit(pivot.y, pivot.y - low.y);
+    limit(screen.y - pivot.y, high.y - pivot.y);
+    return std::max(1.0f, growth);
 }
 
 void TutorUIController::TurnShadeOff() {

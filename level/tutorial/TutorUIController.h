@@ -15,6 +15,7 @@
 
 namespace eng {
 class Canvas;
+class RectTransform;
 class GameObject;
 class Transform;
 }  // namespace eng
@@ -57,13 +58,18 @@ public:
     void TurnHighlightOff();
     // Fades the shade in and lifts `exceptions` above it (each gets a canvas that overrides sorting). A
     // lifted object takes presses only when `isInteractable`; otherwise presses fall on the shade. With
-    // `doBounce` each pulses to 1.1 three times. A second call first drops what the first one added.
+    // `doBounce` each pulses to 1.1 three times (less where 1.1 would push it past the screen's edge). A
+    // second call first drops what the first one added.
     void TurnShadeOn(bool isInteractable, bool doBounce, const std::vector<eng::GameObject*>& exceptions);
     void TurnShadeOff();
 
     // Builds the overlay on its own screen canvas of `sortingOrder` (above the scene's screens, below
     // pop-ups that must stay pressable) and returns it; the object starts active, its parts hidden.
     static TutorUIController* Build(int sortingOrder = 50, eng::Transform* parent = nullptr);
+
+    // The most, up to `wanted`, that `rect` can grow about its pivot and still stand inside the screen
+    // (never below 1: an object already past an edge does not shrink).
+    static float GrowthInsideScreen(const eng::RectTransform& rect, float wanted);
 
 private:
     void DropExceptions();

@@ -60,8 +60,10 @@ void ItemAbilityDisplayWidget::InitializeRarity(RarityType rarity) {
 
 void ItemAbilityDisplayWidget::FormatAbilityIncomeLabel() {
     if (!_abilityData || !_abilityData->UniversalItemAbility || !_thisItem || !_incomeLabel) return;
-    // The value the ability would give at this level, shown also while the item's rarity keeps it locked.
-    const ResultItemInfo income =
-        _abilityData->UniversalItemAbility->TESTER(_thisItem->Level, _thisItem->RarityType);
+    // A locked ability shows what it gives from its first rarity on at this level: at the item's own
+    // rarity it gives nothing yet, and a "0%" there reads as a useless ability.
+    const bool locked = _thisItem->RarityType < _abilityData->StartUseFromThisRarity;
+    const ResultItemInfo income = _abilityData->UniversalItemAbility->TESTER(
+        _thisItem->Level, locked ? _abilityData->StartUseFromThisRarity : _thisItem->RarityType);
     _incomeLabel->SetText(FormatIncome(income));
 }

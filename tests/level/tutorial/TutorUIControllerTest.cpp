@@ -133,6 +133,48 @@ TEST_F(TutorUI, ALiftedObjectPulsesThreeTimesAndGetsItsSizeBack) {
     EXPECT_EQ(transform.GetLocalScale(), glm::vec3(1.0f));
 }
 
+// The HUD's experience row spans the screen but for 24-unit margins: a pulse to 1.1 about its middle would
+// push its badge past the left edge, so it grows only until its ends touch the edges. A pivot at an edge
+// grows it away from that edge; an object already past an edge is not shrunk.
+TEST_F(TutorUI, ALiftedObjectPulsesNoFurtherThanTheScreensEdges) {
+    struct Case {
+        const char* What;
+        glm::vec2 Centre;
+        glm::vec2 Size;
+        glm::vec2 Pivot;
+        float Growth;
+    };
+    const Case cases[] = {
+        {"a small button", {540, 1700}, {200, 200}, {0.5f, 0.5f}, 1.1f},
+        {"the experience row", {540, 1700}, {1032, 64}, {0.5f, 1.0f}, 1080.0f / 1032.0f},
+        {"a row touching the left edge", {516, 1700}, {1032, 64}, {0.5f, 0.5f}, 1.0f},
+        {"a row growing from the left edge", {516, 1700}, {1032, 64}, {0.0f, 0.5f}, 1080.0f / 1032.0f},
+        {"a row wider than the screen", {540, 1700}, {1200, 64}, {0.5f, 0.5f}, 1.0f}};
+    for (const Case& c : cases) {
+        eng::Image* image =
+            eng::UiFactory::CreateImage(c.What, &hud->GetTransform(), "", glm::vec4(1.0f), c.Size);
+        eng::RectTransform& rect = image->GetRectTransform();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot(c.Pivot);
+        rect.SetAnchoredPosition(c.Centre + (c.Pivot - glm::vec2(0.5f)) * c.Size);
+        eng::Canvas::ForceUpdateCanvases();
+        EXPECT_NEAR(TutorUIController::GrowthInsideScreen(rect, 1.1f), c.Growth, 1e-4f) << c.What;
+        eng::Object::Destroy(&image->GetGameObject());
+    }
+
+    int clicks = 0;
+    eng::Button* row = HudButton(*hud, "ExperienceRow", {540, 1700}, clicks);
+    auto& rect = dynamic_cast<eng::RectTransform&>(row->GetTransform());
+    rect.SetSizeDelta({1032, 64});
+    eng::Canvas::ForceUpdateCanvases();
+    tutor->TurnShadeOn(false, true, {&row->GetGameObject()});
+    ui.RunSeconds(1.0);
+    const auto corners = rect.GetWorldCorners();
+    EXPECT_GE(corners[0].x, -0.5f);
+    EXPECT_LE(corners[2].x, 1080.5f);
+    EXPECT_GT(rect.GetLocalScale().x, 1.04f);  // it still pulses
+}
+
 TEST_F(TutorUI, ThePointerTapsAtItsPointUntilHidden) {
     const glm::vec3 point(400, 900, 0);
     tutor->ShowPointer(point);

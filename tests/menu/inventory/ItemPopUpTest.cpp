@@ -278,3 +278,39 @@ TEST_F(ItemPopUp, AbilityRowsShowLockedAbilitiesGreyAndNoMoreThanTheRows) {
     EXPECT_EQ(rows[1]->_incomeLabel->GetText(), "+0.5");
     EXPECT_EQ(rows[2]->_itemAbilityNameLabel->GetText(), "AdditionalMoney");  // the fourth is not shown
 }
+
+// A locked ability reads what it gives from its first rarity on (at the item's level), not the nothing it
+// gives at the item's own rarity, whether or not the kind lists that rarity at all; an open one reads its
+// own rarity's value.
+TEST_F(ItemPopUp, LockedAbilitiesShowTheValueOfTheirFirstRarity) {
+    struct Case {
+        RarityType ItemRarity;
+        RarityType From;
+        bool ListsCommon;
+        const char* Text;
+    };
+    // Modifiers by rarity: Common 1, Uncommon 1.25, Rare 1.5, Epic 1.75.
+    const Case cases[] = {{RarityType::Common, RarityType::Rare, true, "+50%"},
+                          {RarityType::Common, RarityType::Rare, false, "+50%"},
+                          {RarityType::Uncommon, RarityType::Rare, true, "+50%"},
+                          {RarityType::Common, RarityType::Uncommon, true, "+25%"},
+                          {RarityType::Uncommon, RarityType::Uncommon, true, "+25%"}};
+    for (const Case& c : cases) {
+        auto ability = Ability(ItemAbilityType::HealthIncrease, true, 1.0f, c.From);
+        auto& multiplyers = ability->UniversalItemAbility->ModifierData->Multiplyers;
+        const float modifiers[] = {1.0f, 1.25f, 1.5f, 1.75f};
+        for (std::size_t i = 0; i < multiplyers.size(); ++i) multiplyers[i]->Modifier = modifiers[i];
+        if (!c.ListsCommon) multiplyers.erase(multiplyers.begin());
+        catalogue.Bow->Abilities = {ability};
+        Hero().EquippedUniversal_Weapon = Owned(ItemType::Bow, c.ItemRarity, 0);
+        tab->Initialize();
+        OpenSlot(*tab->_heroDisplayWidget->_weaponSLot);
+        const ItemAbilityDisplayWidget& row = *PopUp()._abilitiesWidget->_abilitiesWidgets[0];
+        const std::string what = eng::EnumToString(c.ItemRarity) + " item, from " +
+                                 eng::EnumToString(c.From) + (c.ListsCommon ? "" : ", no Common entry");
+        EXPECT_EQ(row._incomeLabel->GetText(), c.Text) << what;
+        EXPECT_EQ(row._lockIconOnRarity->ActiveSelf(), c.ItemRarity < c.From) << what;
+        Press(PopUp()._closeButton);
+        ASSERT_TRUE(Closes());
+    }
+}
