@@ -10,6 +10,10 @@ namespace eng {
 
 namespace {
 
+// The memory keeps the most recent calls only: a long session makes calls without end (analytics at every
+// wave), and a record that grows with them is a leak. Once twice this many are kept, the older half goes.
+constexpr std::size_t KEPT_CALLS = 10000;
+
 std::vector<RecordedCall>& Store() {
     static std::vector<RecordedCall> calls;
     return calls;
@@ -39,7 +43,10 @@ void CallRecorder::Record(std::string_view service, std::string_view method, nlo
         *file << call.ToJsonLine() << '\n';
         file->flush();
     }
-    Store().push_back(std::move(call));
+    std::vector<RecordedCall>& calls = Store();
+    if (calls.size() >= 2 * KEPT_CALLS)
+        calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(calls.size() - KEPT_CALLS));
+    calls.push_back(std::move(call));
 }
 
 const std::vector<RecordedCall>& CallRecorder::Calls() {
