@@ -14,6 +14,11 @@ std::shared_ptr<GameXP_LevelConfig> GameXP_ConfigsContainer::GetXPLevelConfigByL
     return nullptr;
 }
 
+bool GameXP_ConfigsContainer::HasLevelConfig(int levelNumber) {
+    if (_levelNumber_to_xpLevelConfig.empty()) BuildLevelsCache();
+    return _levelNumber_to_xpLevelConfig.count(levelNumber) != 0;
+}
+
 void GameXP_ConfigsContainer::BuildLevelsCache() {
     _levelNumber_to_xpLevelConfig.clear();
     for (size_t index = 0; index < _availableXPLevelConfigs.size(); ++index) {

@@ -13,6 +13,9 @@ public:
 
     // The level `levelNumber`, or null (logged); builds the cache when it is empty.
     std::shared_ptr<GameXP_LevelConfig> GetXPLevelConfigByLevelNumber(int levelNumber);
+    // Whether the list holds `levelNumber`, without logging: asking for the rank after the last one is
+    // how callers find they reached the end, not an error. Builds the cache when it is empty.
+    bool HasLevelConfig(int levelNumber);
     // Rebuilds the cache: the list's entries under the keys 0, 1, 2...
     void BuildLevelsCache();
 

@@ -56,7 +56,9 @@ void GameXP_LevelProgressionController::HandleEnemyDied(int xpDropAmount) {
     }
     TriggerPlayerLevelUp.Invoke(_currentGameXP_Level);
     const std::shared_ptr<GameXP_LevelConfig> next =
-        _xpLevelConfigContainer->GetXPLevelConfigByLevelNumber(_currentGameXP_Level + 1);
+        _xpLevelConfigContainer->HasLevelConfig(_currentGameXP_Level + 1)
+            ? _xpLevelConfigContainer->GetXPLevelConfigByLevelNumber(_currentGameXP_Level + 1)
+            : nullptr;
     if (next == nullptr) {
         // The last configured level is complete: the bar stays full and counting stops.
         _currentGameXP_Points = _currentPlayerXPTargetAmount;

@@ -15,6 +15,11 @@ std::shared_ptr<TalentsXP_LevelConfig> TalentsXP_ConfigsContainer::GetXPLevelCon
     return nullptr;
 }
 
+bool TalentsXP_ConfigsContainer::HasLevelConfig(int levelNumber) {
+    if (_levelNumber_to_xpLevelConfig.empty()) BuildLevelsCache();
+    return _levelNumber_to_xpLevelConfig.count(levelNumber) != 0;
+}
+
 void TalentsXP_ConfigsContainer::BuildLevelsCache() {
     _levelNumber_to_xpLevelConfig.clear();
     for (size_t index = 0; index < _availableXPLevelConfigs.size(); ++index) {

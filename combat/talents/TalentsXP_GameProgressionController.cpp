@@ -47,8 +47,7 @@ void TalentsXP_GameProgressionController::TryToAddLevelEndIncome(const LevelInco
 void TalentsXP_GameProgressionController::HandleTalentsXPIncrement(int xpIncome) {
     int total = xpIncome + _currenttalentsXP_points;
     if (total >= _currenttalentsXP_targetToReach) {
-        if (_talentsXP_ConfigsContainer->GetXPLevelConfigByLevelNumber(_currenttalentsXP_level + 1) !=
-            nullptr) {
+        if (_talentsXP_ConfigsContainer->HasLevelConfig(_currenttalentsXP_level + 1)) {
             // At most one rank per level end; a larger surplus stays in the points.
             _currenttalentsXP_level += 1;
             total -= _currenttalentsXP_targetToReach;

@@ -78,6 +78,7 @@ TEST(GameXP_LevelProgressionController, KillsFillTheBarAndCarryTheSurplus) {
 }
 
 TEST(GameXP_LevelProgressionController, TheLastLevelRaisesOneMoreLevelUpThenStopsCounting) {
+    eng::LogCapture capture;
     const XpRun first = Play({10, 10}, Saved(1, 4), {7, 50, 50});
     EXPECT_EQ(first.LevelUps, std::vector<int>{1});
     EXPECT_EQ(first.Level, 1);
@@ -87,6 +88,10 @@ TEST(GameXP_LevelProgressionController, TheLastLevelRaisesOneMoreLevelUpThenStop
     const XpRun next = Play({10, 10}, Saved(first.Level, first.Points), {1, 1});
     EXPECT_EQ(next.LevelUps, std::vector<int>{1});
     EXPECT_EQ(next.Points, 10);
+    // Reaching the end is no error: nothing asked for a level the list lacks.
+    for (const std::string& line : capture.Messages(eng::LogType::Info)) {
+        EXPECT_EQ(line.find("[[[ERROR]]]"), std::string::npos) << line;
+    }
 }
 
 TEST(GameXP_LevelProgressionController, WithoutConfigurationForTheSavedLevelNothingIsCounted) {

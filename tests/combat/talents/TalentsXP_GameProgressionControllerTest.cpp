@@ -72,9 +72,12 @@ TEST_F(TalentsXP, LevelEndIncomeRaisesAtMostOneRank) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
+        eng::LogCapture capture;
         PayOnce(c.Ranks, c.SavedRank, c.SavedPoints, Income(0, 0, c.Xp));
         EXPECT_EQ(_facade.GetPlayerTalentsXPSaveData()->TalentsXP_Level, c.Rank);
         EXPECT_EQ(_facade.GetPlayerTalentsXPSaveData()->TalentsXP_Points, c.Points);
+        // The last rank is an end, not an error: no line names a missing rank.
+        EXPECT_TRUE(capture.Messages(eng::LogType::Info).empty());
     }
     EXPECT_EQ(_store->Saves, 0);  // the caller writes the file
 }
