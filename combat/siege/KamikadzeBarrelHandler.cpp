@@ -37,12 +37,14 @@ void KamikadzeBarrelHandler::Update() {
     _speed = 1.0f + (MAX_SPEED - 1.0f) * ramp;
     _blinkTime = std::fmod(_blinkTime + dt * _speed, _explosionDelay);
     const float half = _explosionDelay * 0.5f;
-    glm::vec4 color;
+    float redness;
     if (_blinkTime < half) {
-        color = glm::mix(_originalColor, RED, _blinkTime / half);
+        redness = _blinkTime / half;
     } else {
-        const float back = eng::Easing::Evaluate(eng::Ease::InQuad, (_blinkTime - half) / half);
-        color = glm::mix(RED, _originalColor, back);
+        redness = 1.0f - eng::Easing::Evaluate(eng::Ease::InQuad, (_blinkTime - half) / half);
     }
-    material->SetColor(color);
+    // The blink glows through the emission, which rides per instance: blinking barrels at different
+    // phases still draw in one call, where a changing main colour would give each its own.
+    const glm::vec4 glow = glm::max(RED - _originalColor, glm::vec4(0.0f)) * redness;
+    material->SetColor("_Emission", glm::vec4(glm::vec3(glow), 1.0f));
 }

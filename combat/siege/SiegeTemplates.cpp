@@ -210,7 +210,7 @@ eng::GameObject* SiegeTemplates::BuildLadder(eng::Container& container, eng::Tra
     eng::GameObject* destroyObject = Child("DestroyArea", root, {0, 4.17f, -1.9f});
     auto* destroyer = destroyObject->AddComponent<LadderDestroyArea>();
     eng::Transform* ring = &Child("Ring", &destroyObject->GetTransform(), {0, 0, 0})->GetTransform();
-    ModelParts::Part("Outer", ring, eng::PrimitiveType::Cylinder, {0.95f, 0.85f, 0.2f, 1}, {0, 0, 0},
+    ModelParts::Part("Outer", ring, eng::PrimitiveType::Cylinder, {1.0f, 0.85f, 0.2f, 1}, {0, 0, 0},
                      {1.6f, 0.01f, 1.6f});
     eng::GameObject* inner = ModelParts::Part("Inner", ring, eng::PrimitiveType::Cylinder,
                                               {0.2f, 0.18f, 0.1f, 1}, {0, 0.01f, 0}, {1.3f, 0.01f, 1.3f});

@@ -100,7 +100,7 @@ eng::GameObject* BuildLook(eng::Transform* holder, const char* name, const Palet
               {0.93f, 0.95f, 0.98f, 1.0f});
         for (float x : {-14.0f, 14.0f})
             Piece("TowerSnow", parent, eng::PrimitiveType::Cylinder, {x, 7.55f, 0}, {4.5f, 0.12f, 4.5f},
-                  {0.95f, 0.97f, 1.0f, 1.0f});
+                  {0.96f, 0.98f, 1.0f, 1.0f});
     } else {
         // Flowers in the meadow.
         for (int i = 0; i < 14; ++i)

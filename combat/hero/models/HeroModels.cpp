@@ -60,7 +60,7 @@ eng::GameObject* Finish(Skeleton& s, HeroType type) {
     s.Root->AddComponent<eng::Animator>()->SetController(
         HeroAnimatorContract::ControllerFor(HeroModels::WeaponOf(type)));
     // The arrow shown in the hand while drawing; the animation driver shows and hides it.
-    eng::GameObject* arrow = Part("FakeArrow", s.HandR, PrimitiveType::Box, {0.9f, 0.9f, 0.85f, 1},
+    eng::GameObject* arrow = Part("FakeArrow", s.HandR, PrimitiveType::Box, {0.95f, 0.95f, 0.9f, 1},
                                   {0, 0, 0.25f}, {0.04f, 0.04f, 0.5f});
     arrow->SetActive(false);
     return s.Root;
@@ -71,7 +71,7 @@ const glm::vec4 STEEL{0.78f, 0.8f, 0.85f, 1.0f};
 
 // Forest-green hood and a tall wooden bow.
 eng::GameObject* BuildArcher(eng::Transform* parent) {
-    Look look{.Shirt = {0.18f, 0.55f, 0.22f, 1}, .Trousers = {0.35f, 0.25f, 0.15f, 1}};
+    Look look{.Shirt = {0.18f, 0.55f, 0.22f, 1}, .Trousers = {0.35f, 0.28f, 0.18f, 1}};
     Skeleton s = Humanoid(HeroType::Archer, parent, look);
     Part("Hood", s.Head, PrimitiveType::Sphere, look.Shirt, {0, 0.26f, -0.04f}, {0.4f, 0.34f, 0.42f});
     Part("Quiver", s.Body, PrimitiveType::Cylinder, WOOD, {0.1f, 0.45f, -0.2f}, {0.14f, 0.45f, 0.14f});

@@ -16,7 +16,8 @@ namespace {
 const glm::vec4 GOLD{0.95f, 0.75f, 0.2f, 1.0f};
 const glm::vec4 BANNER{0.75f, 0.1f, 0.12f, 1.0f};
 const glm::vec4 ROOF{0.45f, 0.16f, 0.12f, 1.0f};
-const glm::vec4 BARREL_HOOP{0.22f, 0.22f, 0.24f, 1.0f};
+// The dark iron of the units' bombs and antennas: one shared colour draws them all in one call.
+const glm::vec4 BARREL_HOOP{0.15f, 0.15f, 0.18f, 1.0f};
 const glm::vec4 FEATHER{0.95f, 0.95f, 0.9f, 1.0f};
 const glm::vec4 BOSS_SHAFT{0.45f, 0.15f, 0.6f, 1.0f};
 

@@ -108,7 +108,7 @@ eng::GameObject* BuildLadderMan(eng::Transform* parent) {
 eng::GameObject* BuildRobot(eng::Transform* parent) {
     Look look{.Skin = {0.55f, 0.58f, 0.62f, 1},
               .Shirt = {0.45f, 0.48f, 0.52f, 1},
-              .Trousers = {0.30f, 0.32f, 0.35f, 1},
+              .Trousers = {0.30f, 0.32f, 0.36f, 1},
               .Torso = {0.65f, 0.6f, 0.45f},
               .Head = 0.36f,
               .HeadShape = PrimitiveType::Box,
@@ -176,13 +176,13 @@ eng::GameObject* BuildArcher(eng::Transform* parent) {
 // Round orange runner with a lit bomb strapped to his chest.
 eng::GameObject* BuildExploder(eng::Transform* parent) {
     Look look{.Shirt = {0.95f, 0.50f, 0.10f, 1},
-              .Trousers = {0.3f, 0.2f, 0.1f, 1},
+              .Trousers = {0.25f, 0.20f, 0.15f, 1},
               .Torso = {0.6f, 0.6f, 0.6f},
               .TorsoShape = PrimitiveType::Sphere,
               .Tempo = 1.3f};
     Skeleton s = Humanoid(EnemyType::Exploder, parent, look);
     Part("Bomb", s.Body, PrimitiveType::Sphere, DARK, {0, 0.3f, 0.32f}, glm::vec3(0.34f));
-    Part("Fuse", s.Body, PrimitiveType::Cylinder, {1, 0.9f, 0.2f, 1}, {0, 0.52f, 0.36f},
+    Part("Fuse", s.Body, PrimitiveType::Cylinder, {1, 0.85f, 0.2f, 1}, {0, 0.52f, 0.36f},
          {0.03f, 0.08f, 0.03f});
     return Finish(s, EnemyType::Exploder, look);
 }
@@ -208,8 +208,8 @@ eng::GameObject* BuildBossWizzard(eng::Transform* parent) {
 // Huge grey-green giant with a club.
 eng::GameObject* BuildBossGiant(eng::Transform* parent) {
     Look look{.Skin = {0.55f, 0.65f, 0.45f, 1},
-              .Shirt = {0.45f, 0.35f, 0.25f, 1},
-              .Trousers = {0.35f, 0.28f, 0.2f, 1},
+              .Shirt = {0.45f, 0.35f, 0.2f, 1},
+              .Trousers = {0.35f, 0.28f, 0.18f, 1},
               .Torso = {0.95f, 0.8f, 0.6f},
               .Head = 0.38f,
               .Height = 2.4f,

@@ -4,6 +4,7 @@
 #include "combat/siege/ExplosionConfig.h"
 #include "combat/siege/KamikadzeBarrelHandler.h"
 #include "combat/siege/SiegeTemplates.h"
+#include "engine/render/InstanceBatches.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/combat/siege/SiegeTestWorld.h"
 
@@ -113,8 +114,9 @@ TEST(KamikadzeBarrel, BlinksRedFasterAndFasterAndWithoutAMaterialNotAtAll) {
     world.Kamikadze->Charge->LaunchExplosion();
     EXPECT_TRUE(barrel->IsBlinking());
     world.Seconds(0.25);
-    const glm::vec4 tinted = world.barrel->GetMaterial()->GetColor();
-    EXPECT_GT(tinted.r, barrel->OriginalColor().r) << "turning red";
+    const glm::vec4 glow = world.barrel->GetMaterial()->GetColor("_Emission");
+    EXPECT_GT(glow.r, 0.0f) << "turning red";
+    EXPECT_EQ(world.barrel->GetMaterial()->GetColor(), barrel->OriginalColor()) << "its look is kept";
     const float early = barrel->BlinkSpeed();
     world.Seconds(0.7);
     EXPECT_GT(barrel->BlinkSpeed(), early);
@@ -123,4 +125,32 @@ TEST(KamikadzeBarrel, BlinksRedFasterAndFasterAndWithoutAMaterialNotAtAll) {
     auto* plain = eng::GameObject::Create("Barrel")->AddComponent<KamikadzeBarrelHandler>();
     plain->LaunchExplosionAnimation(1.0f);
     EXPECT_FALSE(plain->IsBlinking());
+}
+
+// Exploders lit at different moments blink out of step; their barrels still look alike but for the
+// glow, so however many there are they draw in one call.
+TEST(KamikadzeBarrel, BarrelsBlinkingOutOfStepDrawInOneCall) {
+    BlastWorld world;
+    std::vector<eng::MeshRenderer*> barrels{world.barrel};
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* object = eng::GameObject::Create("Barrel");
+        barrels.push_back(eng::MeshRenderer::AddPrimitive(*object, eng::PrimitiveType::Cylinder,
+                                                          world.barrel->GetSharedMaterial()->GetColor()));
+        barrels.back()->SharedMesh = world.barrel->SharedMesh;
+        auto* handler = object->AddComponent<KamikadzeBarrelHandler>();
+        handler->_barrelMesh = barrels.back();
+        handler->LaunchExplosionAnimation(1.0f + 0.3f * static_cast<float>(i));
+        world.Seconds(0.07 * (i + 1));
+    }
+    world.Kamikadze->Charge->LaunchExplosion();
+    world.Seconds(0.2);
+
+    std::vector<eng::MeshDraw> draws;
+    for (eng::MeshRenderer* barrel : barrels)
+        draws.push_back({barrel->SharedMesh.get(), barrel->GetSharedMaterial().get(), glm::mat4(1.0f)});
+    EXPECT_NE(draws[1].MaterialData->GetColor("_Emission"), draws[2].MaterialData->GetColor("_Emission"))
+        << "out of step";
+    eng::InstanceBatches batches;
+    batches.Build(draws);
+    EXPECT_EQ(batches.Batches().size(), 1u);
 }
