@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/DriveScreenText.h"
 #include "combat/enemies/bosses/GiantHitArea.h"
 #include "combat/enemies/bosses/GiantHitAreaWidget.h"
 #include "combat/hero/PlayerController.h"
@@ -33,30 +34,14 @@
 #include "frame/startup/ProjectContext.h"
 #include "level/GameSceneTransferingData.h"
 
+using DriveScreenText::Number;
+using DriveScreenText::PathOf;
+using DriveScreenText::VISIBLE_ALPHA;
+
 namespace {
 
 // The game scene's build index.
 constexpr int GAME_SCENE = 2;
-// Below this the group draws nothing a player could see.
-constexpr float VISIBLE_ALPHA = 0.01f;
-
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
-// The object's path from its root, names joined by '/'; spaces become '_' so the path stays one word.
-std::string PathOf(const eng::GameObject& object) {
-    std::string path;
-    for (const eng::Transform* t = &object.GetTransform(); t != nullptr; t = t->GetParent()) {
-        std::string name = t->GetGameObject().GetName();
-        std::replace(name.begin(), name.end(), ' ', '_');
-        path = path.empty() ? name : name + "/" + path;
-    }
-    return path;
-}
-
 // The first active label under the button, its tags stripped and its lines joined.
 std::string LabelOf(const eng::GameObject& object) {
     for (eng::Label* label : object.GetComponentsInChildren<eng::Label>()) {
@@ -171,8 +156,6 @@ void DriveReport::WriteDangers(std::ostream& out) {
 }
 
 void DriveReport::WriteButtons(std::ostream& out) {
-    const float width = static_cast<float>(eng::Screen::Width());
-    const float height = static_cast<float>(eng::Screen::Height());
     for (eng::Button* button : eng::SceneManager::FindObjectsOfType<eng::Button>()) {
         if (!button->IsActiveAndEnabled()) continue;
         const eng::GameObject& object = button->GetGameObject();
@@ -180,27 +163,10 @@ void DriveReport::WriteButtons(std::ostream& out) {
         auto* rect = object.GetComponent<eng::RectTransform>();
         eng::Canvas* canvas = object.GetComponentInParent<eng::Canvas>();
         if (rect == nullptr || canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
-        const glm::mat4 toClip = canvas->ViewProjection();
-        glm::vec2 low{INFINITY}, high{-INFINITY};
-        bool behind = false;
-        for (const glm::vec3& corner : rect->GetWorldCorners()) {
-            glm::vec4 clip = toClip * glm::vec4(corner, 1.0f);
-            if (clip.w <= 0.0f) {
-                behind = true;
-                break;
-            }
-            clip /= clip.w;
-            const glm::vec2 pixel{(clip.x * 0.5f + 0.5f) * width, (clip.y * 0.5f + 0.5f) * height};
-            low = glm::min(low, pixel);
-            high = glm::max(high, pixel);
-        }
-        if (behind) continue;
-        const glm::vec2 size = high - low;
-        // Off screen or of no size: nothing to see or tap.
-        if (size.x < 1.0f || size.y < 1.0f || high.x <= 0.0f || high.y <= 0.0f || low.x >= width ||
-            low.y >= height)
-            continue;
-        const bool tappable = button->IsInteractable() && TapReaches(*button, (low + high) * 0.5f);
+        glm::vec2 low{0.0f}, size{0.0f};
+        // Behind the camera, off screen or of no size: nothing to see or tap.
+        if (!DriveScreenText::ScreenRect(*rect, *canvas, low, size)) continue;
+        const bool tappable = button->IsInteractable() && TapReaches(*button, low + size * 0.5f);
         out << "button " << PathOf(object) << ' ' << Number(low.x) << ' ' << Number(low.y) << ' '
             << Number(size.x) << ' ' << Number(size.y) << ' ' << (tappable ? 1 : 0) << " \""
             << LabelOf(object) << "\"\n";

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/DriveScreenText.h"
 #include "engine/core/Application.h"
 #include "engine/core/ConsoleText.h"
 #include "engine/core/GameObject.h"
@@ -20,55 +21,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
-namespace {
-
-// Below this the group draws nothing a player could see.
-constexpr float VISIBLE_ALPHA = 0.01f;
-
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
-// The object's path from its root, names joined by '/'; spaces become '_' so the path stays one word.
-std::string PathOf(const eng::GameObject& object) {
-    std::string path;
-    for (const eng::Transform* t = &object.GetTransform(); t != nullptr; t = t->GetParent()) {
-        std::string name = t->GetGameObject().GetName();
-        std::replace(name.begin(), name.end(), ' ', '_');
-        path = path.empty() ? name : name + "/" + path;
-    }
-    return path;
-}
-
-// The rectangle's lower-left corner and size on screen in pixels; false when none of it is on screen.
-bool ScreenRect(const eng::RectTransform& rect, const eng::Canvas& canvas, glm::vec2& low, glm::vec2& size) {
-    const float width = static_cast<float>(eng::Screen::Width());
-    const float height = static_cast<float>(eng::Screen::Height());
-    const glm::mat4 toClip = canvas.ViewProjection();
-    low = glm::vec2{INFINITY};
-    glm::vec2 high{-INFINITY};
-    for (const glm::vec3& corner : rect.GetWorldCorners()) {
-        glm::vec4 clip = toClip * glm::vec4(corner, 1.0f);
-        if (clip.w <= 0.0f) return false;
-        clip /= clip.w;
-        const glm::vec2 pixel{(clip.x * 0.5f + 0.5f) * width, (clip.y * 0.5f + 0.5f) * height};
-        low = glm::min(low, pixel);
-        high = glm::max(high, pixel);
-    }
-    size = high - low;
-    return size.x >= 1.0f && size.y >= 1.0f && high.x > 0.0f && high.y > 0.0f && low.x < width &&
-           low.y < height;
-}
-
-}  // namespace
-
 void DriveTextReport::Install(eng::Application& app) {
     app.Systems().Get<eng::DriveMode>().AddSection(&DriveTextReport::WriteTexts);
 }
 
 void DriveTextReport::WriteTexts(std::ostream& out) {
+    using DriveScreenText::Number;
+    using DriveScreenText::PathOf;
+    using DriveScreenText::VISIBLE_ALPHA;
     for (eng::Label* label : eng::SceneManager::FindObjectsOfType<eng::Label>()) {
         if (!label->IsActiveAndEnabled() || label->GetText().empty()) continue;
         const eng::GameObject& object = label->GetGameObject();
@@ -78,7 +38,7 @@ void DriveTextReport::WriteTexts(std::ostream& out) {
         eng::Canvas* canvas = object.GetComponentInParent<eng::Canvas>();
         if (rect == nullptr || canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
         glm::vec2 low{0.0f}, size{0.0f};
-        if (!ScreenRect(*rect, *canvas, low, size)) continue;
+        if (!DriveScreenText::ScreenRect(*rect, *canvas, low, size)) continue;
         std::string text = eng::ConsoleText::Render(label->GetText(), false);
         std::replace(text.begin(), text.end(), '\n', ' ');
         std::replace(text.begin(), text.end(), '"', '\'');

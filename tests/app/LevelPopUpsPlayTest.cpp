@@ -18,7 +18,10 @@
 #include "frame/save/ResourcesData.h"
 #include "frame/save/SaveData.h"
 #include "frame/save/SaveLoadSystemBinaryFIle.h"
+#include "support/SaveInFolder.h"
 #include "support/TempFolder.h"
+
+using testsupport::SaveInFolder;
 
 namespace {
 
@@ -90,22 +93,6 @@ int Count(const std::string& text, const std::string& part) {
         ++count;
     return count;
 }
-
-struct SaveInFolder {
-    eng::Application App;
-    SaveLoadSystem::SaveLoadSystemBinaryFIle Store;
-
-    explicit SaveInFolder(const std::filesystem::path& data) : App(Options(data)), Store(data) {
-        Store.Initialize();
-    }
-    static eng::LaunchOptions Options(const std::filesystem::path& data) {
-        eng::LaunchOptions options = eng::Application::HeadlessOptions();
-        options.TemporaryDataDir = false;
-        options.DataDir = data.string();
-        return options;
-    }
-    SaveLoadSystem::SaveData& Data() { return *Store.Data(); }
-};
 
 }  // namespace
 

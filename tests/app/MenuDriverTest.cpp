@@ -18,7 +18,11 @@
 #include "frame/save/SaveLoadSystemBinaryFIle.h"
 #include "frame/save/TalentLevelPurchasedTalentsData.h"
 #include "frame/save/TalentsXP_SaveDatar.h"
+#include "support/SaveInFolder.h"
 #include "support/TempFolder.h"
+
+using testsupport::SaveInFolder;
+using testsupport::TalentsBought;
 
 namespace {
 
@@ -26,29 +30,6 @@ namespace {
 int RunShell(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The save in `data` as the game reads it, opened by an application of its own on that folder.
-struct SaveInFolder {
-    eng::Application App;
-    SaveLoadSystem::SaveLoadSystemBinaryFIle Store;
-
-    explicit SaveInFolder(const std::filesystem::path& data) : App(Options(data)), Store(data) {
-        Store.Initialize();
-    }
-    static eng::LaunchOptions Options(const std::filesystem::path& data) {
-        eng::LaunchOptions options = eng::Application::HeadlessOptions();
-        options.TemporaryDataDir = false;
-        options.DataDir = data.string();
-        return options;
-    }
-    SaveLoadSystem::SaveData& Data() { return *Store.Data(); }
-};
-
-int TalentsBought(SaveLoadSystem::SaveData& data, int rank) {
-    for (const auto& record : data.TalentsXP_SaveData->TalentsSaveDataCollection)
-        if (record && record->TalentLevelIndex == rank) return record->AmountOfTalentsPurchased;
-    return 0;
 }
 
 int Scrolls(SaveLoadSystem::SaveData& data, ScrollType type) {
