@@ -410,7 +410,8 @@ def between_levels(g):
     if upgrade:
         changes.append(upgrade)
     rep = open_tab(g, rep, "battle")
-    if button(rep, r"/PlayButton$") is None:
+    # A finished area offers PLAY AGAIN (its first level) where an unfinished one offers PLAY.
+    if button(rep, r"/(PlayButton|RestartButton)$") is None:
         raise MenuError("back on the Battle tab, no play button to tap")
     return changes
 

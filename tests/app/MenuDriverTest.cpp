@@ -8,6 +8,8 @@
 #include <string>
 #include <tuple>
 
+#include "combat/areas/GameAreaConfig.h"
+#include "combat/areas/GameAreaConfigContainer.h"
 #include "combat/talents/TalentsXP_ConfigsContainer.h"
 #include "engine/core/Application.h"
 #include "engine/io/File.h"
@@ -186,4 +188,34 @@ TEST(MenuDriver, BuysTheCheapestOfferFirstWhereverItStandsOnTheTree) {
     EXPECT_EQ(after.Data().Resources->Coins, coins - spent(CurrencyType::Coins));
     EXPECT_EQ(TalentsBought(after.Data(), 2), 1);
     EXPECT_EQ(after.Data().PlayerHeroSaveData->ItemsInPockets.Count(), 1);
+}
+
+// Every area played to its end: the lobby offers PLAY AGAIN in place of PLAY, and the visit reads it as the
+// way back into a level (it used to end on "no play button to tap").
+TEST(MenuDriver, AFinishedLastAreaOffersPlayAgain) {
+    const auto areas = eng::ContentLoader::Load<GameAreaConfigContainer>(
+        std::filesystem::path(WW_SOURCE_DIR) / "content" / "areas.json");
+    ASSERT_FALSE(areas->GameAreasConfig.empty());
+    TempFolder folder;
+    const std::filesystem::path data = PlayedInSave(folder);
+    {
+        SaveInFolder save(data);
+        save.Data().FtueProgressionSaveData->IsFirstPlayTutorialComplete = true;
+        save.Data().FtueProgressionSaveData->IsTalentsTutorialComplete = true;
+        auto& progress = *save.Data().OrvelleSaveData;
+        progress.GameAreaSaveData.Clear();
+        for (std::size_t index = 0; index < areas->GameAreasConfig.size(); ++index) {
+            auto entry = std::make_shared<GameAreaSaveDataByAreaIndex>();
+            entry->AreaIndex = static_cast<int>(index);
+            entry->AreaSaveData->NextLevelIndex =
+                static_cast<int>(areas->GameAreasConfig[index]->AreaLevelsConfig.size());
+            entry->AreaSaveData->WasEverComplete = true;
+            progress.GameAreaSaveData.Add(entry);
+        }
+        progress.SelectedArea = static_cast<int>(areas->GameAreasConfig.size()) - 1;
+        save.Store.SaveGame();
+    }
+    std::string printed;
+    EXPECT_EQ(VisitTheMenu(folder, data, printed), 0) << printed;
+    EXPECT_EQ(printed.find("MenuError"), std::string::npos) << printed;
 }
