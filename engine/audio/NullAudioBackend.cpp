@@ -10,21 +10,21 @@ void NullAudioBackend::Play(int voice, const AudioClip& clip, float volume, bool
     v.Volume = volume;
     v.Loop = loop;
     v.Playing = true;
-    _events.push_back(Event{"play", voice, clip.Name(), volume, loop, _time});
+    _events.Add(Event{"play", voice, clip.Name(), volume, loop, _time});
 }
 
 void NullAudioBackend::Stop(int voice) {
     auto it = _voices.find(voice);
     if (it == _voices.end() || !it->second.Playing) return;
     it->second.Playing = false;
-    _events.push_back(Event{"stop", voice, {}, 0.0f, false, _time});
+    _events.Add(Event{"stop", voice, {}, 0.0f, false, _time});
 }
 
 void NullAudioBackend::SetVolume(int voice, float volume) {
     Voice& v = _voices[voice];
     if (v.Volume == volume) return;
     v.Volume = volume;
-    _events.push_back(Event{"volume", voice, {}, volume, false, _time});
+    _events.Add(Event{"volume", voice, {}, volume, false, _time});
 }
 
 bool NullAudioBackend::IsPlaying(int voice) const {
@@ -34,7 +34,7 @@ bool NullAudioBackend::IsPlaying(int voice) const {
 
 void NullAudioBackend::SetMasterVolume(float volume) {
     _master = volume;
-    _events.push_back(Event{"master", -1, {}, volume, false, _time});
+    _events.Add(Event{"master", -1, {}, volume, false, _time});
 }
 
 void NullAudioBackend::Update(float realSeconds) {
@@ -53,7 +53,7 @@ void NullAudioBackend::Update(float realSeconds) {
 
 std::vector<std::string> NullAudioBackend::PlayedClips() const {
     std::vector<std::string> clips;
-    for (const Event& e : _events) {
+    for (const Event& e : _events.Entries()) {
         if (e.Action == "play") clips.push_back(e.Clip);
     }
     return clips;

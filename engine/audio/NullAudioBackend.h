@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "engine/audio/IAudioBackend.h"
+#include "engine/core/RecentRecord.h"
 
 namespace eng {
 
 /// The backend of headless runs: no device; it keeps time for every voice (a one-shot plays for its
-/// clip's length of real time) and records every call so tests and people can see what played.
+/// clip's length of real time) and records the calls so tests and people can see what played: every call
+/// until the record is full (twice KEPT_EVENTS), the most recent ones (at least KEPT_EVENTS) after that,
+/// since a long session's volume fades alone make hundreds a level.
 class NullAudioBackend : public IAudioBackend {
 public:
     /// One call the backend received.
@@ -29,9 +32,12 @@ public:
     void SetMasterVolume(float volume) override;
     void Update(float realSeconds) override;
 
-    /// Every call so far, in order.
-    const std::vector<Event>& Events() const { return _events; }
-    /// Names of the clips started so far, in order.
+    /// The most recent calls that are always held.
+    static constexpr std::size_t KEPT_EVENTS = 4096;
+
+    /// The calls held (see above), in order.
+    const std::vector<Event>& Events() const { return _events.Entries(); }
+    /// Names of the clips started among the recorded calls, in order.
     std::vector<std::string> PlayedClips() const;
     /// The volume `voice` plays at now (0 when unknown).
     float VoiceVolume(int voice) const;
@@ -40,7 +46,7 @@ public:
     /// The master volume.
     float MasterVolume() const { return _master; }
     /// Forgets the recorded calls (voices keep playing).
-    void ClearEvents() { _events.clear(); }
+    void ClearEvents() { _events.Clear(); }
 
 private:
     struct Voice {
@@ -52,7 +58,7 @@ private:
         bool Playing = false;
     };
     std::unordered_map<int, Voice> _voices;
-    std::vector<Event> _events;
+    RecentRecord<Event> _events{KEPT_EVENTS};
     float _master = 1.0f;
     double _time = 0.0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <type_traits>
@@ -29,7 +30,8 @@ struct EventResult<A> {
 
 /// An event that components raise and others listen to. Listeners are either wired with the scene
 /// (persistent) or added at run time. Listeners may add or remove listeners while it is raised; those
-/// changes take effect at the next raise. Listeners whose owner was destroyed are skipped and dropped.
+/// changes take effect at the next raise. Listeners whose owner was destroyed are skipped and dropped
+/// (at the next raise, or when a listener is added to a list grown long).
 /// Exceptions from a listener propagate to the raiser.
 template <typename... Args>
 class Event {
@@ -123,6 +125,13 @@ private:
 
     ListenerId Add(Delegate<Args...> call, bool persistent) {
         Modify();
+        // Dead listeners go at the next raise; an event that is seldom raised (a pause) but listened to by
+        // every short-lived object (each enemy) would grow without end, so a list that has doubled since
+        // it was last swept is swept here (amortised constant time).
+        if (_listeners->size() >= _sweepAt) {
+            std::erase_if(*_listeners, [](const Listener& l) { return !l.Call.IsAlive(); });
+            _sweepAt = std::max(FIRST_SWEEP, 2 * _listeners->size());
+        }
         ListenerId id = _nextId++;
         _listeners->push_back(Listener{id, std::move(call), persistent});
         return id;
@@ -132,8 +141,11 @@ private:
         if (_listeners.use_count() > 1) _listeners = std::make_shared<List>(*_listeners);
     }
 
+    static constexpr std::size_t FIRST_SWEEP = 32;
+
     std::shared_ptr<List> _listeners = std::make_shared<List>();
     ListenerId _nextId = 1;
+    std::size_t _sweepAt = FIRST_SWEEP;
 };
 
 }  // namespace eng

@@ -141,6 +141,8 @@ InputScript InputScript::Parse(const std::string& text, std::vector<std::string>
 }
 
 void InputScript::Append(const std::vector<Step>& steps) {
+    _steps.erase(_steps.begin(), _steps.begin() + static_cast<std::ptrdiff_t>(_next));
+    _next = 0;
     for (const Step& step : steps) {
         // After every step of the same time, so steps given together keep their order.
         auto at = std::upper_bound(_steps.begin() + static_cast<std::ptrdiff_t>(_next), _steps.end(),

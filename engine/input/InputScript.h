@@ -44,11 +44,12 @@ public:
     /// Feeds every step due at `time` (and the second halves left from the last frame) to Input.
     void Advance(double time);
     /// Adds steps while the script runs (a live feed): each goes after every step of its time or
-    /// earlier that is still to be fed; steps older than the last feed are fed at the next one.
+    /// earlier that is still to be fed; steps older than the last feed are fed at the next one. The steps
+    /// already fed are forgotten first: a feed that runs for hours holds only what is still to come.
     void Append(const std::vector<Step>& steps);
     /// True when every step has been fed.
     bool Finished() const { return _next >= _steps.size() && _pending.empty(); }
-    /// The steps, in time order.
+    /// The steps held, in time order: a parsed script's every step, after an Append only those not yet fed.
     const std::vector<Step>& Steps() const { return _steps; }
 
 private:

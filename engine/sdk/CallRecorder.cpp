@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/RecentRecord.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -11,11 +12,11 @@ namespace eng {
 namespace {
 
 // The memory keeps the most recent calls only: a long session makes calls without end (analytics at every
-// wave), and a record that grows with them is a leak. Once twice this many are kept, the older half goes.
-constexpr std::size_t KEPT_CALLS = 10000;
+// wave, about a hundred a level), and a record that grows with them is a leak. The file keeps them all.
+constexpr std::size_t KEPT_CALLS = 1024;
 
-std::vector<RecordedCall>& Store() {
-    static std::vector<RecordedCall> calls;
+RecentRecord<RecordedCall>& Store() {
+    static RecentRecord<RecordedCall> calls(KEPT_CALLS);
     return calls;
 }
 
@@ -43,26 +44,23 @@ void CallRecorder::Record(std::string_view service, std::string_view method, nlo
         *file << call.ToJsonLine() << '\n';
         file->flush();
     }
-    std::vector<RecordedCall>& calls = Store();
-    if (calls.size() >= 2 * KEPT_CALLS)
-        calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(calls.size() - KEPT_CALLS));
-    calls.push_back(std::move(call));
+    Store().Add(std::move(call));
 }
 
 const std::vector<RecordedCall>& CallRecorder::Calls() {
-    return Store();
+    return Store().Entries();
 }
 
 std::vector<RecordedCall> CallRecorder::CallsOf(std::string_view service, std::string_view method) {
     std::vector<RecordedCall> out;
-    for (const auto& call : Store()) {
+    for (const auto& call : Store().Entries()) {
         if (call.Service == service && (method.empty() || call.Method == method)) out.push_back(call);
     }
     return out;
 }
 
 void CallRecorder::Clear() {
-    Store().clear();
+    Store().Clear();
 }
 
 bool CallRecorder::OpenFile(const std::string& path) {

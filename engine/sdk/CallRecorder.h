@@ -20,15 +20,16 @@ struct RecordedCall {
     std::string ToJsonLine() const;
 };
 
-/// The shared record of every call the stand-ins receive. Kept in memory for tests and, once a
-/// file is opened (`--record FILE`), appended to it as one JSON line per call, flushed at once so
+/// The shared record of every call the stand-ins receive. The most recent (at least the last 1024) are
+/// kept in memory for tests and, once a file is opened (`--record FILE`), appended to it as one JSON line per call, flushed at once so
 /// a crash keeps what came before. Stand-ins must never pass secrets in `args`. Main thread only.
 class CallRecorder {
 public:
     /// Records one call; `args` should be a JSON array.
     static void Record(std::string_view service, std::string_view method,
                        nlohmann::ordered_json args = nlohmann::ordered_json::array());
-    /// Every call recorded since start-up or the last Clear, in order.
+    /// The calls recorded since start-up or the last Clear, in order: every one until the memory's window
+    /// is full, the most recent ones after that.
     static const std::vector<RecordedCall>& Calls();
     /// The calls of one service, optionally of one method only, in order.
     static std::vector<RecordedCall> CallsOf(std::string_view service, std::string_view method = {});

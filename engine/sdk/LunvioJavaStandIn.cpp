@@ -22,7 +22,7 @@ void LunvioJavaStandIn::CallStatic(const std::string& method, const nlohmann::or
         _lastGameId = Text(args, 1);
         CallRecorder::Record(CLASS_NAME, method, nlohmann::ordered_json::array({"<redacted>", _lastGameId}));
     } else if (method == "SendEvent") {
-        _events.push_back({Text(args, 0), Text(args, 1), Text(args, 2)});
+        _events.Add({Text(args, 0), Text(args, 1), Text(args, 2)});
         CallRecorder::Record(CLASS_NAME, method, args);
     } else if (method == "determineAdvertisingInfo") {
         ++_lookupCount;
@@ -44,11 +44,11 @@ void LunvioJavaStandIn::UpdateLookup() {
 nlohmann::ordered_json LunvioJavaStandIn::GetStatic(const std::string& field) {
     UpdateLookup();
     if (field == "CheckIdfa") {
-        _checkReads.push_back(Time::FrameCount());
+        _checkReads.Add(Time::FrameCount());
         return _checking;
     }
     if (field == "IDFA") {
-        _idfaReads.push_back(Time::FrameCount());
+        _idfaReads.Add(Time::FrameCount());
         return _idfa;
     }
     throw JavaException("java.lang.NoSuchFieldError: no static field " + field + " in " + CLASS_NAME);

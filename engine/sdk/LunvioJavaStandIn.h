@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentRecord.h"
 #include "engine/sdk/IJavaClassStandIn.h"
 
 namespace eng {
@@ -13,7 +14,8 @@ namespace eng {
 /// "determineAdvertisingInfo"(); static fields: "CheckIdfa" (true while the advertising-identifier
 /// lookup runs) and "IDFA" (its result). The lookup answers a set number of frames after it was
 /// started. Every call is recorded through CallRecorder under CLASS_NAME; the application token
-/// is recorded only as "<redacted>".
+/// is recorded only as "<redacted>". The events and field reads are held as recent records (at least
+/// the last KEPT of each): a session sends events without end.
 class LunvioJavaStandIn : public IJavaClassStandIn {
 public:
     static constexpr const char* CLASS_NAME = "com.Lunvio.LunvioJava";
@@ -37,8 +39,10 @@ public:
     /// The identifier the lookup answers with.
     void SetAdvertisingId(std::string id) { _advertisingId = std::move(id); }
 
-    /// Events received, in order.
-    const std::vector<SentEvent>& Events() const { return _events; }
+    static constexpr std::size_t KEPT = 1024;
+
+    /// Events received (the held ones), in order.
+    const std::vector<SentEvent>& Events() const { return _events.Entries(); }
     /// Number of "Init" calls.
     int InitCount() const { return _initCount; }
     /// The game id of the last "Init".
@@ -47,10 +51,10 @@ public:
     const std::string& LastAppToken() const { return _lastAppToken; }
     /// Number of "determineAdvertisingInfo" calls.
     int LookupCount() const { return _lookupCount; }
-    /// Frame numbers at which "CheckIdfa" was read, in order.
-    const std::vector<std::int64_t>& CheckIdfaReadFrames() const { return _checkReads; }
-    /// Frame numbers at which "IDFA" was read, in order.
-    const std::vector<std::int64_t>& IdfaReadFrames() const { return _idfaReads; }
+    /// Frame numbers at which "CheckIdfa" was read (the held ones), in order.
+    const std::vector<std::int64_t>& CheckIdfaReadFrames() const { return _checkReads.Entries(); }
+    /// Frame numbers at which "IDFA" was read (the held ones), in order.
+    const std::vector<std::int64_t>& IdfaReadFrames() const { return _idfaReads.Entries(); }
 
 private:
     void UpdateLookup();
@@ -61,13 +65,13 @@ private:
     bool _checking = false;
     std::string _idfa;
     std::int64_t _answerFrame = 0;
-    std::vector<SentEvent> _events;
+    RecentRecord<SentEvent> _events{KEPT};
     int _initCount = 0;
     std::string _lastGameId;
     std::string _lastAppToken;
     int _lookupCount = 0;
-    std::vector<std::int64_t> _checkReads;
-    std::vector<std::int64_t> _idfaReads;
+    RecentRecord<std::int64_t> _checkReads{KEPT};
+    RecentRecord<std::int64_t> _idfaReads{KEPT};
 };
 
 }  // namespace eng

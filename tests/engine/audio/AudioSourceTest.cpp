@@ -89,6 +89,21 @@ TEST_F(AudioSourceTest, SourcesHaveTheirOwnVoices) {
     EXPECT_TRUE(source->IsPlaying());
 }
 
+// A headless session fades volumes every frame for hours: the backend's record holds the recent calls,
+// not every one, and the newest is always there.
+TEST_F(AudioSourceTest, TheHeadlessRecordKeepsTheRecentCallsOfALongSession) {
+    source->SetClip(clip);
+    source->Play();
+    const int fades = 50000;
+    for (int i = 1; i <= fades; ++i) source->SetVolume(static_cast<float>(i % 100) / 100.0f + 0.001f);
+    const auto& events = recording->Events();
+    EXPECT_LE(events.size(), 2 * NullAudioBackend::KEPT_EVENTS);
+    ASSERT_GE(events.size(), NullAudioBackend::KEPT_EVENTS);
+    EXPECT_EQ(events.back().Action, "volume");
+    EXPECT_FLOAT_EQ(events.back().Volume, static_cast<float>(fades % 100) / 100.0f + 0.001f);
+    EXPECT_FLOAT_EQ(recording->VoiceVolume(source->Voice()), events.back().Volume);
+}
+
 TEST(AudioSynth, MixesVoicesIntoALimitedClip) {
     AudioSynth synth(0.1f);
     synth.Add({AudioSynth::Wave::Square, 440.0f, 440.0f, 0.0f, 0.2f, 1.0f, 0.0f, 0.0f})

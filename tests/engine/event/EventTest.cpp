@@ -56,6 +56,27 @@ TEST_F(Events, ListenersOfDestroyedOwnersAreSkippedAndDropped) {
     EXPECT_EQ(changed.ListenerCount(), 0u);
 }
 
+// A pause event is raised seldom but every enemy listens to it for its short life: the listeners of the
+// dead go as listeners are added, not only at a raise, and the living keep their order.
+TEST_F(Events, ASeldomRaisedEventDropsDeadListenersAsListenersAreAdded) {
+    Event<> paused;
+    int living = 0;
+    paused.AddListener([&] { ++living; });
+    for (int i = 0; i < 5000; ++i) {
+        auto* receiver = GameObject::Create("enemy")->AddComponent<Receiver>();
+        paused.AddListener(*receiver, [receiver] { receiver->Got.push_back(1); });
+        Destroy(&receiver->GetGameObject());
+        app.RunFrame();
+    }
+    std::vector<int> order;
+    paused.AddListener([&] { order.push_back(2); });
+    EXPECT_LT(paused.ListenerCount(), 64u);
+    paused.Invoke();
+    EXPECT_EQ(living, 1);
+    EXPECT_EQ(order, std::vector<int>{2});
+    EXPECT_EQ(paused.ListenerCount(), 2u);
+}
+
 TEST_F(Events, ChangesDuringARaiseTakeEffectAtTheNextRaise) {
     Event<> raised;
     std::vector<std::string> calls;

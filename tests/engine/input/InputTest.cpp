@@ -96,3 +96,29 @@ TEST(InputScriptParse, TheSecondHalfOfATapComesAFrameLater) {
     EXPECT_TRUE(script.Finished());
     eng::Input::Reset();
 }
+
+// The lockstep feed appends a few steps at a time for hours: what was fed is forgotten, what is still to
+// come is still fed in time order.
+TEST(InputScriptFeed, AppendingForgetsTheStepsAlreadyFed) {
+    eng::Input::Reset();
+    eng::InputScript script;
+    std::vector<std::string> errors;
+    const auto steps = [&](const std::string& text) {
+        const eng::InputScript parsed = eng::InputScript::Parse(text, errors);
+        return parsed.Steps();
+    };
+    for (int i = 0; i < 1000; ++i) {
+        const double t = i * 0.1;
+        script.Append(steps(std::to_string(t + 0.05) + " key d up\n" + std::to_string(t) + " key d down\n"));
+        eng::Input::BeginFrame(0.0f);
+        script.Advance(t);
+        EXPECT_TRUE(eng::Input::GetKeyDown(eng::KeyCode::D)) << "step " << i;
+        eng::Input::BeginFrame(0.0f);
+        script.Advance(t + 0.05);
+        EXPECT_TRUE(eng::Input::GetKeyUp(eng::KeyCode::D)) << "step " << i;
+    }
+    EXPECT_TRUE(errors.empty());
+    EXPECT_LE(script.Steps().size(), 2u);
+    EXPECT_TRUE(script.Finished());
+    eng::Input::Reset();
+}
