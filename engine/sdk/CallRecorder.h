@@ -20,9 +20,10 @@ struct RecordedCall {
     std::string ToJsonLine() const;
 };
 
-/// The shared record of every call the stand-ins receive. The most recent (at least the last 1024) are
-/// kept in memory for tests and, once a file is opened (`--record FILE`), appended to it as one JSON line per call, flushed at once so
-/// a crash keeps what came before. Stand-ins must never pass secrets in `args`. Main thread only.
+/// The shared record of every call the stand-ins receive. The most recent calls (at least the last 1024)
+/// are kept in memory for tests and, once a file is opened (`--record FILE`), every call is appended to it
+/// as one JSON line, flushed at once so a crash keeps what came before. Stand-ins must never pass secrets
+/// in `args`. Main thread only.
 class CallRecorder {
 public:
     /// Records one call; `args` should be a JSON array.
