@@ -33,7 +33,7 @@ public:
     void Update(float realSeconds) override;
 
     /// The most recent calls that are always held.
-    static constexpr std::size_t KEPT_EVENTS = 4096;
+    static constexpr std::size_t KEPT_EVENTS = 2048;
 
     /// The calls held (see above), in order.
     const std::vector<Event>& Events() const { return _events.Entries(); }

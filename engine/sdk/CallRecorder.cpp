@@ -13,10 +13,8 @@ namespace {
 
 // The memory keeps the most recent calls only: a long session makes calls without end (analytics at every
 // wave, about a hundred a level), and a record that grows with them is a leak. The file keeps them all.
-constexpr std::size_t KEPT_CALLS = 1024;
-
 RecentRecord<RecordedCall>& Store() {
-    static RecentRecord<RecordedCall> calls(KEPT_CALLS);
+    static RecentRecord<RecordedCall> calls(CallRecorder::KEPT_CALLS);
     return calls;
 }
 

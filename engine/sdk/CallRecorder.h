@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,12 +21,16 @@ struct RecordedCall {
     std::string ToJsonLine() const;
 };
 
-/// The shared record of every call the stand-ins receive. The most recent calls (at least the last 1024)
+/// The shared record of every call the stand-ins receive. The most recent calls (at least KEPT_CALLS)
 /// are kept in memory for tests and, once a file is opened (`--record FILE`), every call is appended to it
 /// as one JSON line, flushed at once so a crash keeps what came before. Stand-ins must never pass secrets
 /// in `args`. Main thread only.
 class CallRecorder {
 public:
+    /// The most recent calls that memory always holds (up to twice as many are held): a few levels' worth,
+    /// so that a long session's record stops growing within its first levels.
+    static constexpr std::size_t KEPT_CALLS = 512;
+
     /// Records one call; `args` should be a JSON array.
     static void Record(std::string_view service, std::string_view method,
                        nlohmann::ordered_json args = nlohmann::ordered_json::array());

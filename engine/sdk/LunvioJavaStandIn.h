@@ -39,7 +39,7 @@ public:
     /// The identifier the lookup answers with.
     void SetAdvertisingId(std::string id) { _advertisingId = std::move(id); }
 
-    static constexpr std::size_t KEPT = 1024;
+    static constexpr std::size_t KEPT = 256;
 
     /// Events received (the held ones), in order.
     const std::vector<SentEvent>& Events() const { return _events.Entries(); }
