@@ -60,6 +60,9 @@ TEST_F(LunvioOfflineManagerTest, UnreachableTimeIsCountedInTenSecondPartsAndRepo
     EXPECT_LT(stored, 22.0f);
     EXPECT_TRUE(EventsNamed("offline_time").empty());
     Reachable(true);
+    // The next check goes out within a second of game time; its answer takes the machine's real time (frames
+    // run faster than real time here, and under emulation the answer comes many game seconds later).
+    ASSERT_TRUE(RunUntil([&] { return !EventsNamed("offline_time").empty(); }));
     RunSeconds(3);
     auto sent = EventsNamed("offline_time");
     ASSERT_EQ(sent.size(), 1u);
