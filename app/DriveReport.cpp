@@ -17,7 +17,6 @@
 #include "combat/siege/ExplosionArea.h"
 #include "combat/units/BasicEnemy.h"
 #include "engine/core/Application.h"
-#include "engine/core/ConsoleText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -46,10 +45,7 @@ constexpr int GAME_SCENE = 2;
 std::string LabelOf(const eng::GameObject& object) {
     for (eng::Label* label : object.GetComponentsInChildren<eng::Label>()) {
         if (!label->IsActiveAndEnabled() || label->GetText().empty()) continue;
-        std::string text = eng::ConsoleText::Render(label->GetText(), false);
-        std::replace(text.begin(), text.end(), '\n', ' ');
-        std::replace(text.begin(), text.end(), '"', '\'');
-        return text;
+        return DriveScreenText::LabelText(*label);
     }
     return "";
 }

@@ -6,13 +6,22 @@
 #include <glm/common.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/core/ConsoleText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
 namespace DriveScreenText {
+
+std::string LabelText(const eng::Label& label) {
+    std::string text = eng::ConsoleText::Render(label.GetText(), false);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::replace(text.begin(), text.end(), '"', '\'');
+    return text;
+}
 
 std::string Number(double value) {
     char text[32];

@@ -6,6 +6,7 @@
 namespace eng {
 class Canvas;
 class GameObject;
+class Label;
 class RectTransform;
 }  // namespace eng
 
@@ -16,6 +17,9 @@ namespace DriveScreenText {
 // Below this a canvas group draws nothing a player could see.
 constexpr float VISIBLE_ALPHA = 0.01f;
 
+// A label's text as the driver reads it: rich-text tags stripped, lines joined, double quotes turned
+// single so the text stays inside its quotes.
+std::string LabelText(const eng::Label& label);
 // A number with two decimals.
 std::string Number(double value);
 // The object's path from its root, names joined by '/'; spaces become '_' so the path stays one word.

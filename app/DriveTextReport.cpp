@@ -1,21 +1,14 @@
 #include "app/DriveTextReport.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 #include <ostream>
 #include <string>
 
 #include "app/DriveScreenText.h"
 #include "engine/core/Application.h"
-#include "engine/core/ConsoleText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Transform.h"
 #include "engine/input/DriveMode.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -39,10 +32,8 @@ void DriveTextReport::WriteTexts(std::ostream& out) {
         if (rect == nullptr || canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
         glm::vec2 low{0.0f}, size{0.0f};
         if (!DriveScreenText::ScreenRect(*rect, *canvas, low, size)) continue;
-        std::string text = eng::ConsoleText::Render(label->GetText(), false);
-        std::replace(text.begin(), text.end(), '\n', ' ');
-        std::replace(text.begin(), text.end(), '"', '\'');
         out << "text " << PathOf(object) << ' ' << Number(low.x) << ' ' << Number(low.y) << ' '
-            << Number(size.x) << ' ' << Number(size.y) << " \"" << text << "\"\n";
+            << Number(size.x) << ' ' << Number(size.y) << " \"" << DriveScreenText::LabelText(*label)
+            << "\"\n";
     }
 }

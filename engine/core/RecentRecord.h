@@ -29,8 +29,6 @@ public:
     const std::vector<T>& Entries() const { return _entries; }
     /// Entries added and since forgotten (Clear does not count).
     std::size_t Forgotten() const { return _forgotten; }
-    /// The number of most recent entries that are always held.
-    std::size_t Kept() const { return _kept; }
     /// Forgets every entry.
     void Clear() { _entries.clear(); }
 
