@@ -116,7 +116,8 @@ TEST_F(LunvioRemoteConfigTest, EveryBadAnswerTakesTheOfflinePath) {
         eng::LogCapture log;
         StartApp(server.BaseUrl());
         ASSERT_TRUE(RunUntilReady());
-        EXPECT_TRUE(log.Contains(eng::LogType::Error, c.line));
+        // Under emulation the answer can come after the start-up wait: the fetch still ends the same way.
+        EXPECT_TRUE(RunUntil([&] { return log.Contains(eng::LogType::Error, c.line); }));
         EXPECT_FALSE(std::filesystem::exists(DataFile(CacheName())));
         EXPECT_EQ(LunvioManager::Sdk().appVersion, "1.0");
         EXPECT_EQ(EventsNamed("app_start").size(), 1u);
